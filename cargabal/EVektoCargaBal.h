@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace cargabal {
+
+// Errors of the generator carry a Portuguese message; what() holds it in UTF-8.
+class ErroCargaBal : public std::runtime_error {
+ public:
+  explicit ErroCargaBal(const QString& mensagem)
+      : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
+  const QString& mensagem() const { return m_mensagem; }
+
+ private:
+  QString m_mensagem;
+};
+
+// Raised by the generation run for input it refuses (its three checks, and items a layout
+// cannot represent).
+class EVektoCargaBal : public ErroCargaBal {
+ public:
+  using ErroCargaBal::ErroCargaBal;
+};
+
+// A load file could not be written (folder not writable, disk full, file locked).
+class EErroGravacao : public ErroCargaBal {
+ public:
+  using ErroCargaBal::ErroCargaBal;
+};
+
+}  // namespace cargabal

@@ -1,0 +1,65 @@
+#include "cargabal/Geracao.h"
+
+namespace cargabal {
+
+Geracao::Geracao(TVektoCargaBalItens& produtos, TVektoCargaBalModelo modelo, int versao,
+                 const TVektoCargaBalProgresso& progresso, bool rastrearRegistros)
+    : Produtos(produtos),
+      Modelo(modelo),
+      Versao(versao),
+      N(produtos.Count()),
+      m_progresso(progresso),
+      m_rastrearRegistros(rastrearRegistros) {}
+
+void Geracao::registrar(TipoArquivo tipo, int indice, Registro& registro, const QString& linha) {
+  if (registro.notas().empty() && !m_rastrearRegistros) return;
+  const QString arquivo = NomeArquivo(Modelo, tipo);
+  const int32_t codigo = Produtos.Items(indice).Codigo;
+  for (NotaCampo& nota : registro.notas())
+    m_notas.push_back({indice + 1, codigo, tipo, arquivo, QString::fromUtf8(nota.campo), std::move(nota.valor),
+                       std::move(nota.gravado), nota.motivo});
+  if (m_rastrearRegistros)
+    m_registros.push_back({tipo, arquivo, indice + 1, linha, std::move(registro.campos())});
+}
+
+void Geracao::adicionar(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro) {
+  QString linha = registro.tomarLinha();
+  registrar(tipo, indice, registro, linha);
+  destino.adicionar(std::move(linha));
+}
+
+bool Geracao::adicionarSemRepetir(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro) {
+  QString linha = registro.tomarLinha();
+  const QString copia = (registro.notas().empty() && !m_rastrearRegistros) ? QString() : linha;
+  if (!destino.adicionarSemRepetir(std::move(linha))) return false;
+  registrar(tipo, indice, registro, copia);
+  return true;
+}
+
+void Geracao::adicionar(TipoArquivo tipo, int indice, Registro&& registro) {
+  adicionar(lista(tipo), tipo, indice, std::move(registro));
+}
+
+bool Geracao::adicionarSemRepetir(TipoArquivo tipo, int indice, Registro&& registro) {
+  return adicionarSemRepetir(lista(tipo), tipo, indice, std::move(registro));
+}
+
+void Geracao::informar(const QString& mensagem, int32_t atual, int32_t total) {
+  if (m_progresso) m_progresso(mensagem, atual, total);
+}
+
+void Geracao::informarProduto(int indice) {
+  if (!m_progresso) return;
+  const TVektoCargaBalItem& item = Produtos.Items(indice);
+  m_progresso(MensagemProduto(item.Codigo, item.Descricao), indice, N);
+}
+
+QString MensagemProduto(int32_t codigo, const QString& descricao) {
+  // %6.6d: at least six digits after the sign.
+  const int64_t valor = codigo;
+  QString numero = QString::number(valor < 0 ? -valor : valor).rightJustified(6, u'0');
+  if (valor < 0) numero.prepend(u'-');
+  return QStringLiteral("Gerando produto ") + numero + u' ' + descricao;
+}
+
+}  // namespace cargabal

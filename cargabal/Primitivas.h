@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "cargabal/Dinheiro.h"
+
+namespace cargabal {
+
+// The field primitives every writer builds its fields with. Widths count UTF-16 code units of the
+// in-memory text. A longer value always keeps its leftmost characters; nothing is rejected.
+
+// Text, then fill up to width; cut to the first `largura` characters when longer.
+// A width of 0 or below returns the text unchanged.
+QString CompletarDireita(const QString& texto, int largura, QChar preenchimento = u' ');
+
+// Fill, then text; a longer text also keeps its first `largura` characters.
+QString CompletarEsquerda(const QString& texto, int largura, QChar preenchimento = u'0');
+
+// Decimal digits with a leading "-" when negative, then CompletarEsquerda: 1234567 in width 6
+// gives 123456, -12 in width 5 gives 00-12. 64-bit so that scaled money never wraps.
+QString FormatarInteiro(int64_t valor, int largura, QChar preenchimento = u'0');
+
+// The money value times 10^decimais, truncated toward zero, then FormatarInteiro.
+QString FormatarDecimal(Dinheiro valor, int largura, int decimais, QChar preenchimento = u'0');
+
+// Sum of the UTF-16 code units of the text, wrapped to int32; 0 for an empty text.
+int32_t SomarCaracteres(QStringView texto);
+
+// Hexadecimal with at least `digitos` digits, zeros on the left.
+QString HexMaiusculo(int32_t valor, int digitos);
+QString HexMinusculo(int32_t valor, int digitos);
+
+}  // namespace cargabal

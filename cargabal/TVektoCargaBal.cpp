@@ -1,0 +1,121 @@
+#include "cargabal/TVektoCargaBal.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "cargabal/Windows1252.h"
+#include "cargabal/formats/Escritores.h"
+
+namespace cargabal {
+namespace {
+
+struct Escritor {
+  void (*gerar)(Geracao&);
+  int versao;
+};
+
+Escritor EscritorDe(TVektoCargaBalModelo modelo) {
+  switch (modelo) {
+    case modFilizola: return {GerarFilizola, 0};
+    case modToledo: return {GerarToledo, 0};
+    case modUrano: return {GerarUrano, 0};
+    case modUranoS: return {GerarUranoS, 0};
+    case modToledoMGV5: return {GerarToledo, 2};
+    case modToledoMGV6: return {GerarToledo, 3};
+    case modToledoMGV7: return {GerarToledoMGV7, 4};
+    case modUranoURF32: return {GerarUranoURF32, 0};
+    case modRamuza: return {GerarRamuza, 0};
+    case modToledoMGV5Ver1: return {GerarToledo, 1};
+    case modTriunfoRdc429: return {GerarTriunfo, 4};
+  }
+  return {nullptr, 0};
+}
+
+QString motivoFalha(QFileDevice::FileError erro) {
+  switch (erro) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+      return QStringLiteral("não foi possível criar o arquivo (a pasta permite gravação?)");
+    case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:
+      return QStringLiteral("falha ao gravar os dados (o disco está cheio?)");
+    case QFileDevice::RenameError:
+      return QStringLiteral("não foi possível substituir o arquivo (está aberto em outro programa?)");
+    default:
+      return QStringLiteral("falha ao gravar o arquivo");
+  }
+}
+
+// Writes the file beside its final name and renames it over the target only when every byte is
+// on disk: a scale never imports a half-written load, and no temporary file stays behind.
+void gravarArquivo(const QString& caminho, const QByteArray& conteudo) {
+  QSaveFile arquivo(caminho);
+  bool ok = arquivo.open(QIODevice::WriteOnly);
+  if (ok) ok = arquivo.write(conteudo) == conteudo.size();
+  if (ok) ok = arquivo.commit();
+  if (!ok) {
+    const QString detalhe = arquivo.errorString();
+    const QString motivo = motivoFalha(arquivo.error());
+    arquivo.cancelWriting();
+    throw EErroGravacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2 [%3]")
+                            .arg(QDir::toNativeSeparators(caminho), motivo, detalhe));
+  }
+}
+
+QString comDelimitador(const QString& diretorio) {
+  if (diretorio.endsWith(u'/') || diretorio.endsWith(QDir::separator())) return diretorio;
+  return diretorio + QDir::separator();
+}
+
+}  // namespace
+
+TVektoCargaBal::TVektoCargaBal() : m_Produtos(std::make_unique<TVektoCargaBalItens>()) {}
+
+void TVektoCargaBal::SetProdutos(std::unique_ptr<TVektoCargaBalItens> produtos) {
+  if (produtos) m_Produtos = std::move(produtos);
+}
+
+void TVektoCargaBal::executarEscritor(Geracao& geracao) {
+  const Escritor escritor = EscritorDe(Modelo);
+  if (escritor.gerar) escritor.gerar(geracao);
+}
+
+void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
+  if (ADiretorio.trimmed().isEmpty())
+    throw EVektoCargaBal(QStringLiteral("Informe o diretório onde serão gerados os arquivos de carga!"));
+  if (!QFileInfo(ADiretorio).isDir()) throw EVektoCargaBal(QStringLiteral("Diretorio informado não existe!"));
+  if (m_Produtos->Count() == 0)
+    throw EVektoCargaBal(QStringLiteral("Não foram informados os produtos para a geração!"));
+
+  m_ArquivosGerados.clear();
+  m_Notas.clear();
+  Geracao geracao(*m_Produtos, Modelo, EscritorDe(Modelo).versao, OnProgresso, false);
+  geracao.informar(QStringLiteral("Iniciando a geração dos arquivos"), 0, geracao.N);
+  executarEscritor(geracao);
+  m_Notas = std::move(geracao.notas());
+  salvar(geracao, ADiretorio);
+  geracao.informar(QStringLiteral("Terminado"), geracao.N, geracao.N);
+}
+
+void TVektoCargaBal::salvar(Geracao& geracao, const QString& diretorio) {
+  const QString pasta = comDelimitador(diretorio);
+  for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
+    const auto tipo = static_cast<TipoArquivo>(k);
+    const ListaLinhas& lista = geracao.lista(tipo);
+    if (lista.vazia()) continue;
+    const QString nome = NomeArquivo(Modelo, tipo);
+    if (nome.isEmpty()) continue;  // a writer filled a kind its model has no file for
+    const QString caminho = pasta + nome;
+    gravarArquivo(caminho, ConteudoArquivo(lista.linhas()));
+    m_ArquivosGerados.append(caminho);
+  }
+}
+
+TVektoCargaBal::Simulacao TVektoCargaBal::Simular(bool rastrearRegistros) {
+  Geracao geracao(*m_Produtos, Modelo, EscritorDe(Modelo).versao, TVektoCargaBalProgresso(), rastrearRegistros);
+  executarEscritor(geracao);
+  return {std::move(geracao.notas()), std::move(geracao.registros())};
+}
+
+}  // namespace cargabal

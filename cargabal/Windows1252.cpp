@@ -1,0 +1,62 @@
+#include "cargabal/Windows1252.h"
+
+namespace cargabal {
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F; 0 where the code page leaves the byte undefined.
+constexpr char16_t kFaixa80[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+bool byteIndefinido(char16_t u) { return u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D; }
+
+}  // namespace
+
+char ByteWindows1252(char16_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
+  // Windows passes the five undefined bytes through as the C1 controls of the same value.
+  if (byteIndefinido(u)) return static_cast<char>(u);
+  if (u < 0x2200) {
+    for (int i = 0; i < 32; ++i)
+      if (kFaixa80[i] == u && u != 0) return static_cast<char>(0x80 + i);
+  }
+  return 0;
+}
+
+bool RepresentavelWindows1252(char16_t u) { return u == 0 || ByteWindows1252(u) != 0; }
+
+bool RepresentavelWindows1252(QStringView texto) {
+  for (QChar c : texto)
+    if (c.unicode() >= 0x80 && !RepresentavelWindows1252(c.unicode())) return false;
+  return true;
+}
+
+void CodificarWindows1252(QStringView texto, QByteArray& destino) {
+  const qsizetype inicio = destino.size();
+  destino.resize(inicio + texto.size());
+  char* saida = destino.data() + inicio;
+  for (QChar c : texto) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+      *saida++ = static_cast<char>(u);
+    } else {
+      const char b = ByteWindows1252(u);
+      *saida++ = b != 0 ? b : kSubstituto;
+    }
+  }
+}
+
+QByteArray ConteudoArquivo(const std::vector<QString>& linhas) {
+  qsizetype tamanho = 0;
+  for (const QString& linha : linhas) tamanho += linha.size() + 2;
+  QByteArray conteudo;
+  conteudo.reserve(tamanho);
+  for (const QString& linha : linhas) {
+    CodificarWindows1252(linha, conteudo);
+    conteudo.append("\r\n", 2);
+  }
+  return conteudo;
+}
+
+}  // namespace cargabal

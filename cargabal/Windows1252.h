@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace cargabal {
+
+// Load files are Windows-1252, one byte per character. A UTF-16 code unit that the code page
+// cannot hold becomes one "?", so no field ever changes its width.
+constexpr char kSubstituto = '?';
+
+// The Windows-1252 byte of a code unit, or 0 when the code page has none (NUL itself maps to 0
+// as well; callers that care test RepresentavelWindows1252).
+char ByteWindows1252(char16_t unidade);
+bool RepresentavelWindows1252(char16_t unidade);
+bool RepresentavelWindows1252(QStringView texto);
+
+// Appends the text's bytes to `destino`.
+void CodificarWindows1252(QStringView texto, QByteArray& destino);
+
+// A whole load file: every line followed by CR LF, the last one included; no byte-order mark.
+QByteArray ConteudoArquivo(const std::vector<QString>& linhas);
+
+}  // namespace cargabal
