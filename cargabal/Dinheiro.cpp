@@ -63,7 +63,9 @@ std::optional<Dinheiro> Dinheiro::deRealMeioPar(double valor) {
   return Dinheiro(static_cast<int64_t>(std::nearbyint(escalado)));  // default mode: ties to even
 }
 
-int64_t Dinheiro::escaladoTruncado(int decimais) const { return m_dezMilesimos / divisor(decimais); }
+int64_t Dinheiro::escaladoTruncado(int decimais) const {
+  return m_dezMilesimos / divisor(decimais);
+}
 
 int64_t Dinheiro::escaladoMeioPar(int decimais) const {
   const int64_t d = divisor(decimais);

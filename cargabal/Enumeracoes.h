@@ -42,18 +42,65 @@ enum TVektoCargaBalNutriPartdecimal429 {
 };
 
 enum TVektoCargaBalNutriMedCaseira {
-  tpColherSopa, tpColherCafe, tpColherCha, tpXicara, tpDeXicara, tpUnidade, tpPacote,
-  tpFatia, tpFatiaFina, tpPedaco, tpFolha, tpPao, tpBiscoito, tpBisnaguinha,
-  tpDisco, tpCopo, tpPorcao, tpTablete, tpSache, tpAlmodega, tpBife,
-  tpFile, tpConcha, tpBala, tpPratoFundo, tpPitada, tpLata,
+  tpColherSopa,
+  tpColherCafe,
+  tpColherCha,
+  tpXicara,
+  tpDeXicara,
+  tpUnidade,
+  tpPacote,
+  tpFatia,
+  tpFatiaFina,
+  tpPedaco,
+  tpFolha,
+  tpPao,
+  tpBiscoito,
+  tpBisnaguinha,
+  tpDisco,
+  tpCopo,
+  tpPorcao,
+  tpTablete,
+  tpSache,
+  tpAlmodega,
+  tpBife,
+  tpFile,
+  tpConcha,
+  tpBala,
+  tpPratoFundo,
+  tpPitada,
+  tpLata,
 };
 
 enum TVektoCargaBalNutriMedCaseira429 {
-  tpColherSopa429, tpColherCafe429, tpColherCha429, tpXicara429, tpDeXicara429, tpUnidade429,
-  tpPacote429, tpFatia429, tpFatiaFina429, tpPedaco429, tpFolha429, tpPao429,
-  tpBiscoito429, tpBisnaguinha429, tpDisco429, tpCopo429, tpPorcao429, tpTablete429,
-  tpSache429, tpAlmodega429, tpBife429, tpFile429, tpConcha429, tpBala429,
-  tpPratoFundo429, tpPitada429, tpLata429, tpXicaraCha429, tpPratoRaso429,
+  tpColherSopa429,
+  tpColherCafe429,
+  tpColherCha429,
+  tpXicara429,
+  tpDeXicara429,
+  tpUnidade429,
+  tpPacote429,
+  tpFatia429,
+  tpFatiaFina429,
+  tpPedaco429,
+  tpFolha429,
+  tpPao429,
+  tpBiscoito429,
+  tpBisnaguinha429,
+  tpDisco429,
+  tpCopo429,
+  tpPorcao429,
+  tpTablete429,
+  tpSache429,
+  tpAlmodega429,
+  tpBife429,
+  tpFile429,
+  tpConcha429,
+  tpBala429,
+  tpPratoFundo429,
+  tpPitada429,
+  tpLata429,
+  tpXicaraCha429,
+  tpPratoRaso429,
 };
 
 // The value names as the model spells them, in ordinal order: the command line and the JSON
@@ -61,10 +108,10 @@ enum TVektoCargaBalNutriMedCaseira429 {
 template <typename Enum>
 struct NomesEnumeracao;
 
-#define CARGABAL_NOMES(Enum, ...)                                              \
-  template <>                                                                  \
-  struct NomesEnumeracao<Enum> {                                               \
-    static constexpr std::string_view kTipo = #Enum;                           \
+#define CARGABAL_NOMES(Enum, ...)                                                  \
+  template <>                                                                      \
+  struct NomesEnumeracao<Enum> {                                                   \
+    static constexpr std::string_view kTipo = #Enum;                               \
     static constexpr auto kNomes = std::to_array<std::string_view>({__VA_ARGS__}); \
   };
 
@@ -82,14 +129,14 @@ CARGABAL_NOMES(TVektoCargaBalNutriPartdecimal429, "tpPara0_429", "tpPara14_429",
 CARGABAL_NOMES(TVektoCargaBalNutriMedCaseira, "tpColherSopa", "tpColherCafe", "tpColherCha", "tpXicara",
                "tpDeXicara", "tpUnidade", "tpPacote", "tpFatia", "tpFatiaFina", "tpPedaco", "tpFolha",
                "tpPao", "tpBiscoito", "tpBisnaguinha", "tpDisco", "tpCopo", "tpPorcao", "tpTablete",
-               "tpSache", "tpAlmodega", "tpBife", "tpFile", "tpConcha", "tpBala", "tpPratoFundo",
-               "tpPitada", "tpLata")
+               "tpSache", "tpAlmodega", "tpBife", "tpFile", "tpConcha", "tpBala", "tpPratoFundo", "tpPitada",
+               "tpLata")
 CARGABAL_NOMES(TVektoCargaBalNutriMedCaseira429, "tpColherSopa429", "tpColherCafe429", "tpColherCha429",
-               "tpXicara429", "tpDeXicara429", "tpUnidade429", "tpPacote429", "tpFatia429",
-               "tpFatiaFina429", "tpPedaco429", "tpFolha429", "tpPao429", "tpBiscoito429",
-               "tpBisnaguinha429", "tpDisco429", "tpCopo429", "tpPorcao429", "tpTablete429", "tpSache429",
-               "tpAlmodega429", "tpBife429", "tpFile429", "tpConcha429", "tpBala429", "tpPratoFundo429",
-               "tpPitada429", "tpLata429", "tpXicaraCha429", "tpPratoRaso429")
+               "tpXicara429", "tpDeXicara429", "tpUnidade429", "tpPacote429", "tpFatia429", "tpFatiaFina429",
+               "tpPedaco429", "tpFolha429", "tpPao429", "tpBiscoito429", "tpBisnaguinha429", "tpDisco429",
+               "tpCopo429", "tpPorcao429", "tpTablete429", "tpSache429", "tpAlmodega429", "tpBife429",
+               "tpFile429", "tpConcha429", "tpBala429", "tpPratoFundo429", "tpPitada429", "tpLata429",
+               "tpXicaraCha429", "tpPratoRaso429")
 
 #undef CARGABAL_NOMES
 

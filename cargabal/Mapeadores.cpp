@@ -15,14 +15,17 @@ QString codigoPesoUnidade(const TVektoCargaBalItem& item, TVektoCargaBalModelo m
       return QString::fromLatin1(unidade);
     default:
       throw EVektoCargaBal(
-          QStringLiteral("O produto %1 tem o tipo de venda %2, que o modelo %3 não aceita (só peso ou unidade).")
+          QStringLiteral(
+              "O produto %1 tem o tipo de venda %2, que o modelo %3 não aceita (só peso ou unidade).")
               .arg(item.Codigo)
               .arg(QString::fromLatin1(NomeDe(item.Tipo).data(), NomeDe(item.Tipo).size()))
               .arg(TextoModelo(modelo)));
   }
 }
 
-QString ordinal(int valor, int digitos) { return QString::number(valor).rightJustified(digitos, u'0'); }
+QString ordinal(int valor, int digitos) {
+  return QString::number(valor).rightJustified(digitos, u'0');
+}
 
 }  // namespace
 
@@ -47,12 +50,26 @@ QString CodigoTipoVendaRamuza(const TVektoCargaBalItem& item) {
 QString CodigoTipoValidade(TVektoCargaBalTipoValidade TipoValidade) {
   return TipoValidade == tpvMeses ? QStringLiteral("M") : QStringLiteral("D");
 }
-QString CodigoUndPorcao(TVektoCargaBalNutriUndPorcao UndPorcao) { return ordinal(UndPorcao, 1); }
-QString CodigoUndPorcao429(TVEKTOCargaBalNutriUndPorcao429 UndPorcao429) { return ordinal(UndPorcao429, 1); }
-QString CodigoPartDecimal(TVektoCargaBalNutriPartdecimal PartDecimal) { return ordinal(PartDecimal, 1); }
-QString CodigoPartDecimal429(TVektoCargaBalNutriPartdecimal429 PartDecimal) { return ordinal(PartDecimal, 1); }
-QString CodigoMedCaseira(TVektoCargaBalNutriMedCaseira MedCaseira) { return ordinal(MedCaseira, 2); }
-QString CodigoMedCaseira429(TVektoCargaBalNutriMedCaseira429 MedCaseira) { return ordinal(MedCaseira, 2); }
-QString CodigoBooleano(bool valor) { return valor ? QStringLiteral("1") : QStringLiteral("0"); }
+QString CodigoUndPorcao(TVektoCargaBalNutriUndPorcao UndPorcao) {
+  return ordinal(UndPorcao, 1);
+}
+QString CodigoUndPorcao429(TVEKTOCargaBalNutriUndPorcao429 UndPorcao429) {
+  return ordinal(UndPorcao429, 1);
+}
+QString CodigoPartDecimal(TVektoCargaBalNutriPartdecimal PartDecimal) {
+  return ordinal(PartDecimal, 1);
+}
+QString CodigoPartDecimal429(TVektoCargaBalNutriPartdecimal429 PartDecimal) {
+  return ordinal(PartDecimal, 1);
+}
+QString CodigoMedCaseira(TVektoCargaBalNutriMedCaseira MedCaseira) {
+  return ordinal(MedCaseira, 2);
+}
+QString CodigoMedCaseira429(TVektoCargaBalNutriMedCaseira429 MedCaseira) {
+  return ordinal(MedCaseira, 2);
+}
+QString CodigoBooleano(bool valor) {
+  return valor ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 }  // namespace cargabal

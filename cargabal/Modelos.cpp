@@ -4,17 +4,28 @@ namespace cargabal {
 
 QString TextoModelo(TVektoCargaBalModelo modelo) {
   switch (modelo) {
-    case modFilizola: return QStringLiteral("Filizola");
-    case modToledo: return QStringLiteral("Toledo");
-    case modUrano: return QStringLiteral("Urano");
-    case modUranoS: return QStringLiteral("Urano (S)");
-    case modToledoMGV5: return QStringLiteral("Toledo MGV5");
-    case modToledoMGV6: return QStringLiteral("Toledo MGV6");
-    case modToledoMGV7: return QStringLiteral("Toledo MGV7");
-    case modUranoURF32: return QStringLiteral("Urano URF32");
-    case modRamuza: return QStringLiteral("Ramuza");
-    case modToledoMGV5Ver1: return QStringLiteral("Toledo MGV5 Ver1");
-    case modTriunfoRdc429: return QStringLiteral("Triunfo MGV5 Ver2 RDC429");
+    case modFilizola:
+      return QStringLiteral("Filizola");
+    case modToledo:
+      return QStringLiteral("Toledo");
+    case modUrano:
+      return QStringLiteral("Urano");
+    case modUranoS:
+      return QStringLiteral("Urano (S)");
+    case modToledoMGV5:
+      return QStringLiteral("Toledo MGV5");
+    case modToledoMGV6:
+      return QStringLiteral("Toledo MGV6");
+    case modToledoMGV7:
+      return QStringLiteral("Toledo MGV7");
+    case modUranoURF32:
+      return QStringLiteral("Urano URF32");
+    case modRamuza:
+      return QStringLiteral("Ramuza");
+    case modToledoMGV5Ver1:
+      return QStringLiteral("Toledo MGV5 Ver1");
+    case modTriunfoRdc429:
+      return QStringLiteral("Triunfo MGV5 Ver2 RDC429");
   }
   return QString();
 }
@@ -24,8 +35,9 @@ namespace {
 // One row per kind, in TipoArquivo order.
 QString nomeToledoMGV(TipoArquivo tipo) {
   static const char* const kNomes[kQuantidadeTiposArquivo] = {
-      "ITENSMGV.TXT", "DEPTO.TXT", "TXINFO.TXT",   "INFNUTRI.TXT", nullptr,        nullptr,       "TARA.TXT",
-      "TXFORN.TXT",   "FRACIONA.TXT", "CAMPEXT1.TXT", "CAMPEXT2.TXT", "CONSERVA.TXT", "TXTECLAS.TXT"};
+      "ITENSMGV.TXT", "DEPTO.TXT",    "TXINFO.TXT",  "INFNUTRI.TXT", nullptr,
+      nullptr,        "TARA.TXT",     "TXFORN.TXT",  "FRACIONA.TXT", "CAMPEXT1.TXT",
+      "CAMPEXT2.TXT", "CONSERVA.TXT", "TXTECLAS.TXT"};
   const char* nome = kNomes[static_cast<int>(tipo)];
   return nome ? QString::fromLatin1(nome) : QString();
 }
@@ -36,17 +48,25 @@ QString NomeArquivo(TVektoCargaBalModelo modelo, TipoArquivo tipo) {
   switch (modelo) {
     case modFilizola:
       switch (tipo) {
-        case TipoArquivo::Produtos: return QStringLiteral("CADTXT.TXT");
-        case TipoArquivo::Setores: return QStringLiteral("SETORTXT.TXT");
-        case TipoArquivo::Receitas: return QStringLiteral("REC_ASS.TXT");
-        case TipoArquivo::Nutricionais: return QStringLiteral("NUTRI.TXT");
-        default: return QString();
+        case TipoArquivo::Produtos:
+          return QStringLiteral("CADTXT.TXT");
+        case TipoArquivo::Setores:
+          return QStringLiteral("SETORTXT.TXT");
+        case TipoArquivo::Receitas:
+          return QStringLiteral("REC_ASS.TXT");
+        case TipoArquivo::Nutricionais:
+          return QStringLiteral("NUTRI.TXT");
+        default:
+          return QString();
       }
     case modToledo:
       switch (tipo) {
-        case TipoArquivo::Produtos: return QStringLiteral("TXITENS.TXT");
-        case TipoArquivo::Taras: return QStringLiteral("TARA.TXT");
-        default: return QString();
+        case TipoArquivo::Produtos:
+          return QStringLiteral("TXITENS.TXT");
+        case TipoArquivo::Taras:
+          return QStringLiteral("TARA.TXT");
+        default:
+          return QString();
       }
     case modUrano:
     case modUranoS:
@@ -60,12 +80,18 @@ QString NomeArquivo(TVektoCargaBalModelo modelo, TipoArquivo tipo) {
       return nomeToledoMGV(tipo);
     case modUranoURF32:
       switch (tipo) {
-        case TipoArquivo::Produtos: return QStringLiteral("PRODUTOS.TXT");
-        case TipoArquivo::Receitas: return QStringLiteral("RECEITAS.TXT");
-        case TipoArquivo::Nutricionais: return QStringLiteral("INFORMACOESNUTRICIONAIS.TXT");
-        case TipoArquivo::ProdutosNutricionais: return QStringLiteral("PRODUTOSINFORMACOESNUTRICIONAIS.TXT");
-        case TipoArquivo::ProdutosReceitas: return QStringLiteral("PRODUTOSRECEITAS.TXT");
-        default: return QString();
+        case TipoArquivo::Produtos:
+          return QStringLiteral("PRODUTOS.TXT");
+        case TipoArquivo::Receitas:
+          return QStringLiteral("RECEITAS.TXT");
+        case TipoArquivo::Nutricionais:
+          return QStringLiteral("INFORMACOESNUTRICIONAIS.TXT");
+        case TipoArquivo::ProdutosNutricionais:
+          return QStringLiteral("PRODUTOSINFORMACOESNUTRICIONAIS.TXT");
+        case TipoArquivo::ProdutosReceitas:
+          return QStringLiteral("PRODUTOSRECEITAS.TXT");
+        default:
+          return QString();
       }
     case modRamuza:
       return tipo == TipoArquivo::Produtos ? QStringLiteral("RAMUZA_ORIGINAL.TXT") : QString();

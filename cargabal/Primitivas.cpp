@@ -44,7 +44,11 @@ QString hex(int32_t valor, int digitos, bool maiusculo) {
 }
 }  // namespace
 
-QString HexMaiusculo(int32_t valor, int digitos) { return hex(valor, digitos, true); }
-QString HexMinusculo(int32_t valor, int digitos) { return hex(valor, digitos, false); }
+QString HexMaiusculo(int32_t valor, int digitos) {
+  return hex(valor, digitos, true);
+}
+QString HexMinusculo(int32_t valor, int digitos) {
+  return hex(valor, digitos, false);
+}
 
 }  // namespace cargabal

@@ -36,7 +36,8 @@ Registro& Registro::inteiro(const char* campo, int64_t valor, int largura, QChar
   return *this;
 }
 
-Registro& Registro::decimal(const char* campo, Dinheiro valor, int largura, int decimais, QChar preenchimento) {
+Registro& Registro::decimal(const char* campo, Dinheiro valor, int largura, int decimais,
+                            QChar preenchimento) {
   return escalado(campo, valor.escaladoTruncado(decimais), valor, largura, preenchimento);
 }
 
@@ -75,8 +76,8 @@ Registro& Registro::livre(const char* campo, const QString& valor) {
 
 Registro& Registro::constante(QStringView valor) {
   if (m_marcarCampos)
-    m_campos.push_back({QLatin1Char('"') + valor.toString() + QLatin1Char('"'), static_cast<int>(m_linha.size()),
-                        static_cast<int>(valor.size())});
+    m_campos.push_back({QLatin1Char('"') + valor.toString() + QLatin1Char('"'),
+                        static_cast<int>(m_linha.size()), static_cast<int>(valor.size())});
   m_linha.append(valor);
   return *this;
 }

@@ -17,17 +17,28 @@ struct Escritor {
 
 Escritor EscritorDe(TVektoCargaBalModelo modelo) {
   switch (modelo) {
-    case modFilizola: return {GerarFilizola, 0};
-    case modToledo: return {GerarToledo, 0};
-    case modUrano: return {GerarUrano, 0};
-    case modUranoS: return {GerarUranoS, 0};
-    case modToledoMGV5: return {GerarToledo, 2};
-    case modToledoMGV6: return {GerarToledo, 3};
-    case modToledoMGV7: return {GerarToledoMGV7, 4};
-    case modUranoURF32: return {GerarUranoURF32, 0};
-    case modRamuza: return {GerarRamuza, 0};
-    case modToledoMGV5Ver1: return {GerarToledo, 1};
-    case modTriunfoRdc429: return {GerarTriunfo, 4};
+    case modFilizola:
+      return {GerarFilizola, 0};
+    case modToledo:
+      return {GerarToledo, 0};
+    case modUrano:
+      return {GerarUrano, 0};
+    case modUranoS:
+      return {GerarUranoS, 0};
+    case modToledoMGV5:
+      return {GerarToledo, 2};
+    case modToledoMGV6:
+      return {GerarToledo, 3};
+    case modToledoMGV7:
+      return {GerarToledoMGV7, 4};
+    case modUranoURF32:
+      return {GerarUranoURF32, 0};
+    case modRamuza:
+      return {GerarRamuza, 0};
+    case modToledoMGV5Ver1:
+      return {GerarToledo, 1};
+    case modTriunfoRdc429:
+      return {GerarTriunfo, 4};
   }
   return {nullptr, 0};
 }
@@ -113,7 +124,8 @@ void TVektoCargaBal::salvar(Geracao& geracao, const QString& diretorio) {
 }
 
 TVektoCargaBal::Simulacao TVektoCargaBal::Simular(bool rastrearRegistros) {
-  Geracao geracao(*m_Produtos, Modelo, EscritorDe(Modelo).versao, TVektoCargaBalProgresso(), rastrearRegistros);
+  Geracao geracao(*m_Produtos, Modelo, EscritorDe(Modelo).versao, TVektoCargaBalProgresso(),
+                  rastrearRegistros);
   executarEscritor(geracao);
   return {std::move(geracao.notas()), std::move(geracao.registros())};
 }

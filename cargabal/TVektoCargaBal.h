@@ -55,7 +55,9 @@ class TVektoCargaBal {
   QString NomeArquivoSetores() const { return NomeArquivo(Modelo, TipoArquivo::Setores); }
   QString NomeArquivoReceitas() const { return NomeArquivo(Modelo, TipoArquivo::Receitas); }
   QString NomeArquivoNutricionais() const { return NomeArquivo(Modelo, TipoArquivo::Nutricionais); }
-  QString NomeArquivoProdutosNutricionais() const { return NomeArquivo(Modelo, TipoArquivo::ProdutosNutricionais); }
+  QString NomeArquivoProdutosNutricionais() const {
+    return NomeArquivo(Modelo, TipoArquivo::ProdutosNutricionais);
+  }
   QString NomeArquivoProdutosReceitas() const { return NomeArquivo(Modelo, TipoArquivo::ProdutosReceitas); }
   QString NomeArquivoTaras() const { return NomeArquivo(Modelo, TipoArquivo::Taras); }
   QString NomeArquivoFornecedores() const { return NomeArquivo(Modelo, TipoArquivo::Fornecedores); }

@@ -149,11 +149,15 @@ class TVektoCargaBalItem {
   int16_t CodigoExtra1 = 0;
   int16_t CodigoExtra2 = 0;
 
-#define CARGABAL_SUBREGISTRO(Tipo, Nome)                                   \
-  Tipo& Nome() { return *m_##Nome; }                                       \
-  const Tipo& Nome() const { return *m_##Nome; }                           \
-  void Set##Nome(std::unique_ptr<Tipo> novo) {                             \
-    if (novo) m_##Nome = std::move(novo);                                  \
+#define CARGABAL_SUBREGISTRO(Tipo, Nome)       \
+  Tipo& Nome() {                               \
+    return *m_##Nome;                          \
+  }                                            \
+  const Tipo& Nome() const {                   \
+    return *m_##Nome;                          \
+  }                                            \
+  void Set##Nome(std::unique_ptr<Tipo> novo) { \
+    if (novo) m_##Nome = std::move(novo);      \
   }
 
   CARGABAL_SUBREGISTRO(TVektoCargaBalSetor, Setor)

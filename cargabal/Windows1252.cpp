@@ -4,12 +4,14 @@ namespace cargabal {
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F; 0 where the code page leaves the byte undefined.
-constexpr char16_t kFaixa80[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t kFaixa80[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-bool byteIndefinido(char16_t u) { return u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D; }
+bool byteIndefinido(char16_t u) {
+  return u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D;
+}
 
 }  // namespace
 
@@ -24,7 +26,9 @@ char ByteWindows1252(char16_t u) {
   return 0;
 }
 
-bool RepresentavelWindows1252(char16_t u) { return u == 0 || ByteWindows1252(u) != 0; }
+bool RepresentavelWindows1252(char16_t u) {
+  return u == 0 || ByteWindows1252(u) != 0;
+}
 
 bool RepresentavelWindows1252(QStringView texto) {
   for (QChar c : texto)

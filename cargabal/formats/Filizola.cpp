@@ -34,16 +34,26 @@ Registro nutricional(const Geracao& g, const TVektoCargaBalItem& item) {
   return g.registro()
       .inteiro("Codigo", item.Codigo, 6)
       .texto("Nutricional.Descricao", n.Descricao, 35)
-      .inteiro("Nutricional.ValorEnergetico", n.ValorEnergetico, 5).zeros(4)
-      .decimal("Nutricional.Carboidrato", n.Carboidrato, 5, 1).zeros(4)
-      .decimal("Nutricional.Proteina", n.Proteina, 5, 1).zeros(4)
-      .decimal("Nutricional.GorduraTotal", n.GorduraTotal, 5, 1).zeros(4)
-      .decimal("Nutricional.GorduraSaturada", n.GorduraSaturada, 5, 1).zeros(4)
-      .decimal("Nutricional.GorduraTrans", n.GorduraTrans, 5, 1).zeros(4)
-      .decimal("Nutricional.Fibra", n.Fibra, 5, 1).zeros(4)
-      .constante(u"*****").constante(u"****")
-      .constante(u"*****").constante(u"****")
-      .decimal("Nutricional.Sodio", n.Sodio, 5, 1).zeros(4);
+      .inteiro("Nutricional.ValorEnergetico", n.ValorEnergetico, 5)
+      .zeros(4)
+      .decimal("Nutricional.Carboidrato", n.Carboidrato, 5, 1)
+      .zeros(4)
+      .decimal("Nutricional.Proteina", n.Proteina, 5, 1)
+      .zeros(4)
+      .decimal("Nutricional.GorduraTotal", n.GorduraTotal, 5, 1)
+      .zeros(4)
+      .decimal("Nutricional.GorduraSaturada", n.GorduraSaturada, 5, 1)
+      .zeros(4)
+      .decimal("Nutricional.GorduraTrans", n.GorduraTrans, 5, 1)
+      .zeros(4)
+      .decimal("Nutricional.Fibra", n.Fibra, 5, 1)
+      .zeros(4)
+      .constante(u"*****")
+      .constante(u"****")
+      .constante(u"*****")
+      .constante(u"****")
+      .decimal("Nutricional.Sodio", n.Sodio, 5, 1)
+      .zeros(4);
 }
 
 // 865 characters.
@@ -64,7 +74,8 @@ void GerarFilizola(Geracao& g) {
     g.adicionar(TipoArquivo::Produtos, i, produto(g, item));
     if (!item.Setor().Descricao.isEmpty() || item.Teclado().Tecla > 0)
       g.adicionar(TipoArquivo::Setores, i, setor(g, item, i + 1));
-    if (!item.Nutricional().Descricao.isEmpty()) g.adicionar(TipoArquivo::Nutricionais, i, nutricional(g, item));
+    if (!item.Nutricional().Descricao.isEmpty())
+      g.adicionar(TipoArquivo::Nutricionais, i, nutricional(g, item));
     // Called for every item: it also clears the text code of items without a recipe.
     const int32_t codigoTexto = item.CodigoInformacaoExtra(modFilizola);
     if (item.InformacaoExtra().Receita.size() >= 3)

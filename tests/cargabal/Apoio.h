@@ -49,12 +49,16 @@ inline QStringList LinhasArquivo(const QString& caminho) {
 }
 
 // The bytes of a text in Windows-1252 (as a QString of Latin-1 code points per byte).
-inline QString EmBytes(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+inline QString EmBytes(const QByteArray& bytes) {
+  return QString::fromLatin1(bytes);
+}
 
 }  // namespace cargabal::teste
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << cargabal::teste::Legivel(texto) << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* os) {
+  *os << '"' << cargabal::teste::Legivel(texto) << '"';
+}
 inline void PrintTo(const QStringList& lista, std::ostream* os) {
   *os << "[";
   for (const QString& s : lista) *os << "\n  \"" << cargabal::teste::Legivel(s) << "\"";

@@ -8,7 +8,9 @@ using namespace cargabal;
 
 namespace {
 
-Dinheiro D(const char* texto) { return *Dinheiro::lerTexto(QString::fromLatin1(texto)); }
+Dinheiro D(const char* texto) {
+  return *Dinheiro::lerTexto(QString::fromLatin1(texto));
+}
 
 TEST(Primitivas, CompletarDireitaEEsquerda) {
   const QString abc = QStringLiteral("abc");
@@ -29,8 +31,13 @@ TEST(Primitivas, FormatarInteiro) {
     int largura;
     const char* esperado;
   } casos[] = {
-      {42, 6, "000042"},   {1234567, 6, "123456"}, {-12, 5, "00-12"}, {-5, 3, "0-5"},
-      {0, 4, "0000"},      {7, 0, "7"},            {-2147483648LL, 6, "-21474"},
+      {42, 6, "000042"},
+      {1234567, 6, "123456"},
+      {-12, 5, "00-12"},
+      {-5, 3, "0-5"},
+      {0, 4, "0000"},
+      {7, 0, "7"},
+      {-2147483648LL, 6, "-21474"},
       {9999999999LL, 12, "009999999999"},
   };
   for (const Caso& c : casos)
@@ -44,10 +51,17 @@ TEST(Primitivas, FormatarDecimalTruncaSemArredondar) {
     int largura, decimais;
     const char* esperado;
   } casos[] = {
-      {"12.34", 7, 2, "0001234"},     {"12.349", 7, 2, "0001234"},  {"99999.999", 7, 2, "9999999"},
-      {"123456.78", 7, 2, "1234567"}, {"0.0155", 4, 3, "0015"},     {"-12.349", 7, 2, "00-1234"},
-      {"39.90", 7, 2, "0003990"},     {"12.5", 3, 1, "125"},        {"0.0009", 5, 3, "00000"},
-      {"-0.0009", 5, 3, "00000"},     {"922337203685477.5807", 20, 4, "09223372036854775807"},
+      {"12.34", 7, 2, "0001234"},
+      {"12.349", 7, 2, "0001234"},
+      {"99999.999", 7, 2, "9999999"},
+      {"123456.78", 7, 2, "1234567"},
+      {"0.0155", 4, 3, "0015"},
+      {"-12.349", 7, 2, "00-1234"},
+      {"39.90", 7, 2, "0003990"},
+      {"12.5", 3, 1, "125"},
+      {"0.0009", 5, 3, "00000"},
+      {"-0.0009", 5, 3, "00000"},
+      {"922337203685477.5807", 20, 4, "09223372036854775807"},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(FormatarDecimal(D(c.valor), c.largura, c.decimais, u'0'), QString::fromLatin1(c.esperado))
@@ -68,8 +82,14 @@ TEST(Dinheiro, LeTextoExato) {
     const char* texto;
     int64_t dezMilesimos;
   } validos[] = {
-      {"39.90", 399000}, {"-0.0155", -155}, {"0", 0},     {"+7", 70000}, {"12.", 120000},
-      {".5", 5000},      {"-922337203685477.5808", INT64_MIN}, {"922337203685477.5807", INT64_MAX},
+      {"39.90", 399000},
+      {"-0.0155", -155},
+      {"0", 0},
+      {"+7", 70000},
+      {"12.", 120000},
+      {".5", 5000},
+      {"-922337203685477.5808", INT64_MIN},
+      {"922337203685477.5807", INT64_MAX},
   };
   for (const Caso& c : validos) {
     auto v = Dinheiro::lerTexto(QString::fromLatin1(c.texto));
@@ -101,7 +121,7 @@ TEST(Dinheiro, RealArredondadoNaQuartaCasa) {
   EXPECT_EQ(Dinheiro::deRealMeioPar(0.29999999999)->escaladoTruncado(1), 3);
   EXPECT_EQ(Dinheiro::deRealMeioPar(2.35)->escaladoTruncado(1), 23);
   EXPECT_EQ(Dinheiro::deRealMeioPar(123.45)->escaladoTruncado(2), 12345);
-  EXPECT_EQ(Dinheiro::deRealMeioPar(0.00005)->dezMilesimos(), 0);   // tie to even
+  EXPECT_EQ(Dinheiro::deRealMeioPar(0.00005)->dezMilesimos(), 0);  // tie to even
   EXPECT_FALSE(Dinheiro::deRealMeioPar(std::nan("")).has_value());
   EXPECT_FALSE(Dinheiro::deRealMeioPar(1e300).has_value());
 }

@@ -1,0 +1,297 @@
+// The generation run: its three checks, progress, file names, save order and file rules.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "cargabal/TVektoCargaBal.h"
+#include "tests/cargabal/Apoio.h"
+
+using namespace cargabal;
+using cargabal::teste::LerArquivo;
+
+namespace {
+
+struct Evento {
+  QString mensagem;
+  int atual, total;
+  bool operator==(const Evento&) const = default;
+};
+
+class Geracao : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(pasta.isValid());
+    bal.OnProgresso = [this](const QString& m, int a, int t) { eventos.push_back({m, a, t}); };
+  }
+  TVektoCargaBalItem& item(int32_t codigo, const QString& descricao) {
+    TVektoCargaBalItem& i = bal.Produtos().New();
+    i.Codigo = codigo;
+    i.Descricao = descricao;
+    i.ValorVenda = *Dinheiro::lerTexto(u"10.00");
+    return i;
+  }
+  QString caminho(const QString& nome) const { return pasta.path() + QDir::separator() + nome; }
+
+  QTemporaryDir pasta;
+  TVektoCargaBal bal;
+  std::vector<Evento> eventos;
+};
+
+TEST_F(Geracao, NovoComponenteENovoItemTemOsPadroes) {
+  TVektoCargaBal novo;
+  EXPECT_EQ(novo.Modelo, modFilizola);
+  EXPECT_EQ(novo.ModeloStr(), QStringLiteral("Filizola"));
+  EXPECT_EQ(novo.Produtos().Count(), 0);
+  EXPECT_TRUE(novo.ArquivosGerados().isEmpty());
+
+  const TVektoCargaBalItem& i = novo.Produtos().New();
+  EXPECT_EQ(i.Lote, QStringLiteral("0"));
+  EXPECT_EQ(i.ImpValidade, 1);
+  EXPECT_EQ(i.ImpEmbalagem, 1);
+  EXPECT_EQ(i.Tipo, tpvPeso);
+  EXPECT_EQ(i.TipoValidade, tpvDias);
+  EXPECT_EQ(i.Teclado().Codigo_Teclado, 1);
+  EXPECT_EQ(i.Teclado().Pagina_Teclado, 1);
+  EXPECT_EQ(i.Teclado().Tecla, 0);
+  EXPECT_EQ(i.Codigo, 0);
+  EXPECT_TRUE(i.Descricao.isEmpty());
+  EXPECT_EQ(i.ValorVenda, Dinheiro());
+  EXPECT_EQ(i.Nutricional().UndPorcao, tpGramas);
+  EXPECT_EQ(i.Nutricional().MedCaseira429, tpColherSopa429);
+}
+
+TEST_F(Geracao, LimparZeraSoOBlocoClassico) {
+  TVektoCargaBalNutricional n;
+  n.Descricao = QStringLiteral("TABELA");
+  n.Sodio429 = 12.5;
+  n.Sodio = *Dinheiro::lerTexto(u"380");
+  n.Qtd = 100;
+  n.MedCaseira = tpLata;
+  n.QtdeAutomaticaPorcao429 = true;
+  n.Limpar();
+  EXPECT_EQ(n.Descricao, QStringLiteral("TABELA"));
+  EXPECT_EQ(n.Sodio429, 12.5);
+  EXPECT_TRUE(n.QtdeAutomaticaPorcao429);
+  EXPECT_EQ(n.Sodio, Dinheiro());
+  EXPECT_EQ(n.Qtd, 0);
+  EXPECT_EQ(n.MedCaseira, tpColherSopa);
+}
+
+TEST_F(Geracao, CodigoInformacaoExtraPorModelo) {
+  struct Caso {
+    TVektoCargaBalModelo modelo;
+    const char16_t* receita;
+    int32_t codigoAntes, esperado;
+  } casos[] = {
+      {modFilizola, u"abc", 0, 123},      {modFilizola, u"ab", 55, 0},       {modFilizola, u"abc", 55, 55},
+      {modToledoMGV7, u"abc", 0, 123},    {modTriunfoRdc429, u"", 9, 0},     {modToledo, u"abcd", 0, 123},
+      {modToledoMGV5Ver1, u"ab", 55, 55}, {modToledoMGV5Ver1, u"abc", 0, 0}, {modUrano, u"x", 7, 7},
+      {modRamuza, u"abc", 0, 0},
+  };
+  for (const Caso& c : casos) {
+    TVektoCargaBalItem i;
+    i.Codigo = 123;
+    i.InformacaoExtra().Receita = QString::fromUtf16(c.receita);
+    i.InformacaoExtra().Codigo = c.codigoAntes;
+    EXPECT_EQ(i.CodigoInformacaoExtra(c.modelo), c.esperado) << NomeDe(c.modelo) << " " << c.codigoAntes;
+    EXPECT_EQ(i.InformacaoExtra().Codigo, c.esperado);
+  }
+}
+
+TEST_F(Geracao, ListaDeItensPossuiESubstitui) {
+  TVektoCargaBalItens& itens = bal.Produtos();
+  itens.New().Codigo = 1;
+  itens.New().Codigo = 2;
+  auto novo = std::make_unique<TVektoCargaBalItem>();
+  novo->Codigo = 9;
+  itens.SetItem(1, std::move(novo));
+  EXPECT_EQ(itens.Count(), 2);
+  EXPECT_EQ(itens[1].Codigo, 9);
+  EXPECT_THROW(itens.Items(2), std::out_of_range);
+  EXPECT_THROW(itens.Items(-1), std::out_of_range);
+  EXPECT_THROW(itens.SetItem(5, std::make_unique<TVektoCargaBalItem>()), std::out_of_range);
+  EXPECT_EQ(itens.Count(), 2);
+  auto setor = std::make_unique<TVektoCargaBalSetor>();
+  setor->Descricao = QStringLiteral("FRIOS");
+  itens[0].SetSetor(std::move(setor));
+  EXPECT_EQ(itens[0].Setor().Descricao, QStringLiteral("FRIOS"));
+  itens.Clear();
+  EXPECT_EQ(itens.Count(), 0);
+}
+
+TEST_F(Geracao, AsTresVerificacoesRecusamSemTocarEmNada) {
+  item(1, QStringLiteral("A"));
+  bal.GerarArquivos(pasta.path());
+  const QStringList anteriores = bal.ArquivosGerados();
+  ASSERT_EQ(anteriores.size(), 1);
+  eventos.clear();
+
+  struct Caso {
+    QString diretorio;
+    bool esvaziar;
+    const char* mensagem;
+  } casos[] = {
+      {QStringLiteral("   "), false, "Informe o diretório onde serão gerados os arquivos de carga!"},
+      {QString(), false, "Informe o diretório onde serão gerados os arquivos de carga!"},
+      {pasta.path() + QStringLiteral("/nao-existe"), false, "Diretorio informado não existe!"},
+      {pasta.path(), true, "Não foram informados os produtos para a geração!"},
+  };
+  for (const Caso& c : casos) {
+    if (c.esvaziar) bal.Produtos().Clear();
+    try {
+      bal.GerarArquivos(c.diretorio);
+      ADD_FAILURE() << "sem erro para " << c.mensagem;
+    } catch (const EVektoCargaBal& e) {
+      EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem));
+    }
+    EXPECT_EQ(bal.ArquivosGerados(), anteriores);
+    EXPECT_TRUE(eventos.empty());
+  }
+}
+
+TEST_F(Geracao, ProgressoDeUmaExecucao) {
+  item(42, QStringLiteral("ALCATRA"));
+  item(7, QStringLiteral("PÃO"));
+  item(-3, QStringLiteral("X"));
+  bal.GerarArquivos(pasta.path());
+  const std::vector<Evento> esperados = {
+      {QStringLiteral("Iniciando a geração dos arquivos"), 0, 3},
+      {QStringLiteral("Gerando produto 000042 ALCATRA"), 0, 3},
+      {QStringLiteral("Gerando produto 000007 PÃO"), 1, 3},
+      {QStringLiteral("Gerando produto -000003 X"), 2, 3},
+      {QStringLiteral("Terminado"), 3, 3},
+  };
+  EXPECT_EQ(eventos, esperados);
+}
+
+TEST_F(Geracao, DelimitadorFinalNaoMudaOsCaminhos) {
+  item(1, QStringLiteral("A"));
+  bal.GerarArquivos(pasta.path());
+  const QStringList sem = bal.ArquivosGerados();
+  bal.GerarArquivos(pasta.path() + QDir::separator());
+  EXPECT_EQ(bal.ArquivosGerados(), sem);
+  EXPECT_EQ(sem, QStringList{caminho(QStringLiteral("CADTXT.TXT"))});
+}
+
+TEST_F(Geracao, ArquivoEmWindows1252ComCrLfSemBom) {
+  item(1, QStringLiteral("ãçú ÃÇÚ €"));
+  bal.GerarArquivos(pasta.path());
+  const QByteArray bytes = LerArquivo(caminho(QStringLiteral("CADTXT.TXT")));
+  ASSERT_EQ(bytes.size(), 171);
+  EXPECT_EQ(bytes.mid(7, 9), QByteArray("\xE3\xE7\xFA \xC3\xC7\xDA \x80"));
+  EXPECT_TRUE(bytes.endsWith("\r\n"));
+  EXPECT_NE(bytes.left(3), QByteArray("\xEF\xBB\xBF"));
+}
+
+TEST_F(Geracao, CaractereForaDoWindows1252ViraInterrogacaoSemMudarALargura) {
+  // A CJK character, a Cyrillic letter and an emoji (a surrogate pair: two code units).
+  item(1, QStringLiteral("A漢Ж") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("B"));
+  bal.GerarArquivos(pasta.path());
+  const QByteArray bytes = LerArquivo(caminho(QStringLiteral("CADTXT.TXT")));
+  ASSERT_EQ(bytes.size(), 171);
+  EXPECT_EQ(bytes.mid(7, 22), QByteArray("A????B                "));
+}
+
+TEST_F(Geracao, ListaVaziaNaoCriaNemApagaArquivo) {
+  QFile antigo(caminho(QStringLiteral("NUTRI.TXT")));
+  ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+  antigo.write("antigo");
+  antigo.close();
+  item(1, QStringLiteral("A"));
+  bal.GerarArquivos(pasta.path());
+  EXPECT_EQ(LerArquivo(caminho(QStringLiteral("NUTRI.TXT"))), QByteArray("antigo"));
+  EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("SETORTXT.TXT"))));
+}
+
+TEST_F(Geracao, ErroNoManipuladorDeProgressoNaoGravaNada) {
+  item(1, QStringLiteral("A"));
+  item(2, QStringLiteral("B"));
+  bal.OnProgresso = [](const QString& m, int, int) {
+    if (m.startsWith(QStringLiteral("Gerando produto 000002"))) throw std::runtime_error("cancelado");
+  };
+  EXPECT_THROW(bal.GerarArquivos(pasta.path()), std::runtime_error);
+  EXPECT_TRUE(bal.ArquivosGerados().isEmpty());
+  EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(Geracao, PastaSemPermissaoFalhaSemArquivoTemporario) {
+  item(1, QStringLiteral("A"));
+  QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  {
+    QFile sonda(caminho(QStringLiteral("sonda")));
+    if (sonda.open(QIODevice::WriteOnly)) {  // the administrator writes anywhere
+      sonda.remove();
+      QFile::setPermissions(pasta.path(),
+                            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+      GTEST_SKIP() << "este usuário grava mesmo em pasta somente leitura";
+    }
+  }
+  try {
+    bal.GerarArquivos(pasta.path());
+    ADD_FAILURE() << "gravou numa pasta somente leitura";
+  } catch (const EErroGravacao& e) {
+    EXPECT_TRUE(e.mensagem().contains(QStringLiteral("CADTXT.TXT")));
+  }
+  QFile::setPermissions(pasta.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(Geracao, TipoDeVendaSemCodigoNoLayoutERecusado) {
+  item(1, QStringLiteral("A"));
+  item(77, QStringLiteral("B")).Tipo = tpvEAN13;
+  try {
+    bal.GerarArquivos(pasta.path());
+    ADD_FAILURE() << "aceitou EAN-13 na Filizola";
+  } catch (const EVektoCargaBal& e) {
+    EXPECT_TRUE(e.mensagem().contains(QStringLiteral("77")));
+    EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Filizola")));
+  }
+  EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(Geracao, NomesPorModelo) {
+  struct Caso {
+    TVektoCargaBalModelo modelo;
+    TipoArquivo tipo;
+    const char* nome;
+  } casos[] = {
+      {modFilizola, TipoArquivo::Produtos, "CADTXT.TXT"},
+      {modFilizola, TipoArquivo::Taras, ""},
+      {modToledo, TipoArquivo::Produtos, "TXITENS.TXT"},
+      {modToledo, TipoArquivo::Taras, "TARA.TXT"},
+      {modUranoS, TipoArquivo::Produtos, "PRODUTOS.TXT"},
+      {modToledoMGV6, TipoArquivo::Teclados, "TXTECLAS.TXT"},
+      {modToledoMGV5Ver1, TipoArquivo::Produtos, "ITENSMGV.TXT"},
+      {modTriunfoRdc429, TipoArquivo::CampoExtra2, "CAMPEXT2.TXT"},
+      {modToledoMGV7, TipoArquivo::ProdutosReceitas, ""},
+      {modUranoURF32, TipoArquivo::ProdutosNutricionais, "PRODUTOSINFORMACOESNUTRICIONAIS.TXT"},
+      {modRamuza, TipoArquivo::Produtos, "RAMUZA_ORIGINAL.TXT"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(NomeArquivo(c.modelo, c.tipo), QString::fromLatin1(c.nome)) << c.nome;
+  EXPECT_EQ(TextoModelo(modTriunfoRdc429), QStringLiteral("Triunfo MGV5 Ver2 RDC429"));
+  EXPECT_EQ(TextoModelo(modToledoMGV5Ver1), QStringLiteral("Toledo MGV5 Ver1"));
+  EXPECT_EQ(ModeloPorNome(QStringLiteral("Urano (S)")), modUranoS);
+  EXPECT_EQ(ModeloPorNome(QStringLiteral("modRamuza")), modRamuza);
+  EXPECT_FALSE(ModeloPorNome(QStringLiteral("Prix")).has_value());
+}
+
+TEST(ListaLinhas, RegraDeLinhaRepetidaIgnoraCaixaInclusiveAcentos) {
+  ListaLinhas lista;
+  EXPECT_TRUE(lista.adicionarSemRepetir(QStringLiteral("FRIOS Ação")));
+  EXPECT_FALSE(lista.adicionarSemRepetir(QStringLiteral("frios AÇÃO")));
+  EXPECT_TRUE(lista.adicionarSemRepetir(QStringLiteral("frios acao")));
+  ListaLinhas inicio;
+  inicio.adicionarSemRepetir(QStringLiteral("CABEÇALHO"));
+  lista.inserirNoInicio(std::move(inicio));
+  EXPECT_FALSE(lista.adicionarSemRepetir(QStringLiteral("cabeçalho")));
+  const std::vector<QString> esperadas = {QStringLiteral("CABEÇALHO"), QStringLiteral("FRIOS Ação"),
+                                          QStringLiteral("frios acao")};
+  EXPECT_EQ(lista.linhas(), esperadas);
+}
+
+}  // namespace
