@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// A named SQL connection to a Firebird database through Qt's QIBASE driver, holding its settings as
+// an ordered name=value parameter list. A `Database` with a host ("servidor:/caminho/CORVAN.FDB",
+// "servidor/3050:/caminho/CORVAN.FDB") reaches a Firebird server; a plain path opens the file
+// through the embedded engine.
+class TSQLConnection {
+ public:
+  TSQLConnection();
+  ~TSQLConnection();
+  TSQLConnection(const TSQLConnection&) = delete;
+  TSQLConnection& operator=(const TSQLConnection&) = delete;
+
+  QString ConnectionName() const { return m_ConnectionName; }
+  void SetConnectionName(const QString& nome) { m_ConnectionName = nome; }
+  QString DriverName() const { return m_DriverName; }
+  void SetDriverName(const QString& nome) { m_DriverName = nome; }
+  bool LoginPrompt = false;
+  bool LoadParamsOnConnect = true;
+
+  const QStringList& Params() const { return m_Params; }
+  void SetParams(const QStringList& params) { m_Params = params; }
+  // Value of a name=value entry (names compare without letter case), empty when missing.
+  QString Param(const QString& nome) const;
+
+  // Runs before every transition from closed to connected; an exception it throws stops the attempt.
+  std::function<void(TSQLConnection&)> BeforeConnect;
+
+  bool Connected() const;
+  // Connects if closed: BeforeConnect, then the attach with the current parameters. Throws ErroBanco.
+  void Open();
+  // Disconnects; closing an open connection makes the next connection read its parameters anew.
+  void Close();
+
+  // Replaces the parameters by the entries of the section named ConnectionName in the INI file,
+  // in the file's order, unless they already count as loaded. A missing file throws
+  // "Driver/Connection Registry File '%s' not found"; a missing section leaves the list empty.
+  void LoadParamsFromIniFile(const QString& arquivo);
+  bool ParamsLoaded() const { return m_ParamsLoaded; }
+
+  // The Qt connection behind it (unique per instance); valid while the object lives.
+  QSqlDatabase Banco() const;
+
+ private:
+  QString m_ConnectionName;
+  QString m_DriverName;
+  QStringList m_Params;
+  bool m_ParamsLoaded = false;
+  QString m_NomeQt;
+};
