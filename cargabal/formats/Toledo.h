@@ -1,0 +1,81 @@
+#pragma once
+
+// The records and the writer loop that the Toledo MGV loads share: Toledo MGV5 Ver1, MGV5 and MGV6
+// (GerarToledo), Toledo MGV7 and Triunfo MGV5 Ver2 RDC429. The members of the family differ in their
+// item, nutrition and tare records and in which side files they fill; everything else is written
+// here once.
+
+#include <cstdint>
+#include <optional>
+
+#include "cargabal/Geracao.h"
+
+namespace cargabal::toledo {
+
+using Construtor = Registro (*)(const Geracao& g, const TVektoCargaBalItem& item);
+// The item record also receives the code under which the item's text line is written.
+using ConstrutorItem = Registro (*)(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto);
+
+// What sets one member of the family apart.
+struct Perfil {
+  ConstrutorItem item;
+  Construtor nutricional;
+  Construtor tara;
+  // The model the text code is normalised for (CodigoInformacaoExtra); none means that the item's
+  // own Codigo is the text code and InformacaoExtra.Codigo is left alone (MGV5 Ver1).
+  std::optional<TVektoCargaBalModelo> modeloTexto;
+  bool teclado;            // TXTECLAS.TXT key lines
+  bool cabecalhosTeclado;  // one "OBS" line per keyboard, at the top of TXTECLAS.TXT
+  bool camposExtras;       // CAMPEXT1.TXT and CAMPEXT2.TXT
+};
+
+// Per item, in order: the item line, then the keyboard, text, nutrition, tare, supplier, fractioner,
+// conservation, extra field 1 and 2 and department lines whose sub-record has a code above 0, then
+// the progress event. After the last item the keyboard headers move in front of the key lines.
+void GerarFamilia(Geracao& g, const Perfil& perfil);
+
+// A layout version the writer does not know adds no line; the items are still reported one by one.
+void ApenasInformarProgresso(Geracao& g);
+
+// 150 characters: Toledo MGV5 (four zeros where MGV6 and later carry CodigoExtra1 and CodigoExtra2).
+Registro ItemMGV5(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto);
+// 150 characters: Toledo MGV6, MGV7 and Triunfo.
+Registro ItemMGV6(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto);
+
+// The classic nutrition facts, 45 characters, that every nutrition record of the family starts with.
+Registro& NutricionalClassico(Registro& r, const TVektoCargaBalNutricional& n);
+// The RDC 429 facts that MGV7 and Triunfo write after their separator (from QtdeAutomaticaPorcao429
+// to Galactose429), 56 characters.
+Registro& BlocoRdc429(Registro& r, const TVektoCargaBalNutricional& n);
+
+// 30 characters: code, weight, description (MGV5 Ver1, MGV5, Triunfo).
+Registro TaraCurta(const Geracao& g, const TVektoCargaBalItem& item);
+// 38 characters: with the tare kind and the maximum tare (MGV6, MGV7).
+Registro TaraMGV6(const Geracao& g, const TVektoCargaBalItem& item);
+
+// Appends the fields of the record that the scales take as binary floating point (the RDC 429
+// nutrients): the value is rounded to the nearest ten-thousandth (halves to even) and then written
+// like any money field, truncated at the field's last decimal. A value beyond the money range keeps
+// the leftmost digits of its whole part; one that is not a number is written as zero. Both are noted.
+class CamposReais {
+ public:
+  explicit CamposReais(Registro& r) : m_r(r) {}
+  CamposReais& codigo(const char* campo, const QString& valor) {
+    m_r.codigo(campo, valor);
+    return *this;
+  }
+  CamposReais& inteiro(const char* campo, int64_t valor, int largura) {
+    m_r.inteiro(campo, valor, largura);
+    return *this;
+  }
+  CamposReais& decimal(const char* campo, Dinheiro valor, int largura, int decimais) {
+    m_r.decimal(campo, valor, largura, decimais);
+    return *this;
+  }
+  CamposReais& real(const char* campo, double valor, int largura, int decimais);
+
+ private:
+  Registro& m_r;
+};
+
+}  // namespace cargabal::toledo

@@ -1,0 +1,300 @@
+// Records shared by the Toledo MGV family and its writer loop. Fixed-width records, no separators;
+// every side file holds each distinct line once (compared without regard to letter case), except the
+// keyboard key lines, which are all kept.
+
+#include <QLocale>
+#include <cmath>
+
+#include "cargabal/Mapeadores.h"
+#include "cargabal/Primitivas.h"
+#include "cargabal/formats/Toledo.h"
+
+namespace cargabal::toledo {
+namespace {
+
+Registro item150(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto, bool camposExtras) {
+  Registro r = g.registro();
+  r.inteiro("Setor.Codigo", item.Setor().Codigo, 2)
+      .codigo("Tipo", CodigoTipoVenda(item.Tipo))
+      .inteiro("Codigo", item.Codigo, 6)
+      .decimal("ValorVenda", item.ValorVenda, 6, 2)
+      .inteiro("Validade", item.Validade, 3)
+      .texto("Descricao", item.Descricao, 50)
+      .inteiro("InformacaoExtra.Codigo", codigoTexto, 6)
+      .zeros(4)
+      .inteiro("Nutricional.Codigo", item.Nutricional().Codigo, 6)
+      .texto("ImpValidade", QString::number(item.ImpValidade), 1)
+      .texto("ImpEmbalagem", QString::number(item.ImpEmbalagem), 1)
+      .inteiro("CodigoFornecedor", item.CodigoFornecedor, 4)
+      .textoEsquerda("Lote", item.Lote, 12)
+      .zeros(11)
+      .zeros(1)
+      .zeros(4)
+      .inteiro("CodigoTara", item.CodigoTara, 4)
+      .inteiro("CodigoFracionador", item.CodigoFracionador, 4);
+  if (camposExtras)
+    r.inteiro("CodigoExtra1", item.CodigoExtra1, 4).inteiro("CodigoExtra2", item.CodigoExtra2, 4);
+  else
+    r.zeros(4).zeros(4);
+  r.inteiro("CodigoConservacao", item.CodigoConservacao, 4)
+      .textoEsquerda("EAN13Fornecedor", item.EAN13Fornecedor, 12);
+  return r;
+}
+
+// 946 characters. Items that share a text code and the same texts share one line.
+Registro texto(const Geracao& g, const TVektoCargaBalItem& item, const char* campoCodigo,
+               int32_t codigoTexto) {
+  const TVektoCargaBalInformacaoExtra& t = item.InformacaoExtra();
+  return g.registro()
+      .inteiro(campoCodigo, codigoTexto, 6)
+      .texto("InformacaoExtra.Observacao", t.Observacao, 100)
+      .texto("InformacaoExtra.Receita", t.Receita, 840);
+}
+
+// 384 characters.
+Registro fornecedor(const Geracao& g, const TVektoCargaBalItem& item) {
+  const TVektoCargaBalFornecedor& f = item.Fornecedor();
+  return g.registro()
+      .inteiro("Fornecedor.Codigo", f.Codigo, 4)
+      .texto("Fornecedor.Observacao", f.Observacao, 100)
+      .texto("Fornecedor.Descricao1", f.Descricao1, 56)
+      .texto("Fornecedor.Descricao2", f.Descricao2, 56)
+      .texto("Fornecedor.Descricao3", f.Descricao3, 56)
+      .texto("Fornecedor.Descricao4", f.Descricao4, 56)
+      .texto("Fornecedor.Descricao5", f.Descricao5, 56);
+}
+
+// 272 characters.
+Registro fracionador(const Geracao& g, const TVektoCargaBalItem& item) {
+  const TVektoCargaBalFracionador& f = item.Fracionador();
+  return g.registro()
+      .inteiro("Fracionador.Codigo", f.Codigo, 4)
+      .texto("Fracionador.Observacao", f.Observacao, 100)
+      .texto("Fracionador.Descricao1", f.Descricao1, 56)
+      .texto("Fracionador.Descricao2", f.Descricao2, 56)
+      .texto("Fracionador.Descricao3", f.Descricao3, 56);
+}
+
+// 272 characters, the fractioner layout.
+Registro conservacao(const Geracao& g, const TVektoCargaBalItem& item) {
+  const TVektoCargaBalConservacao& c = item.Conservacao();
+  return g.registro()
+      .inteiro("Conservacao.Codigo", c.Codigo, 4)
+      .texto("Conservacao.Observacao", c.Observacao, 100)
+      .texto("Conservacao.Descricao1", c.Descricao1, 56)
+      .texto("Conservacao.Descricao2", c.Descricao2, 56)
+      .texto("Conservacao.Descricao3", c.Descricao3, 56);
+}
+
+// 384 characters.
+Registro extra1(const Geracao& g, const TVektoCargaBalItem& item) {
+  const TVektoCargaBalExtra1& e = item.Extra1();
+  return g.registro()
+      .inteiro("Extra1.Codigo", e.Codigo, 4)
+      .texto("Extra1.Observacao", e.Observacao, 100)
+      .texto("Extra1.Linha1", e.Linha1, 56)
+      .texto("Extra1.Linha2", e.Linha2, 56)
+      .texto("Extra1.Linha3", e.Linha3, 56)
+      .texto("Extra1.Linha4", e.Linha4, 56)
+      .texto("Extra1.Linha5", e.Linha5, 56);
+}
+
+// 384 characters, the extra field 1 layout.
+Registro extra2(const Geracao& g, const TVektoCargaBalItem& item) {
+  const TVektoCargaBalExtra2& e = item.Extra2();
+  return g.registro()
+      .inteiro("Extra2.Codigo", e.Codigo, 4)
+      .texto("Extra2.Observacao", e.Observacao, 100)
+      .texto("Extra2.Linha1", e.Linha1, 56)
+      .texto("Extra2.Linha2", e.Linha2, 56)
+      .texto("Extra2.Linha3", e.Linha3, 56)
+      .texto("Extra2.Linha4", e.Linha4, 56)
+      .texto("Extra2.Linha5", e.Linha5, 56);
+}
+
+// 42 characters.
+Registro departamento(const Geracao& g, const TVektoCargaBalItem& item) {
+  return g.registro()
+      .inteiro("Setor.Codigo", item.Setor().Codigo, 2)
+      .texto("Setor.Descricao", item.Setor().Descricao, 40);
+}
+
+// 105 characters: "OBS", the keyboard, then "TECLADO <keyboard>".
+Registro cabecalhoTeclado(const Geracao& g, const TVektoCargaBalItem& item) {
+  const int32_t teclado = item.Teclado().Codigo_Teclado;
+  return g.registro()
+      .constante(u"OBS")
+      .inteiro("Teclado.Codigo_Teclado", teclado, 2)
+      .texto("Teclado.Codigo_Teclado", QStringLiteral("TECLADO ") + QString::number(teclado), 100);
+}
+
+// 291 characters.
+Registro teclaTeclado(const Geracao& g, const TVektoCargaBalItem& item) {
+  const TVektoCargaBalTeclado& t = item.Teclado();
+  return g.registro()
+      .inteiro("Teclado.Codigo_Teclado", t.Codigo_Teclado, 2)
+      .inteiro("Teclado.Pagina_Teclado", t.Pagina_Teclado, 1)
+      .inteiro("Teclado.Tecla", t.Tecla, 2)
+      .inteiro("Codigo", item.Codigo, 6)
+      .zeros(1)
+      .texto("Descricao", item.Descricao, 24)
+      .brancos(255);
+}
+
+// The real number as it would be typed: 0.1, not 0.10000000000000001.
+QString textoReal(double valor) {
+  return QString::number(valor, 'g', QLocale::FloatingPointShortest);
+}
+
+// The digits of a real number beyond the money range, scaled by 10^decimais and cut toward zero.
+// Its whole part alone already has more digits than any field of these layouts, so only the
+// leftmost digits ever reach the file.
+QString digitosForaDaFaixa(double valor, int decimais) {
+  const double inteira = std::trunc(valor);
+  QString digitos = QString::number(inteira, 'f', 0);
+  double fracao = std::fabs(valor - inteira);
+  for (int k = 0; k < decimais; ++k) {
+    fracao *= 10;
+    const double digito = std::trunc(fracao);
+    digitos.append(QChar(u'0' + static_cast<int>(digito)));
+    fracao -= digito;
+  }
+  return digitos;
+}
+
+}  // namespace
+
+CamposReais& CamposReais::real(const char* campo, double valor, int largura, int decimais) {
+  if (const std::optional<Dinheiro> dinheiro = Dinheiro::deRealMeioPar(valor)) {
+    const size_t antes = m_r.notas().size();
+    m_r.decimal(campo, *dinheiro, largura, decimais);
+    // The note shows the number the item holds rather than its rounding.
+    if (m_r.notas().size() > antes) m_r.notas().back().valor = textoReal(valor);
+    return *this;
+  }
+  const QString digitos = std::isfinite(valor) ? digitosForaDaFaixa(valor, decimais) : QStringLiteral("0");
+  const QString gravado = CompletarEsquerda(digitos, largura, u'0');
+  m_r.codigo(campo, gravado);
+  m_r.notas().push_back({campo, textoReal(valor), gravado, MotivoNota::DigitosPerdidos});
+  return *this;
+}
+
+Registro ItemMGV5(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto) {
+  return item150(g, item, codigoTexto, false);
+}
+
+Registro ItemMGV6(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto) {
+  return item150(g, item, codigoTexto, true);
+}
+
+Registro& NutricionalClassico(Registro& r, const TVektoCargaBalNutricional& n) {
+  return r.constante(u"N")
+      .inteiro("Nutricional.Codigo", n.Codigo, 6)
+      .zeros(1)
+      .inteiro("Nutricional.Qtd", n.Qtd, 3)
+      .codigo("Nutricional.UndPorcao", CodigoUndPorcao(n.UndPorcao))
+      .inteiro("Nutricional.PartInteira", n.PartInteira, 2)
+      .codigo("Nutricional.PartDecimal", CodigoPartDecimal(n.PartDecimal))
+      .codigo("Nutricional.MedCaseira", CodigoMedCaseira(n.MedCaseira))
+      .inteiro("Nutricional.ValorEnergetico", n.ValorEnergetico, 4)
+      .decimal("Nutricional.Carboidrato", n.Carboidrato, 4, 1)
+      .decimal("Nutricional.Proteina", n.Proteina, 3, 1)
+      .decimal("Nutricional.GorduraTotal", n.GorduraTotal, 3, 1)
+      .decimal("Nutricional.GorduraSaturada", n.GorduraSaturada, 3, 1)
+      .decimal("Nutricional.GorduraTrans", n.GorduraTrans, 3, 1)
+      .decimal("Nutricional.Fibra", n.Fibra, 3, 1)
+      .decimal("Nutricional.Sodio", n.Sodio, 5, 1);
+}
+
+Registro& BlocoRdc429(Registro& r, const TVektoCargaBalNutricional& n) {
+  CamposReais(r)
+      .codigo("Nutricional.QtdeAutomaticaPorcao429", CodigoBooleano(n.QtdeAutomaticaPorcao429))
+      .inteiro("Nutricional.QtdePorcEmb429", n.QtdePorcEmb429, 3)
+      .inteiro("Nutricional.QtdePorcao429", n.QtdePorcao429, 3)
+      .codigo("Nutricional.UndPorcao429", CodigoUndPorcao429(n.UndPorcao429))
+      .inteiro("Nutricional.PartIntMedidaCaseira429", n.PartIntMedidaCaseira429, 2)
+      .codigo("Nutricional.PartDecMedidaCaseira429", CodigoPartDecimal429(n.PartDecMedidaCaseira429))
+      .codigo("Nutricional.MedCaseira429", CodigoMedCaseira429(n.MedCaseira429))
+      .inteiro("Nutricional.ValorEnergetico429", n.ValorEnergetico429, 4)
+      .decimal("Nutricional.Carboidrato429", n.Carboidrato429, 4, 1)
+      .real("Nutricional.AcucaresTotais429", n.AcucaresTotais429, 3, 1)
+      .real("Nutricional.AcucaresAdicionados429", n.AcucaresAdicionados429, 3, 1)
+      .real("Nutricional.Proteinas429", n.Proteinas429, 3, 1)
+      .real("Nutricional.GordurasTotais429", n.GordurasTotais429, 3, 1)
+      .real("Nutricional.GordurasSaturadas429", n.GordurasSaturadas429, 3, 1)
+      .real("Nutricional.GordurasTrans429", n.GordurasTrans429, 3, 1)
+      .real("Nutricional.FibraAlimentar429", n.FibraAlimentar429, 3, 1)
+      .real("Nutricional.Sodio429", n.Sodio429, 5, 1)
+      .inteiro("Nutricional.AltoAcucar429", n.AltoAcucar429, 1)
+      .inteiro("Nutricional.AltoGordura429", n.AltoGordura429, 1)
+      .inteiro("Nutricional.AltoSodio429", n.AltoSodio429, 1)
+      .real("Nutricional.Lactose429", n.Lactose429, 5, 1)
+      .real("Nutricional.Galactose429", n.Galactose429, 5, 1);
+  return r;
+}
+
+Registro TaraCurta(const Geracao& g, const TVektoCargaBalItem& item) {
+  const TVektoCargaBalTaras& t = item.Tara();
+  return g.registro()
+      .inteiro("Tara.Codigo", t.Codigo, 4)
+      .decimal("Tara.Valor", t.Valor, 6, 3)
+      .texto("Tara.Descricao", t.Descricao, 20);
+}
+
+Registro TaraMGV6(const Geracao& g, const TVektoCargaBalItem& item) {
+  const TVektoCargaBalTaras& t = item.Tara();
+  Registro r = g.registro();
+  r.constante(u"N")
+      .inteiro("Tara.Codigo", t.Codigo, 4)
+      .inteiro("Tara.TipoTara", t.TipoTara, 1)
+      .decimal("Tara.Valor", t.Valor, 6, 3);
+  // The maximum tare only means something for tare kind 1.
+  if (t.TipoTara == 1)
+    r.decimal("Tara.ValorMaximoTara", t.ValorMaximoTara, 6, 3);
+  else
+    r.zeros(6);
+  r.texto("Tara.Descricao", t.Descricao, 20);
+  return r;
+}
+
+void GerarFamilia(Geracao& g, const Perfil& perfil) {
+  ListaLinhas cabecalhos;  // one per keyboard, in the order the keyboards first occur
+  for (int i = 0; i < g.N; ++i) {
+    TVektoCargaBalItem& item = g.Produtos.Items(i);
+    const int32_t codigoTexto =
+        perfil.modeloTexto ? item.CodigoInformacaoExtra(*perfil.modeloTexto) : item.Codigo;
+    g.adicionar(TipoArquivo::Produtos, i, perfil.item(g, item, codigoTexto));
+    if (perfil.teclado && item.Teclado().Tecla > 0) {
+      if (perfil.cabecalhosTeclado)
+        g.adicionarSemRepetir(cabecalhos, TipoArquivo::Teclados, i, cabecalhoTeclado(g, item));
+      g.adicionar(TipoArquivo::Teclados, i, teclaTeclado(g, item));  // two items may share a key
+    }
+    if (item.InformacaoExtra().Receita.size() > 2)
+      g.adicionarSemRepetir(
+          TipoArquivo::Receitas, i,
+          texto(g, item, perfil.modeloTexto ? "InformacaoExtra.Codigo" : "Codigo", codigoTexto));
+    if (item.Nutricional().Codigo > 0)
+      g.adicionarSemRepetir(TipoArquivo::Nutricionais, i, perfil.nutricional(g, item));
+    if (item.Tara().Codigo > 0) g.adicionarSemRepetir(TipoArquivo::Taras, i, perfil.tara(g, item));
+    if (item.Fornecedor().Codigo > 0)
+      g.adicionarSemRepetir(TipoArquivo::Fornecedores, i, fornecedor(g, item));
+    if (item.Fracionador().Codigo > 0)
+      g.adicionarSemRepetir(TipoArquivo::Fracionadores, i, fracionador(g, item));
+    if (item.Conservacao().Codigo > 0)
+      g.adicionarSemRepetir(TipoArquivo::Conservacoes, i, conservacao(g, item));
+    if (perfil.camposExtras && item.Extra1().Codigo > 0)
+      g.adicionarSemRepetir(TipoArquivo::CampoExtra1, i, extra1(g, item));
+    if (perfil.camposExtras && item.Extra2().Codigo > 0)
+      g.adicionarSemRepetir(TipoArquivo::CampoExtra2, i, extra2(g, item));
+    if (item.Setor().Codigo > 0) g.adicionarSemRepetir(TipoArquivo::Setores, i, departamento(g, item));
+    g.informarProduto(i);
+  }
+  // The scale reads the keyboards before their keys.
+  g.lista(TipoArquivo::Teclados).inserirNoInicio(std::move(cabecalhos));
+}
+
+void ApenasInformarProgresso(Geracao& g) {
+  for (int i = 0; i < g.N; ++i) g.informarProduto(i);
+}
+
+}  // namespace cargabal::toledo
