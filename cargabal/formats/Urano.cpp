@@ -1,13 +1,25 @@
-// Placeholder until this layout's writer lands: the run refuses the model with a clear message.
+// Urano: PRODUTOS.TXT of framed records (kind character, STX, fields, checksum, ETX), one product
+// record per item followed by its nutrition and recipe records. Prices with the comma.
 
-#include "cargabal/EVektoCargaBal.h"
 #include "cargabal/formats/Escritores.h"
+#include "cargabal/formats/UranoRegistros.h"
 
 namespace cargabal {
+namespace {
+
+// 47 characters.
+Registro produto(const Geracao& g, const TVektoCargaBalItem& item) {
+  Registro r = g.registro();
+  r.controle("LF", kLF).controle("STX", kSTX);
+  IdentificacaoUrano(r, g, item, u',');
+  SomaVerificacaoUrano(r).controle("ETX", kETX);
+  return r;
+}
+
+}  // namespace
 
 void GerarUrano(Geracao& g) {
-  throw EVektoCargaBal(QStringLiteral("O modelo %1 ainda não tem gerador de arquivos nesta versão.")
-                           .arg(TextoModelo(g.Modelo)));
+  GerarRegistrosUrano(g, produto, u',');
 }
 
 }  // namespace cargabal

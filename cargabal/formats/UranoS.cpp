@@ -1,13 +1,35 @@
-// Placeholder until this layout's writer lands: the run refuses the model with a clear message.
+// Urano S: PRODUTOS.TXT like the Urano load, with a wider product record whose checksum leaves
+// out the two framing characters and is written in lower case. Every price with the point.
 
-#include "cargabal/EVektoCargaBal.h"
+#include "cargabal/Mapeadores.h"
+#include "cargabal/Primitivas.h"
 #include "cargabal/formats/Escritores.h"
+#include "cargabal/formats/UranoRegistros.h"
 
 namespace cargabal {
+namespace {
+
+// 90 characters.
+Registro produto(const Geracao& g, const TVektoCargaBalItem& item) {
+  Registro r = g.registro();
+  r.controle("DLE", kDLE)
+      .controle("STX", kSTX)
+      .inteiro("Codigo", item.Codigo, 6)
+      .codigo("Tipo", CodigoTipoVendaUrano(item, g.Modelo))
+      .texto("Descricao", item.Descricao, 30)
+      .livre("ValorVenda", PrecoUrano(item.ValorVenda, u'.'))
+      .inteiro("Validade", item.Validade, 4)
+      .constante(u"D0000")
+      .brancos(28);
+  const int32_t soma = SomarCaracteres(QStringView(r.linha()).sliced(2));  // the body only
+  r.livre("SomaVerificacao", HexMinusculo(soma, 4)).controle("ETX", kETX);
+  return r;
+}
+
+}  // namespace
 
 void GerarUranoS(Geracao& g) {
-  throw EVektoCargaBal(QStringLiteral("O modelo %1 ainda não tem gerador de arquivos nesta versão.")
-                           .arg(TextoModelo(g.Modelo)));
+  GerarRegistrosUrano(g, produto, u'.');
 }
 
 }  // namespace cargabal

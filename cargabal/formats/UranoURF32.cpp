@@ -1,13 +1,87 @@
-// Placeholder until this layout's writer lands: the run refuses the model with a clear message.
+// Urano URF32: five plain fixed-width files. Every nutrition table and recipe is numbered with
+// the product's own code: PRODUTOS.TXT, INFORMACOESNUTRICIONAIS.TXT, RECEITAS.TXT and the links
+// PRODUTOSINFORMACOESNUTRICIONAIS.TXT and PRODUTOSRECEITAS.TXT.
 
-#include "cargabal/EVektoCargaBal.h"
+#include "cargabal/Mapeadores.h"
 #include "cargabal/formats/Escritores.h"
 
 namespace cargabal {
+namespace {
+
+// Halves away from zero, a comma between groups of three integer digits and before the two
+// decimals, whatever the machine's regional settings: 1234.5 gives 1,234,50.
+QString FormatarPrecoURF32(Dinheiro valor) {
+  const int64_t centavos = valor.escaladoMeioAfastado(2);
+  const uint64_t magnitude = centavos < 0 ? 0 - static_cast<uint64_t>(centavos) : centavos;
+  const QString inteiros = QString::number(magnitude / 100);
+  QString texto;
+  texto.reserve(inteiros.size() + inteiros.size() / 3 + 4);
+  if (centavos < 0) texto.append(u'-');
+  for (qsizetype k = 0; k < inteiros.size(); ++k) {
+    if (k > 0 && (inteiros.size() - k) % 3 == 0) texto.append(u',');
+    texto.append(inteiros[k]);
+  }
+  texto.append(u',');
+  texto.append(QString::number(magnitude % 100).rightJustified(2, u'0'));
+  return texto;
+}
+
+// 43 characters.
+Registro produto(const Geracao& g, const TVektoCargaBalItem& item) {
+  return g.registro()
+      .inteiro("Codigo", item.Codigo, 6, u' ')
+      .constante(u"*")
+      .codigo("Tipo", CodigoTipoVendaURF32(item))
+      .texto("Descricao", item.Descricao, 20)
+      .textoEsquerda("ValorVenda", FormatarPrecoURF32(item.ValorVenda), 9, u' ')
+      .inteiro("Validade", item.Validade, 5, u' ')
+      .codigo("TipoValidade", CodigoTipoValidade(item.TipoValidade));
+}
+
+// 57 characters, for every item: one without nutrition facts gives zeros.
+Registro nutricional(const Geracao& g, const TVektoCargaBalItem& item) {
+  const TVektoCargaBalNutricional& n = item.Nutricional();
+  return g.registro()
+      .inteiro("Codigo", item.Codigo, 5, u' ')
+      .inteiro("Nutricional.Qtd", n.Qtd, 6)
+      .inteiro("Nutricional.ValorEnergetico", n.ValorEnergetico, 5)
+      .decimal("Nutricional.Carboidrato", n.Carboidrato, 6, 1)
+      .decimal("Nutricional.Proteina", n.Proteina, 6, 1)
+      .decimal("Nutricional.GorduraTotal", n.GorduraTotal, 6, 1)
+      .decimal("Nutricional.GorduraSaturada", n.GorduraSaturada, 6, 1)
+      .decimal("Nutricional.GorduraTrans", n.GorduraTrans, 6, 1)
+      .decimal("Nutricional.Fibra", n.Fibra, 6, 1)
+      .decimal("Nutricional.Sodio", n.Sodio, 5, 2);
+}
+
+// 11 characters: the product and the table (or recipe) that carries its code.
+Registro ligacao(const Geracao& g, const TVektoCargaBalItem& item) {
+  return g.registro().inteiro("Codigo", item.Codigo, 6, u' ').inteiro("Codigo", item.Codigo, 5, u' ');
+}
+
+// 259 characters.
+Registro receita(const Geracao& g, const TVektoCargaBalItem& item) {
+  return g.registro()
+      .inteiro("Codigo", item.Codigo, 4)
+      .brancos(1)
+      .texto("InformacaoExtra.Receita", item.InformacaoExtra().Receita, 254);
+}
+
+}  // namespace
 
 void GerarUranoURF32(Geracao& g) {
-  throw EVektoCargaBal(QStringLiteral("O modelo %1 ainda não tem gerador de arquivos nesta versão.")
-                           .arg(TextoModelo(g.Modelo)));
+  for (int i = 0; i < g.N; ++i) {
+    const TVektoCargaBalItem& item = g.Produtos.Items(i);
+    g.adicionar(TipoArquivo::Produtos, i, produto(g, item));
+    g.adicionar(TipoArquivo::Nutricionais, i, nutricional(g, item));
+    if (item.Nutricional().Qtd > 0) g.adicionar(TipoArquivo::ProdutosNutricionais, i, ligacao(g, item));
+    // Items that share a recipe text (and a four-digit code) share one line; only the first
+    // of them is linked to it.
+    if (item.InformacaoExtra().Receita.size() >= 3 &&
+        g.adicionarSemRepetir(TipoArquivo::Receitas, i, receita(g, item)))
+      g.adicionar(TipoArquivo::ProdutosReceitas, i, ligacao(g, item));
+    g.informarProduto(i);
+  }
 }
 
 }  // namespace cargabal

@@ -1,0 +1,65 @@
+#include "cargabal/formats/UranoRegistros.h"
+
+#include "cargabal/Mapeadores.h"
+#include "cargabal/Primitivas.h"
+
+namespace cargabal {
+
+QString PrecoUrano(Dinheiro valor, QChar separador) {
+  const int64_t centavos = valor.escaladoMeioPar(2);
+  const uint64_t magnitude = centavos < 0 ? 0 - static_cast<uint64_t>(centavos) : centavos;
+  QString texto;
+  texto.reserve(12);
+  if (centavos < 0) texto.append(u'-');
+  texto.append(QString::number(magnitude / 100).rightJustified(6, u'0'));
+  texto.append(separador);
+  texto.append(QString::number(magnitude % 100).rightJustified(2, u'0'));
+  return texto;
+}
+
+Registro& IdentificacaoUrano(Registro& r, const Geracao& g, const TVektoCargaBalItem& item, QChar separador) {
+  return r.inteiro("Codigo", item.Codigo, 5)
+      .codigo("Tipo", CodigoTipoVendaUrano(item, g.Modelo))
+      .texto("Descricao", item.Descricao, 20)
+      .livre("ValorVenda", PrecoUrano(item.ValorVenda, separador))
+      .inteiro("Validade", item.Validade, 4)
+      .constante(u"D");
+}
+
+Registro& SomaVerificacaoUrano(Registro& r) {
+  return r.livre("SomaVerificacao", HexMaiusculo(SomarCaracteres(r.linha()), 4));
+}
+
+Registro RegistroNutricionalUrano(const Geracao& g, const TVektoCargaBalItem& item, QChar separador) {
+  Registro r = g.registro();
+  r.controle("VT", kVT).controle("STX", kSTX);
+  IdentificacaoUrano(r, g, item, separador);
+  r.brancos(209);
+  SomaVerificacaoUrano(r).controle("ETX", kETX);
+  return r;
+}
+
+Registro RegistroReceitaUrano(const Geracao& g, const TVektoCargaBalItem& item, QChar separador) {
+  Registro r = g.registro();
+  r.controle("FF", kFF).controle("STX", kSTX);
+  IdentificacaoUrano(r, g, item, separador);
+  // The recipe takes the place of the nutrition columns when the item has nutrition facts.
+  if (item.Nutricional().Qtd <= 0) r.brancos(209);
+  r.texto("InformacaoExtra.Receita", item.InformacaoExtra().Receita, 615);
+  SomaVerificacaoUrano(r).controle("ETX", kETX);
+  return r;
+}
+
+void GerarRegistrosUrano(Geracao& g, RegistroProdutoUrano produto, QChar separador) {
+  for (int i = 0; i < g.N; ++i) {
+    const TVektoCargaBalItem& item = g.Produtos.Items(i);
+    g.adicionar(TipoArquivo::Produtos, i, produto(g, item));
+    if (item.Nutricional().Qtd > 0)
+      g.adicionar(TipoArquivo::Produtos, i, RegistroNutricionalUrano(g, item, separador));
+    if (!item.InformacaoExtra().Receita.isEmpty())
+      g.adicionar(TipoArquivo::Produtos, i, RegistroReceitaUrano(g, item, separador));
+    g.informarProduto(i);
+  }
+}
+
+}  // namespace cargabal
