@@ -8,8 +8,8 @@
 
 class TSQLQuery;
 
-// How an update finds its row: by every old column value, or by the key fields only.
-enum class TUpdateMode { upWhereAll, upWhereKeyOnly };
+// How an update finds its row: by every old column value.
+enum class TUpdateMode { upWhereAll };
 
 // One pending change of a client dataset, as the provider applies it.
 struct TAlteracao {

@@ -1,0 +1,49 @@
+#include "data/Carga.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "cargabal/Modelos.h"
+#include "data/TClientDataSet.h"
+
+std::optional<cargabal::TVektoCargaBalModelo> ModeloDoFormato(const QString& formato) {
+  if (formato == QStringLiteral("Toledo MGV5")) return cargabal::modToledoMGV5;
+  if (formato == QStringLiteral("Filizola")) return cargabal::modFilizola;
+  return std::nullopt;
+}
+
+QString PastaCarga(const QString& pastaExecutavel, cargabal::TVektoCargaBalModelo modelo) {
+  QString nome;
+  for (const QChar c : cargabal::TextoModelo(modelo))
+    if (c.isLetterOrNumber()) nome += c;
+  QString pasta = QDir::fromNativeSeparators(pastaExecutavel);
+  while (pasta.size() > 1 && pasta.endsWith(u'/')) pasta.chop(1);
+  return QDir::toNativeSeparators(pasta + QStringLiteral("/Arquivos Balança/") + nome + u'/');
+}
+
+void AdicionarItens(TClientDataSet& cds, cargabal::TVektoCargaBalItens& itens, bool somenteMarcados) {
+  cds.First();
+  const int quantos = cds.RecordCount();
+  for (int i = 1; i <= quantos; ++i) {
+    if (!somenteMarcados ||
+        cds.FieldAsString(QStringLiteral("TARCALC_STATUSINSERCAO")) == QStringLiteral("T")) {
+      cargabal::TVektoCargaBalItem& item = itens.New();
+      item.ModeloEtiqueta = 1;
+      item.Tipo = cargabal::tpvPeso;
+      item.Codigo = cds.FieldAsInteger(QStringLiteral("COD"));
+      item.Descricao = cds.FieldAsString(QStringLiteral("PRODUTO_NOME"));
+      item.ValorVenda = cds.FieldAsMoney(QStringLiteral("PRECO"));
+      item.Validade = static_cast<int16_t>(cds.FieldAsInteger(QStringLiteral("VALIDADE")));
+      item.InformacaoExtra().Receita = QStringLiteral("Receita do item %1").arg(i);
+      item.Setor().Codigo = 1;
+      item.Setor().Descricao = cds.FieldAsString(QStringLiteral("SETOR_NOME"));
+    }
+    cds.Next();
+  }
+}
+
+void ApagarArquivosAuxiliaresFilizola(const QString& pasta) {
+  const QDir dir(pasta);
+  for (const char* nome : {"NUTRI.TXT", "REC_ASS.TXT", "SETORTXT.TXT"})
+    QFile::remove(dir.filePath(QString::fromLatin1(nome)));
+}

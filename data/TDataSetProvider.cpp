@@ -1,0 +1,97 @@
+#include "data/TDataSetProvider.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "data/ErroBanco.h"
+#include "data/TSQLConnection.h"
+#include "data/TSQLQuery.h"
+
+namespace {
+
+QVariant paraBanco(const TFieldDef& campo, const QVariant& valor) {
+  if (valor.isValid() && !valor.isNull()) return valor;
+  switch (campo.DataType) {
+    case TFieldType::ftInteger:
+      return QVariant(QMetaType::fromType<int>());
+    case TFieldType::ftDate:
+      return QVariant(QMetaType::fromType<QDate>());
+    default:
+      return QVariant(QMetaType::fromType<QString>());
+  }
+}
+
+bool nulo(const QVariant& valor) {
+  return !valor.isValid() || valor.isNull();
+}
+
+}  // namespace
+
+TDataSetProvider::TDataSetProvider(const QString& nome, QObject* owner) : QObject(owner) {
+  setObjectName(nome);
+}
+
+void TDataSetProvider::ApplyUpdates(const TFieldDefs& campos, const std::vector<TAlteracao>& alteracoes) {
+  if (alteracoes.empty()) return;
+  if (DataSet == nullptr || DataSet->SQLConnection == nullptr)
+    throw ErroBanco(
+        QStringLiteral("O fornecedor %1 não tem consulta ligada ao banco de dados.").arg(objectName()));
+  if (UpdateTableName.isEmpty())
+    throw ErroBanco(QStringLiteral("O fornecedor %1 não sabe em que tabela gravar.").arg(objectName()));
+  TSQLConnection& conexao = *DataSet->SQLConnection;
+  conexao.Open();
+  QSqlDatabase banco = conexao.Banco();
+  if (!banco.transaction())
+    throw ErroBanco(QStringLiteral("Não foi possível iniciar a transação: %1").arg(banco.lastError().text()));
+
+  auto falhar = [&](const QString& mensagem) {
+    banco.rollback();
+    throw ErroBanco(mensagem);
+  };
+
+  for (const TAlteracao& alteracao : alteracoes) {
+    QSqlQuery comando(banco);
+    QStringList colunas, valores;
+    std::vector<QVariant> parametros;
+    if (alteracao.tipo == TAlteracao::Insercao) {
+      for (size_t i = 0; i < campos.size(); ++i) {
+        colunas << campos[i].Name;
+        valores << QStringLiteral("?");
+        parametros.push_back(paraBanco(campos[i], alteracao.novos[i]));
+      }
+      comando.prepare(
+          QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(UpdateTableName, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
+    } else {
+      QStringList condicoes;
+      for (size_t i = 0; i < campos.size(); ++i) {
+        if (!alteracao.alterados[i]) continue;
+        colunas << campos[i].Name + QStringLiteral(" = ?");
+        parametros.push_back(paraBanco(campos[i], alteracao.novos[i]));
+      }
+      // The row is found by every old value, so a row changed by someone else meanwhile is not overwritten.
+      for (size_t i = 0; i < campos.size(); ++i) {
+        if (nulo(alteracao.antigos[i])) {
+          condicoes << campos[i].Name + QStringLiteral(" IS NULL");
+        } else {
+          condicoes << campos[i].Name + QStringLiteral(" = ?");
+          parametros.push_back(alteracao.antigos[i]);
+        }
+      }
+      if (colunas.isEmpty()) continue;
+      comando.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                          .arg(UpdateTableName, colunas.join(QStringLiteral(", ")),
+                               condicoes.join(QStringLiteral(" AND "))));
+    }
+    for (const QVariant& parametro : parametros) comando.addBindValue(parametro);
+    if (!comando.exec())
+      falhar(QStringLiteral("Erro ao gravar em %1: %2").arg(UpdateTableName, comando.lastError().text()));
+    if (alteracao.tipo == TAlteracao::Modificacao && comando.numRowsAffected() != 1)
+      falhar(QStringLiteral("Erro ao gravar em %1: o registro não foi encontrado ou foi alterado por outro "
+                            "usuário.")
+                 .arg(UpdateTableName));
+  }
+  if (!banco.commit())
+    falhar(QStringLiteral("Erro ao confirmar a gravação: %1").arg(banco.lastError().text()));
+}

@@ -1,0 +1,133 @@
+#include "data/TSQLConnection.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QSqlError>
+#include <QStringDecoder>
+
+#include "data/ErroBanco.h"
+
+namespace {
+
+QAtomicInt g_proximaConexao;
+
+// A password must never reach a message, whatever the driver puts into its text.
+QString semSenha(QString texto, const QString& senha) {
+  if (senha.size() >= 3) texto.replace(senha, QStringLiteral("****"));
+  return texto;
+}
+
+bool ehComentario(QStringView linha) {
+  return linha.startsWith(u';') || linha.startsWith(u'#');
+}
+
+}  // namespace
+
+TSQLConnection::TSQLConnection()
+    : m_NomeQt(QStringLiteral("TSQLConnection#%1").arg(g_proximaConexao.fetchAndAddRelaxed(1))) {
+  QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_NomeQt);
+}
+
+TSQLConnection::~TSQLConnection() {
+  {
+    QSqlDatabase banco = QSqlDatabase::database(m_NomeQt, false);
+    if (banco.isOpen()) banco.close();
+  }
+  QSqlDatabase::removeDatabase(m_NomeQt);
+}
+
+QSqlDatabase TSQLConnection::Banco() const {
+  return QSqlDatabase::database(m_NomeQt, false);
+}
+
+QString TSQLConnection::Param(const QString& nome) const {
+  for (const QString& entrada : m_Params) {
+    const qsizetype igual = entrada.indexOf(u'=');
+    if (igual > 0 && entrada.left(igual).trimmed().compare(nome, Qt::CaseInsensitive) == 0)
+      return entrada.mid(igual + 1);
+  }
+  return {};
+}
+
+bool TSQLConnection::Connected() const {
+  return Banco().isOpen();
+}
+
+void TSQLConnection::Open() {
+  if (Connected()) return;
+  if (BeforeConnect) BeforeConnect(*this);
+
+  const QString database = Param(QStringLiteral("Database")).trimmed();
+  if (database.isEmpty())
+    throw ErroBanco(QStringLiteral("A conexão \"%1\" não tem o parâmetro Database: verifique a seção [%1] do "
+                                   "arquivo de conexões.")
+                        .arg(m_ConnectionName));
+  const QString senha = Param(QStringLiteral("Password"));
+
+  QSqlDatabase banco = Banco();
+  if (!banco.isValid() || banco.driver() == nullptr || !banco.isDriverAvailable(QStringLiteral("QIBASE")))
+    throw ErroBanco(QStringLiteral("O driver Firebird (QIBASE) do Qt não está instalado."));
+  // The client library takes "servidor:caminho" and "servidor/porta:caminho" as remote and a plain
+  // path as a file for the embedded engine, so the entry goes to it unchanged.
+  banco.setDatabaseName(database);
+  banco.setUserName(Param(QStringLiteral("User_Name")));
+  banco.setPassword(senha);
+  QStringList opcoes;
+  QString charset = Param(QStringLiteral("ServerCharSet")).trimmed();
+  // Text is decoded as UTF-8 by the driver: the connection speaks UTF8 unless told otherwise.
+  opcoes << QStringLiteral("ISC_DPB_LC_CTYPE=%1").arg(charset.isEmpty() ? QStringLiteral("UTF8") : charset);
+  const QString papel = Param(QStringLiteral("Role")).trimmed();
+  if (!papel.isEmpty()) opcoes << QStringLiteral("ISC_DPB_SQL_ROLE_NAME=%1").arg(papel);
+  banco.setConnectOptions(opcoes.join(u';'));
+
+  const bool aberto = banco.open();
+  banco.setPassword(QString());
+  if (!aberto) {
+    const QString detalhe = semSenha(banco.lastError().text(), senha);
+    throw ErroBanco(semSenha(
+        QStringLiteral("Não foi possível conectar ao banco de dados \"%1\": %2").arg(database, detalhe),
+        senha));
+  }
+}
+
+void TSQLConnection::Close() {
+  QSqlDatabase banco = Banco();
+  if (!banco.isOpen()) return;
+  banco.close();
+  m_ParamsLoaded = false;
+}
+
+void TSQLConnection::LoadParamsFromIniFile(const QString& arquivo) {
+  if (m_ParamsLoaded) return;
+  QFile ini(arquivo);
+  if (!ini.exists())
+    throw ErroBanco(QStringLiteral("Driver/Connection Registry File '%1' not found").arg(arquivo));
+  if (!ini.open(QIODevice::ReadOnly))
+    throw ErroBanco(QStringLiteral("Não foi possível ler o arquivo de conexões '%1': %2")
+                        .arg(arquivo, ini.errorString()));
+
+  // Read by hand: values are Windows paths whose backslashes a generic INI reader would take as
+  // escapes, and the entries must keep the file's order.
+  const QByteArray bytes = ini.readAll();
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString texto = utf8.decode(bytes);
+  if (utf8.hasError()) texto = QString::fromLatin1(bytes);  // files saved by Windows tools
+
+  QStringList params;
+  bool naSecao = false;
+  for (QStringView linha : QStringView(texto).split(u'\n')) {
+    linha = linha.trimmed();
+    if (linha.isEmpty() || ehComentario(linha)) continue;
+    if (linha.startsWith(u'[')) {
+      const qsizetype fim = linha.indexOf(u']');
+      naSecao =
+          fim > 0 && linha.mid(1, fim - 1).trimmed().compare(m_ConnectionName, Qt::CaseInsensitive) == 0;
+      continue;
+    }
+    const qsizetype igual = linha.indexOf(u'=');
+    if (naSecao && igual > 0)
+      params << linha.left(igual).trimmed().toString() + u'=' + linha.mid(igual + 1).trimmed().toString();
+  }
+  m_Params = params;
+  m_ParamsLoaded = true;
+}

@@ -1,0 +1,52 @@
+#include "data/TSQLQuery.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "data/ErroBanco.h"
+#include "data/TSQLConnection.h"
+
+namespace {
+
+QVariant nuloDoTipo(TFieldType tipo) {
+  switch (tipo) {
+    case TFieldType::ftInteger:
+      return QVariant(QMetaType::fromType<int>());
+    case TFieldType::ftDate:
+      return QVariant(QMetaType::fromType<QDate>());
+    default:
+      return QVariant(QMetaType::fromType<QString>());
+  }
+}
+
+}  // namespace
+
+void TSQLQuery::Open(const TParams& valores, const std::function<void(const QSqlQuery&)>& linha) {
+  if (SQLConnection == nullptr)
+    throw ErroBanco(QStringLiteral("A consulta %1 não tem conexão com o banco de dados.").arg(m_Name));
+  SQLConnection->Open();
+
+  QSqlQuery consulta(SQLConnection->Banco());
+  consulta.setForwardOnly(true);
+  // Money arrives as decimal text: a double would change prices.
+  consulta.setNumericalPrecisionPolicy(QSql::HighPrecision);
+  if (!consulta.prepare(CommandText()))
+    throw ErroBanco(
+        QStringLiteral("Erro ao preparar a consulta %1: %2").arg(m_Name, consulta.lastError().text()));
+  for (const TParam& declarado : Params) {
+    QVariant valor = nuloDoTipo(declarado.DataType);
+    for (const TParam& dado : valores)
+      if (dado.Name.compare(declarado.Name, Qt::CaseInsensitive) == 0 && dado.Value.isValid() &&
+          !dado.Value.isNull())
+        valor = dado.Value;
+    consulta.bindValue(u':' + declarado.Name, valor);
+  }
+  if (!consulta.exec())
+    throw ErroBanco(
+        QStringLiteral("Erro ao abrir a consulta %1: %2").arg(m_Name, consulta.lastError().text()));
+  while (consulta.next()) linha(consulta);
+  if (consulta.lastError().isValid())
+    throw ErroBanco(QStringLiteral("Erro ao ler a consulta %1: %2").arg(m_Name, consulta.lastError().text()));
+  m_Active = true;
+}
