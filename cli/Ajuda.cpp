@@ -1,0 +1,70 @@
+#include "cli/Comandos.h"
+
+namespace cargabal::cli {
+
+void EscreverAjuda(QTextStream& saida) {
+  saida << QString::fromUtf8(
+      R"TXT(cargabal - arquivos de carga das balanças a partir de uma lista de itens em JSON
+
+Uso:
+  cargabal gerar --modelo MODELO --itens ARQUIVO.json --saida PASTA [--estrito]
+  cargabal verificar --modelo MODELO --itens ARQUIVO.json
+  cargabal previa --modelo MODELO --itens ARQUIVO.json [--item N]
+)TXT");
+#if __has_include("cli/Exportar.h")
+  saida << QStringLiteral("  cargabal exportar ...   (veja \"cargabal exportar --help\")\n");
+#endif
+  saida << QString::fromUtf8(R"TXT(  cargabal --help
+
+Comandos:
+  gerar      Grava os arquivos de carga do modelo na PASTA, que já deve existir, e mostra o
+             caminho completo de cada arquivo gravado, um por linha, na ordem de gravação.
+             Depois da lista, mostra na saída de erros cada campo que a balança vai receber
+             diferente do que o item contém (texto cortado, dígitos perdidos...).
+             --estrito: se algum campo seria cortado, não grava nada e termina com código 3.
+  verificar  Não grava nada. Mostra cada campo que seria gravado diferente do item, por
+             exemplo: item 3 (código 1234567), CADTXT.TXT, Descricao: 'QUEIJO MINAS FRESCAL
+             DA SERRA' gravado como 'QUEIJO MINAS FRESCAL D'; depois um resumo por arquivo.
+  previa     Mostra cada registro dos itens como ficará no arquivo, com régua de colunas, o
+             início de cada campo e a tabela dos campos (coluna, largura, nome, conteúdo).
+             --item N: só os registros do item N (posição na lista, contando de 1).
+)TXT");
+#if __has_include("cli/Exportar.h")
+  saida << QStringLiteral("  exportar   Exportar produtos pesáveis do banco.\n");
+#endif
+  saida << QString::fromUtf8(R"TXT(  ajuda      Mostra este texto (também --help).
+
+Opções:
+  --modelo MODELO  O nome do modelo ou o seu texto, entre aspas quando tem espaços:
+                     modFilizola        "Filizola"
+                     modToledo          "Toledo"
+                     modUrano           "Urano"
+                     modUranoS          "Urano (S)"
+                     modToledoMGV5      "Toledo MGV5"
+                     modToledoMGV6      "Toledo MGV6"
+                     modToledoMGV7      "Toledo MGV7"
+                     modUranoURF32      "Urano URF32"
+                     modRamuza          "Ramuza"
+                     modToledoMGV5Ver1  "Toledo MGV5 Ver1"
+                     modTriunfoRdc429   "Triunfo MGV5 Ver2 RDC429"
+  --itens ARQUIVO  O documento JSON com os itens da carga, em UTF-8; "-" lê da entrada padrão.
+  --saida PASTA    A pasta onde os arquivos são gravados.
+
+Documento de itens:
+  {"itens": [{"Codigo": 42, "Descricao": "ALCATRA", "ValorVenda": "39.90", "Tipo": "tpvPeso",
+              "Validade": 5, "Setor": {"Codigo": 1, "Descricao": "AÇOUGUE"}}]}
+  As propriedades têm os nomes do modelo de item (Codigo, Descricao, ValorVenda, Tipo, Validade,
+  Setor, Nutricional, Tara, InformacaoExtra, Teclado...); a que faltar fica com o valor padrão.
+  Valores monetários são textos com ponto e até quatro casas ("39.90") ou números; enumerações
+  são os nomes dos valores ("tpvPeso", "tpvUnidade"). Um documento fora dessas regras é recusado
+  com uma mensagem que diz o item e a propriedade, e nada é gravado.
+
+Códigos de saída:
+  0  sucesso (verificar: nenhum campo cortado)
+  1  itens recusados ou erro do gerador; a mensagem vai para a saída de erros
+  2  linha de comando incorreta
+  3  algum campo seria cortado (verificar; gerar --estrito, que então não grava nada)
+)TXT");
+}
+
+}  // namespace cargabal::cli

@@ -1,0 +1,62 @@
+#include <QDir>
+
+#include "cargabal/TVektoCargaBal.h"
+#include "cli/Comandos.h"
+#include "cli/Opcoes.h"
+#include "cli/Relatorio.h"
+
+namespace cargabal::cli {
+namespace {
+
+// The run lists the paths it was given; an absolute folder makes them full paths. A blank folder
+// goes through untouched so that the generator gives its own message.
+QString pastaAbsoluta(const QString& pasta) {
+  if (pasta.trimmed().isEmpty()) return pasta;
+  return QDir(pasta).absolutePath();
+}
+
+void listar(const QStringList& arquivos, QTextStream& saida) {
+  for (const QString& arquivo : arquivos) saida << QDir::toNativeSeparators(arquivo) << '\n';
+  saida.flush();
+}
+
+}  // namespace
+
+int ComandoGerar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
+  return ExecutarComando(QStringLiteral("gerar"), erros, [&] {
+    const Opcoes opcoes(argumentos,
+                        {QStringLiteral("modelo"), QStringLiteral("itens"), QStringLiteral("saida")},
+                        {QStringLiteral("estrito")});
+    TVektoCargaBal carga;
+    carga.Modelo = ModeloDaOpcao(opcoes.obrigatoria(QStringLiteral("modelo")));
+    const QString arquivoItens = opcoes.obrigatoria(QStringLiteral("itens"));
+    // Without --saida the generator refuses the run with its own message.
+    const QString pasta = pastaAbsoluta(opcoes.valor(QStringLiteral("saida")));
+    carga.SetProdutos(CarregarItens(arquivoItens));
+
+    if (opcoes.tem(QStringLiteral("estrito"))) {
+      const auto simulacao = carga.Simular(false);
+      if (!simulacao.notas.empty()) {
+        EscreverAvisoNotas(simulacao.notas, erros);
+        erros << QStringLiteral(
+                     "Nada foi gravado: com --estrito a carga é recusada quando algum campo seria gravado "
+                     "diferente do que os itens contêm.")
+              << '\n';
+        return static_cast<int>(kSaidaCortes);
+      }
+    }
+
+    try {
+      carga.GerarArquivos(pasta);
+    } catch (...) {
+      // Files saved before a failure stay on disk: say which.
+      listar(carga.ArquivosGerados(), saida);
+      throw;
+    }
+    listar(carga.ArquivosGerados(), saida);
+    EscreverAvisoNotas(carga.Notas(), erros);
+    return static_cast<int>(kSaidaSucesso);
+  });
+}
+
+}  // namespace cargabal::cli

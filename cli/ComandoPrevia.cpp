@@ -1,0 +1,51 @@
+#include "cargabal/TVektoCargaBal.h"
+#include "cli/Comandos.h"
+#include "cli/Opcoes.h"
+#include "cli/Previa.h"
+
+namespace cargabal::cli {
+namespace {
+
+int posicaoDoItem(const QString& texto) {
+  bool ok = false;
+  const int posicao = texto.toInt(&ok);
+  if (!ok || posicao < 1)
+    throw EUso(
+        QStringLiteral("--item espera a posição do item na lista, contando de 1; recebeu \"%1\"").arg(texto));
+  return posicao;
+}
+
+}  // namespace
+
+int ComandoPrevia(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
+  return ExecutarComando(QStringLiteral("previa"), erros, [&] {
+    const Opcoes opcoes(argumentos,
+                        {QStringLiteral("modelo"), QStringLiteral("itens"), QStringLiteral("item")}, {});
+    TVektoCargaBal carga;
+    carga.Modelo = ModeloDaOpcao(opcoes.obrigatoria(QStringLiteral("modelo")));
+    const QString arquivoItens = opcoes.obrigatoria(QStringLiteral("itens"));
+    const int item =
+        opcoes.tem(QStringLiteral("item")) ? posicaoDoItem(opcoes.valor(QStringLiteral("item"))) : 0;
+    carga.SetProdutos(CarregarItens(arquivoItens));
+    if (carga.Produtos().Count() == 0)
+      throw EVektoCargaBal(QStringLiteral("Não foram informados os produtos para a geração!"));
+    if (item > carga.Produtos().Count())
+      throw EUso(QStringLiteral("--item %1: a carga tem %2")
+                     .arg(item)
+                     .arg(carga.Produtos().Count() == 1
+                              ? QStringLiteral("1 item")
+                              : QStringLiteral("%1 itens").arg(carga.Produtos().Count())));
+
+    const auto simulacao = carga.Simular(true);
+    saida << QStringLiteral(
+                 "Prévia dos registros do modelo %1. Colunas contadas a partir de 1; ^ marca a primeira "
+                 "coluna de cada campo; um caractere de controle aparece como ␂ na linha e como <STX> na "
+                 "tabela; ? é um caractere que o Windows-1252 não tem.")
+                 .arg(carga.ModeloStr())
+          << "\n\n";
+    EscreverPrevia(simulacao.registros, simulacao.notas, item, saida);
+    return static_cast<int>(kSaidaSucesso);
+  });
+}
+
+}  // namespace cargabal::cli

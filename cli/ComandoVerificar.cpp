@@ -1,0 +1,24 @@
+#include "cargabal/TVektoCargaBal.h"
+#include "cli/Comandos.h"
+#include "cli/Opcoes.h"
+#include "cli/Relatorio.h"
+
+namespace cargabal::cli {
+
+int ComandoVerificar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
+  return ExecutarComando(QStringLiteral("verificar"), erros, [&] {
+    const Opcoes opcoes(argumentos, {QStringLiteral("modelo"), QStringLiteral("itens")}, {});
+    TVektoCargaBal carga;
+    carga.Modelo = ModeloDaOpcao(opcoes.obrigatoria(QStringLiteral("modelo")));
+    carga.SetProdutos(CarregarItens(opcoes.obrigatoria(QStringLiteral("itens"))));
+    if (carga.Produtos().Count() == 0)
+      throw EVektoCargaBal(QStringLiteral("Não foram informados os produtos para a geração!"));
+
+    // Nothing is written: the writer fills its lists in memory only.
+    const auto simulacao = carga.Simular(true);
+    EscreverRelatorio(simulacao.notas, simulacao.registros, saida);
+    return static_cast<int>(simulacao.notas.empty() ? kSaidaSucesso : kSaidaCortes);
+  });
+}
+
+}  // namespace cargabal::cli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace cargabal::cli {
+
+// Exit codes of every command.
+enum CodigoSaida {
+  kSaidaSucesso = 0,
+  kSaidaRecusa = 1,  // the items were refused or the generator raised an error
+  kSaidaUso = 2,     // the command line itself is wrong
+  kSaidaCortes = 3,  // some field would reach the scale cut or changed (verificar, --estrito)
+};
+
+// The whole command line without the program name: picks the command and runs it.
+int ExecutarCargabal(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
+
+// Each command receives the arguments that follow its name. Results go to `saida`; messages,
+// refusals and the notes of fields that did not fit go to `erros`.
+int ComandoGerar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
+int ComandoVerificar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
+int ComandoPrevia(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
+void EscreverAjuda(QTextStream& saida);
+
+}  // namespace cargabal::cli

@@ -1,0 +1,212 @@
+#include "cli/Exportar.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+
+#include "cargabal/Modelos.h"
+#include "cargabal/TVektoCargaBal.h"
+#include "cli/Comandos.h"
+#include "cli/Opcoes.h"
+#include "cli/Relatorio.h"
+#include "data/Carga.h"
+#include "data/TDm.h"
+#include "data/TDm_CorvanCargaBal.h"
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define cargabal_isatty _isatty
+#define cargabal_fileno _fileno
+#else
+#include <unistd.h>
+#define cargabal_isatty isatty
+#define cargabal_fileno fileno
+#endif
+
+namespace cargabal::cli {
+namespace {
+
+void EscreverAjudaExportar(QTextStream& saida) {
+  saida << QStringLiteral(
+      "Uso: cargabal exportar [--codigo N | --descricao PREFIXO] [--modelo MODELO] [--saida PASTA]\n"
+      "                       [--pasta-executavel PASTA]\n"
+      "\n"
+      "Lê os produtos pesáveis do banco da loja (conexão \"LUMERIA\" de dbxconnections.ini, na pasta do\n"
+      "executável) e grava a carga das balanças, como o botão \"Gerar\" da janela.\n"
+      "\n"
+      "  --codigo N            só o produto pesável de código N\n"
+      "  --descricao PREFIXO   só os produtos cuja descrição começa por PREFIXO (em maiúsculas)\n"
+      "  --modelo MODELO       formato da carga (ex.: \"Toledo MGV5\", modFilizola, \"Urano URF32\");\n"
+      "                        sem ele vale o formato gravado em Configurações (EMP_BALANCA_CONFIG)\n"
+      "  --saida PASTA         pasta da carga; sem ela, \"Arquivos Balança/<formato>/\" ao lado do "
+      "executável\n"
+      "  --pasta-executavel P  pasta onde procurar dbxconnections.ini e criar \"Arquivos Balança\"\n"
+      "\n"
+      "Imprime os arquivos gravados. Saída 0 em sucesso, 1 em erro, 2 em uso incorreto.\n");
+}
+
+bool erroEhTerminal() {
+  return cargabal_isatty(cargabal_fileno(stderr)) != 0;
+}
+
+// One line redrawn in place: [##########----------]  50% Mensagem
+class BarraProgresso {
+ public:
+  explicit BarraProgresso(QTextStream& erros) : m_erros(erros) {}
+  ~BarraProgresso() { terminar(); }
+
+  void operator()(const QString& mensagem, int32_t atual, int32_t total) {
+    constexpr int kLargura = 30;
+    const int cheios =
+        total > 0 ? static_cast<int>(int64_t{kLargura} * std::clamp(atual, 0, total) / total) : 0;
+    const int porcento = total > 0 ? static_cast<int>(int64_t{100} * std::clamp(atual, 0, total) / total) : 0;
+    m_erros << '\r' << '[' << QString(cheios, u'#') << QString(kLargura - cheios, u'-') << "] "
+            << QStringLiteral("%1%").arg(porcento, 3) << ' ' << mensagem.left(40).leftJustified(40)
+            << Qt::flush;
+    m_desenhada = true;
+  }
+
+  void terminar() {
+    if (m_desenhada) m_erros << '\n' << Qt::flush;
+    m_desenhada = false;
+  }
+
+ private:
+  QTextStream& m_erros;
+  bool m_desenhada = false;
+};
+
+int32_t codigoDaOpcao(const QString& texto) {
+  bool ok = false;
+  const int32_t codigo = texto.trimmed().toInt(&ok);
+  if (!ok) throw EUso(QStringLiteral("--codigo precisa de um número inteiro de 32 bits: \"%1\"").arg(texto));
+  return codigo;
+}
+
+// The format saved on the settings tab, read from the table as the window does at each generation.
+TVektoCargaBalModelo modeloConfigurado(TDm_CorvanCargaBal& modulo) {
+  TClientDataSet& config = modulo.Config_CadCds;
+  modulo.Reabrir(config);
+  config.First();
+  if (config.RecordCount() == 0)
+    throw ErroCargaBal(QStringLiteral(
+        "Nenhum formato de carga configurado: a tabela EMP_BALANCA_CONFIG está vazia. Salve o formato na "
+        "aba \"Configurações\" da janela ou informe --modelo (ex.: --modelo \"Toledo MGV5\")."));
+  const QString formato = config.FieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO"));
+  if (const auto modelo = ModeloDoFormato(formato)) return *modelo;
+  throw ErroCargaBal(
+      QStringLiteral("O formato de carga configurado em EMP_BALANCA_CONFIG (\"%1\") não é "
+                     "\"Toledo MGV5\" nem \"Filizola\". Salve o formato na aba \"Configurações\" "
+                     "da janela ou informe --modelo.")
+          .arg(formato));
+}
+
+QStringList existentes(const QStringList& arquivos) {
+  QStringList restantes;
+  for (const QString& arquivo : arquivos)
+    if (QFileInfo::exists(arquivo)) restantes << QDir::toNativeSeparators(arquivo);
+  return restantes;
+}
+
+}  // namespace
+
+int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
+  if (argumentos.contains(QStringLiteral("--help")) || argumentos.contains(QStringLiteral("-h"))) {
+    EscreverAjudaExportar(saida);
+    return kSaidaSucesso;
+  }
+  return ExecutarComando(QStringLiteral("exportar"), erros, [&] {
+    const Opcoes opcoes(argumentos,
+                        {QStringLiteral("codigo"), QStringLiteral("descricao"), QStringLiteral("modelo"),
+                         QStringLiteral("saida"), QStringLiteral("pasta-executavel")},
+                        {});
+    if (opcoes.tem(QStringLiteral("codigo")) && opcoes.tem(QStringLiteral("descricao")))
+      throw EUso(QStringLiteral("use --codigo ou --descricao, não os dois"));
+    std::optional<int32_t> codigo;
+    if (opcoes.tem(QStringLiteral("codigo"))) codigo = codigoDaOpcao(opcoes.valor(QStringLiteral("codigo")));
+    // The filter box of the window turns letters into capitals; the search here does the same.
+    const QString descricao = opcoes.valor(QStringLiteral("descricao")).toUpper();
+    if (opcoes.tem(QStringLiteral("descricao")) && descricao.isEmpty())
+      throw EUso(QStringLiteral("--descricao precisa de um texto"));
+    std::optional<TVektoCargaBalModelo> modelo;
+    if (opcoes.tem(QStringLiteral("modelo"))) modelo = ModeloDaOpcao(opcoes.valor(QStringLiteral("modelo")));
+    if (opcoes.tem(QStringLiteral("saida")) && opcoes.valor(QStringLiteral("saida")).trimmed().isEmpty())
+      throw EUso(QStringLiteral("--saida precisa de uma pasta"));
+    const QString pastaExecutavel =
+        opcoes.tem(QStringLiteral("pasta-executavel"))
+            ? QDir(opcoes.valor(QStringLiteral("pasta-executavel"))).absolutePath()
+            : QCoreApplication::applicationDirPath();
+
+    TDm dm(pastaExecutavel);
+    TDm_CorvanCargaBal modulo(dm);
+    modulo.LigarCadeias();
+    if (!modelo) modelo = modeloConfigurado(modulo);
+
+    TClientDataSet* produtos = nullptr;
+    QString nenhum;
+    if (codigo) {
+      produtos = &modulo.GridProdCod_CadCds;
+      produtos->FetchParams();
+      produtos->SetParamAsInteger(QStringLiteral("COD"), *codigo);
+      produtos->Open();
+      nenhum = QStringLiteral("Produto não encontrado: o código %1 não existe ou não é vendido por peso.")
+                   .arg(*codigo);
+    } else if (!descricao.isEmpty()) {
+      produtos = &modulo.GridProdNome_CadCds;
+      produtos->Open();
+      produtos->SetFiltered(false);
+      produtos->SetFilter(FiltroDescricao(descricao));
+      produtos->SetFiltered(true);
+      nenhum =
+          QStringLiteral("Produto não encontrado: nenhum produto pesável tem descrição começando por \"%1\".")
+              .arg(descricao);
+    } else {
+      produtos = &modulo.GridProdAll_CadCds;
+      produtos->Open();
+      nenhum = QStringLiteral("Não foi encontrado produtos pesáveis no cadastro.");
+    }
+    if (produtos->RecordCount() == 0) throw ErroCargaBal(nenhum);
+
+    TVektoCargaBal carga;
+    carga.Modelo = *modelo;
+    carga.Produtos().Reservar(produtos->RecordCount());
+    AdicionarItens(*produtos, carga.Produtos(), false);
+    // The database is not needed any more: an embedded file is free for the window again.
+    dm.MyDB().Close();
+
+    const QString pasta = opcoes.tem(QStringLiteral("saida"))
+                              ? QDir(opcoes.valor(QStringLiteral("saida"))).absolutePath() + u'/'
+                              : PastaCarga(pastaExecutavel, *modelo);
+    // A folder that cannot be made is refused by the generator with its own message.
+    QDir().mkpath(pasta);
+
+    BarraProgresso barra(erros);
+    if (erroEhTerminal())
+      carga.OnProgresso = [&barra](const QString& mensagem, int32_t atual, int32_t total) {
+        barra(mensagem, atual, total);
+      };
+    try {
+      carga.GerarArquivos(pasta);
+    } catch (...) {
+      barra.terminar();
+      for (const QString& arquivo : existentes(carga.ArquivosGerados())) saida << arquivo << '\n';
+      saida.flush();
+      throw;
+    }
+    barra.terminar();
+    if (*modelo == modFilizola) ApagarArquivosAuxiliaresFilizola(pasta);
+
+    for (const QString& arquivo : existentes(carga.ArquivosGerados())) saida << arquivo << '\n';
+    saida.flush();
+    erros << QStringLiteral("%1 exportados no formato %2 para %3")
+                 .arg(Plural(carga.Produtos().Count(), QStringLiteral("produto"), QStringLiteral("produtos")),
+                      TextoModelo(*modelo), QDir::toNativeSeparators(pasta))
+          << '\n';
+    EscreverAvisoNotas(carga.Notas(), erros);
+    return static_cast<int>(kSaidaSucesso);
+  });
+}
+
+}  // namespace cargabal::cli

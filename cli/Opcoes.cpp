@@ -1,0 +1,100 @@
+#include "cli/Opcoes.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "cargabal/Modelos.h"
+#include "cli/LeitorItensJson.h"
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace cargabal::cli {
+
+Opcoes::Opcoes(const QStringList& argumentos, const QStringList& comValor, const QStringList& semValor) {
+  for (qsizetype i = 0; i < argumentos.size(); ++i) {
+    const QString& argumento = argumentos[i];
+    if (!argumento.startsWith(QLatin1String("--")) || argumento.size() == 2)
+      throw EUso(QStringLiteral("argumento inesperado: \"%1\"").arg(argumento));
+    const qsizetype igual = argumento.indexOf(u'=');
+    const QString nome = argumento.mid(2, igual < 0 ? -1 : igual - 2);
+    if (!comValor.contains(nome) && !semValor.contains(nome))
+      throw EUso(QStringLiteral("opção desconhecida: --%1").arg(nome));
+    if (m_valores.contains(nome))
+      throw EUso(QStringLiteral("a opção --%1 foi dada mais de uma vez").arg(nome));
+    if (semValor.contains(nome)) {
+      if (igual >= 0) throw EUso(QStringLiteral("a opção --%1 não recebe valor").arg(nome));
+      m_valores.insert(nome, QString());
+    } else if (igual >= 0) {
+      m_valores.insert(nome, argumento.mid(igual + 1));
+    } else {
+      if (i + 1 >= argumentos.size()) throw EUso(QStringLiteral("falta o valor da opção --%1").arg(nome));
+      m_valores.insert(nome, argumentos[++i]);
+    }
+  }
+}
+
+QString Opcoes::obrigatoria(const QString& nome) const {
+  if (!tem(nome)) throw EUso(QStringLiteral("falta a opção --%1").arg(nome));
+  return valor(nome);
+}
+
+int ExecutarComando(const QString& comando, QTextStream& erros, const std::function<int()>& corpo) {
+  try {
+    return corpo();
+  } catch (const EUso& erro) {
+    erros << "cargabal " << comando << ": " << erro.mensagem() << '\n'
+          << QStringLiteral("Use \"cargabal --help\" para ver os comandos e as opções.") << '\n';
+    return 2;
+  } catch (const ErroCargaBal& erro) {
+    erros << erro.mensagem() << '\n';
+    return 1;
+  } catch (const std::exception& erro) {
+    erros << QString::fromUtf8(erro.what()) << '\n';
+    return 1;
+  }
+}
+
+TVektoCargaBalModelo ModeloDaOpcao(const QString& nome) {
+  if (auto modelo = ModeloPorNome(nome)) return *modelo;
+  QStringList nomes;
+  for (std::string_view n : NomesEnumeracao<TVektoCargaBalModelo>::kNomes)
+    nomes.append(QString::fromLatin1(n.data(), n.size()));
+  throw EUso(QStringLiteral("modelo desconhecido: \"%1\" (modelos: %2)").arg(nome, nomes.join(u", ")));
+}
+
+QByteArray LerDocumento(const QString& arquivo) {
+  QFile entrada;
+  bool aberto = false;
+  if (arquivo == QLatin1String("-")) {
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdin), _O_BINARY);  // the document is UTF-8 bytes, not console text
+#endif
+    aberto = entrada.open(stdin, QIODevice::ReadOnly);
+  } else {
+    const QFileInfo info(arquivo);
+    if (!info.exists())
+      throw ErroCargaBal(QStringLiteral("O arquivo de itens \"%1\" não existe.").arg(arquivo));
+    if (info.isDir())
+      throw ErroCargaBal(QStringLiteral("\"%1\" é uma pasta, não um arquivo de itens.").arg(arquivo));
+    entrada.setFileName(arquivo);
+    aberto = entrada.open(QIODevice::ReadOnly);
+  }
+  if (!aberto)
+    throw ErroCargaBal(QStringLiteral("Não foi possível abrir o arquivo de itens \"%1\": %2")
+                           .arg(arquivo, entrada.errorString()));
+  QByteArray documento = entrada.readAll();
+  if (entrada.error() != QFileDevice::NoError)
+    throw ErroCargaBal(QStringLiteral("Não foi possível ler o arquivo de itens \"%1\": %2")
+                           .arg(arquivo, entrada.errorString()));
+  return documento;
+}
+
+std::unique_ptr<TVektoCargaBalItens> CarregarItens(const QString& arquivo) {
+  return LerItensJson(LerDocumento(arquivo));
+}
+
+}  // namespace cargabal::cli

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QTextStream>
+#include <vector>
+
+#include "cargabal/Notas.h"
+
+namespace cargabal::cli {
+
+// Shows each record with a column ruler, a mark under the first column of every field and a table of
+// the fields (column, width, name, what the file receives), so that a line can be held against the
+// scale's manual. Lines are shown in pieces of kColunasPorTrecho columns. Control characters appear as
+// their Unicode pictures in the line (one column each, so the ruler stays true) and by name in the
+// table; a character that Windows-1252 cannot hold appears as the "?" the file receives.
+// `notas` marks the fields that were cut. `item` 0 shows every record, otherwise only that item's.
+void EscreverPrevia(const std::vector<RegistroRastreado>& registros,
+                    const std::vector<NotaTruncamento>& notas, int item, QTextStream& saida);
+
+constexpr int kColunasPorTrecho = 100;
+
+}  // namespace cargabal::cli
