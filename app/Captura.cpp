@@ -1,0 +1,27 @@
+#include "app/Captura.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QTableView>
+
+#include "app/ModeloGradeProdutos.h"
+#include "app/U_CorvanCargaBal.h"
+
+bool CapturarJanela(TF_CorvanCArgaBal& janela, const QString& arquivoPng) {
+  janela.show();
+  QCoreApplication::processEvents();
+  janela.cbxFiltro->setCurrentIndex(2);
+  emit janela.cbxFiltro->activated(2);
+  QAbstractItemModel* modelo = janela.cxGrid1->model();
+  for (int linha = 0; linha < 2 && linha < modelo->rowCount(); ++linha) {
+    modelo->setData(modelo->index(linha, ModeloGradeProdutos::ColMarca), Qt::Checked, Qt::CheckStateRole);
+  }
+  if (modelo->rowCount() > 0) janela.cxGrid1->selectRow(0);
+  janela.cxGrid1->setFocus();
+  QCoreApplication::processEvents();
+  const bool gravou = janela.grab().save(arquivoPng, "PNG");
+  janela.close();
+  return gravou;
+}

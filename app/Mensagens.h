@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every box the window shows goes through one of these, so that the texts the operator reads can
+// be checked without a display. The window never calls QMessageBox itself.
+class Mensagens {
+ public:
+  virtual ~Mensagens() = default;
+  // A plain information box (expected conditions: empty search field, nothing found, saved).
+  virtual void informar(const QString& texto) = 0;
+  // An error box: the application's default error handler and the "Gerar" error report.
+  virtual void erro(const QString& texto) = 0;
+  // A yes/no question; true for yes.
+  virtual bool perguntar(const QString& texto) = 0;
+};
+
+// The real boxes, titled with the application's title and modal to the given window.
+class MensagensCaixa : public Mensagens {
+ public:
+  explicit MensagensCaixa(QWidget* janela = nullptr) : m_janela(janela) {}
+  void definirJanela(QWidget* janela) { m_janela = janela; }
+
+  void informar(const QString& texto) override;
+  void erro(const QString& texto) override;
+  bool perguntar(const QString& texto) override;
+
+ private:
+  QWidget* m_janela;
+};
+
+// For runs without a display (the window capture): every text goes to the standard error output.
+class MensagensConsole : public Mensagens {
+ public:
+  void informar(const QString& texto) override;
+  void erro(const QString& texto) override;
+  bool perguntar(const QString& texto) override;
+};
+
+// The application's title: the task bar text and the title of every box.
+QString TituloAplicacao();

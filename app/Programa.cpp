@@ -1,0 +1,28 @@
+#include "app/Programa.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <exception>
+
+#include "app/Mensagens.h"
+#include "app/U_CorvanCargaBal.h"
+#include "data/TDm.h"
+#include "data/TDm_CorvanCargaBal.h"
+
+void IniciarAplicacao() {
+  QCoreApplication::setApplicationName(TituloAplicacao());
+}
+
+Programa::Programa(Mensagens& mensagens, const QString& caminhoExecutavel) {
+  m_F_CorvanCArgaBal = std::make_unique<TF_CorvanCArgaBal>(mensagens, caminhoExecutavel);
+  m_Dm = std::make_unique<TDm>(QFileInfo(caminhoExecutavel).absolutePath());
+  m_Dm_CorvanCargaBal = std::make_unique<TDm_CorvanCargaBal>(*m_Dm);
+  m_F_CorvanCArgaBal->AssociarModulo(m_Dm_CorvanCargaBal.get());
+  try {
+    m_Dm_CorvanCargaBal->DataModuleCreate();
+  } catch (const std::exception& e) {
+    mensagens.erro(TextoDoErro(e));
+  }
+}
+
+Programa::~Programa() = default;

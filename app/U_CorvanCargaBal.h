@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+#include "cargabal/TVektoCargaBal.h"
+
+class BarraProgresso;
+class DelegadoMarca;
+class Figura;
+class Mensagens;
+class ModeloGradeProdutos;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+class TClientDataSet;
+class TDm_CorvanCargaBal;
+
+// The main window: the "Gerar Carga" tab, where the operator filters the weighed products, ticks
+// the ones to send and writes the scale load, and the "Configurações" tab with the load format and
+// the serial-scale settings. Every box it shows goes through the message service it is given.
+//
+// The window is created before the data modules (nothing in its creation touches a dataset); the
+// product module is handed over with AssociarModulo once it exists.
+class TF_CorvanCArgaBal : public QWidget {
+  Q_OBJECT
+ public:
+  // `caminhoExecutavel` is the running program's full path: the load folders go below its folder
+  // and the settings file is named after it.
+  TF_CorvanCArgaBal(Mensagens& mensagens, const QString& caminhoExecutavel, QWidget* parent = nullptr);
+  ~TF_CorvanCArgaBal() override;
+
+  void AssociarModulo(TDm_CorvanCargaBal* modulo);
+
+  QString PastaExecutavel() const;
+  QString ArquivoConfiguracao() const;
+  // True from the start to the end of a "Gerar" command; the commands are disabled meanwhile.
+  bool Gerando() const { return m_gerando; }
+  ModeloGradeProdutos* ModeloGrade() const { return m_modeloGrade; }
+
+  // The load generator; its design model is Filizola, and each run keeps the model it used.
+  cargabal::TVektoCargaBal VektoCargaBal1;
+
+  // Window frame and "Gerar Carga" tab.
+  QWidget* Panel1 = nullptr;
+  Figura* Image1 = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QComboBox* cbxFiltro = nullptr;
+  QLineEdit* edtFiltro = nullptr;
+  QPushButton* BtnFiltro = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QTableView* cxGrid1 = nullptr;
+  QLabel* lblStatus = nullptr;
+  BarraProgresso* ProgressBar1 = nullptr;
+  QPushButton* btnGerarArquivo = nullptr;
+
+  // "Configurações" tab.
+  QWidget* TabSheet2 = nullptr;
+  Figura* Image2 = nullptr;
+  QGroupBox* GroupBox4 = nullptr;
+  QLabel* Label1 = nullptr;
+  QComboBox* cbxModelo = nullptr;
+  QGroupBox* GroupBox1 = nullptr;  // the serial scale: saved and read back, never shown
+  QComboBox* cmbBalanca = nullptr;
+  QComboBox* cmbPortaSerial = nullptr;
+  QComboBox* cmbBaudRate = nullptr;
+  QComboBox* cmbDataBits = nullptr;
+  QComboBox* cmbParity = nullptr;
+  QComboBox* cmbStopBits = nullptr;
+  QComboBox* cmbHandShaking = nullptr;
+  QCheckBox* chbMonitorar = nullptr;
+  QLineEdit* edLog = nullptr;
+  QToolButton* SbArqLog = nullptr;
+  QPushButton* Button1 = nullptr;
+
+  // Event handlers, named after their control and event.
+  void FormCreate();
+  void FormKeyPress(QKeyEvent* evento);
+  void cbxFiltroChange();
+  void BtnFiltroClick();
+  // True when the key is dropped before it reaches the filter box.
+  bool edtFiltroKeyPress(QKeyEvent* evento);
+  void CheckBox1Click();
+  void btnGerarArquivoClick();
+  void VektoCargaBal1Progresso(const QString& Mensagem, int32_t ProgressoAtual, int32_t ProgressoTotal);
+  void Button1Click();
+
+  // The settings file beside the executable.
+  void GravarConfiguracao();
+  void LerConfiguracao();
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  class ComandosSuspensos;
+
+  void criarControles();
+  void criarAbaGerarCarga();
+  void criarAbaConfiguracoes();
+  void criarGrupoBalanca();
+
+  TDm_CorvanCargaBal& Modulo() const;
+  // The chain a filter mode shows and walks: 0 code, 1 description, 2 all; none for -1.
+  TClientDataSet* CadeiaDoModo(int modo) const;
+  void FecharCadeia(TClientDataSet& cds);
+  void MostrarCadeia(TClientDataSet* cds);
+  bool GradeVazia() const;
+  void MarcarTodos(TClientDataSet& cds, bool marcar);
+  // The value of the settings controls that does not fit its column, as a message; empty when all fit.
+  QString ValorQueNaoCabe() const;
+
+  // Runs a command; an error reaches the operator as the default error box does.
+  void Executar(const std::function<void()>& comando);
+
+  Mensagens& m_mensagens;
+  QString m_caminhoExecutavel;
+  TDm_CorvanCargaBal* m_modulo = nullptr;
+  ModeloGradeProdutos* m_modeloGrade = nullptr;
+  DelegadoMarca* m_delegadoMarca = nullptr;
+  bool m_gerando = false;
+  bool m_fecharAoTerminar = false;
+  bool m_centralizada = false;
+};
+
+// The text of an error as the operator reads it.
+QString TextoDoErro(const std::exception& erro);

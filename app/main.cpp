@@ -1,0 +1,41 @@
+// CorvanCargaBal: the operator's window for sending weighed products to the shop's scales.
+//
+//   CorvanCargaBal                        opens the window
+//   CorvanCargaBal --captura JANELA.png   renders the window into a picture and exits (works without
+//                                         a display with QT_QPA_PLATFORM=offscreen)
+
+#include <QApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "app/Captura.h"
+#include "app/Mensagens.h"
+#include "app/Programa.h"
+#include "app/U_CorvanCargaBal.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  IniciarAplicacao();
+
+  const QStringList argumentos = QCoreApplication::arguments();
+  const qsizetype captura = argumentos.indexOf(QStringLiteral("--captura"));
+  if (captura >= 0) {
+    if (captura + 1 >= argumentos.size()) {
+      std::fprintf(stderr, "Uso: CorvanCargaBal --captura ARQUIVO.png\n");
+      return 2;
+    }
+    MensagensConsole mensagens;
+    Programa programa(mensagens, QCoreApplication::applicationFilePath());
+    if (!CapturarJanela(programa.F_CorvanCArgaBal(), argumentos[captura + 1])) {
+      std::fprintf(stderr, "Não foi possível gravar %s\n", qPrintable(argumentos[captura + 1]));
+      return 1;
+    }
+    return 0;
+  }
+
+  MensagensCaixa mensagens;
+  Programa programa(mensagens, QCoreApplication::applicationFilePath());
+  mensagens.definirJanela(&programa.F_CorvanCArgaBal());
+  programa.F_CorvanCArgaBal().show();
+  return app.exec();
+}
