@@ -200,8 +200,9 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
 
     for (const QString& arquivo : existentes(carga.ArquivosGerados())) saida << arquivo << '\n';
     saida.flush();
-    erros << QStringLiteral("%1 exportados no formato %2 para %3")
-                 .arg(Plural(carga.Produtos().Count(), QStringLiteral("produto"), QStringLiteral("produtos")),
+    erros << QStringLiteral("%1 no formato %2 para %3")
+                 .arg(Plural(carga.Produtos().Count(), QStringLiteral("produto exportado"),
+                             QStringLiteral("produtos exportados")),
                       TextoModelo(*modelo), QDir::toNativeSeparators(pasta))
           << '\n';
     EscreverAvisoNotas(carga.Notas(), erros);

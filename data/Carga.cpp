@@ -21,6 +21,12 @@ QString PastaCarga(const QString& pastaExecutavel, cargabal::TVektoCargaBalModel
   return QDir::toNativeSeparators(pasta + QStringLiteral("/Arquivos Balança/") + nome + u'/');
 }
 
+QString FiltroDescricao(const QString& texto) {
+  QString literal = texto + u'%';
+  literal.replace(u'\'', QStringLiteral("''"));
+  return QStringLiteral("PRODUTO_NOME LIKE'") + literal + u'\'';
+}
+
 void AdicionarItens(TClientDataSet& cds, cargabal::TVektoCargaBalItens& itens, bool somenteMarcados) {
   cds.First();
   const int quantos = cds.RecordCount();

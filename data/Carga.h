@@ -18,6 +18,10 @@ std::optional<cargabal::TVektoCargaBalModelo> ModeloDoFormato(const QString& for
 // without blanks and brackets ("Arquivos Balança/ToledoMGV6/").
 QString PastaCarga(const QString& pastaExecutavel, cargabal::TVektoCargaBalModelo modelo);
 
+// The description search's filter: "PRODUTO_NOME LIKE" followed directly by the text with "%"
+// appended, in single quotes, every quote inside doubled. For ALCATRA: PRODUTO_NOME LIKE'ALCATRA%'.
+QString FiltroDescricao(const QString& texto);
+
 // Walks the dataset from its first row through its filter, appending one item per row whose mark
 // TARCALC_STATUSINSERCAO is exactly "T" (every row when somenteMarcados is false). The recipe text
 // numbers the row's position in the walk, unmarked rows counted.

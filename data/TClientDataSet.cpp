@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "data/ErroBanco.h"
 #include "data/TDataSetProvider.h"
@@ -12,6 +15,25 @@ namespace {
 
 bool nulo(const QVariant& valor) {
   return !valor.isValid() || valor.isNull();
+}
+
+// The driver hands a scaled NUMERIC over through a double even in high precision ("29.900000000000002"
+// for 29.90). The column's scale is known, so rounding to it gives the stored value back exactly while
+// the scaled value stays well inside a double's 53 bits, which NUMERIC(15,2) always does.
+std::optional<cargabal::Dinheiro> decimalExato(const QString& texto, int casas) {
+  if (const auto direto = cargabal::Dinheiro::lerTexto(texto)) {
+    if (casas >= cargabal::Dinheiro::kCasas ||
+        direto->escaladoTruncado(casas) == direto->escaladoMeioAfastado(casas))
+      return direto;
+  }
+  bool ok = false;
+  const double valor = texto.toDouble(&ok);
+  casas = std::clamp(casas, 0, cargabal::Dinheiro::kCasas);
+  int64_t escala = 1;
+  for (int i = 0; i < casas; ++i) escala *= 10;
+  const double escalado = valor * static_cast<double>(escala);
+  if (!ok || !std::isfinite(escalado) || std::fabs(escalado) >= 9.0e15) return std::nullopt;
+  return cargabal::Dinheiro::deDezMilesimos(std::llround(escalado) * (cargabal::Dinheiro::kEscala / escala));
 }
 
 const QString* textoDe(const QVariant& valor) {
@@ -81,11 +103,11 @@ QVariant TClientDataSet::converter(const TFieldDef& def, const QVariant& valor) 
       return QVariant(texto);
     }
     case TFieldType::ftFMTBcd: {
-      const auto dinheiro = cargabal::Dinheiro::lerTexto(valor.toString().trimmed());
+      const auto dinheiro = decimalExato(valor.toString().trimmed(), def.Size);
       if (!dinheiro)
         throw ErroBanco(QStringLiteral("'%1' não é um valor decimal válido para o campo %2.")
                             .arg(valor.toString(), def.Name));
-      return QVariant(valor.toString().trimmed());
+      return QVariant(dinheiro->texto());
     }
     case TFieldType::ftDate: {
       const QDate data = valor.toDate();

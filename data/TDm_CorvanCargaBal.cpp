@@ -93,7 +93,7 @@ TDm_CorvanCargaBal::TDm_CorvanCargaBal(TDm& dm, QObject* parent) : QObject(paren
   Config_CadCds.FieldDefs = CamposConfiguracao();
 }
 
-void TDm_CorvanCargaBal::DataModuleCreate() {
+void TDm_CorvanCargaBal::LigarCadeias() {
   struct Cadeia {
     TSQLQuery& query;
     TDataSetProvider& provider;
@@ -109,8 +109,13 @@ void TDm_CorvanCargaBal::DataModuleCreate() {
     cadeia.query.SQLConnection = &m_Dm.MyDB();
     cadeia.provider.DataSet = &cadeia.query;
     cadeia.cds.SetProviderName(cadeia.provider.objectName());
-    cadeia.cds.Open();
   }
+}
+
+void TDm_CorvanCargaBal::DataModuleCreate() {
+  LigarCadeias();
+  for (TClientDataSet* cds : {&GridProdCod_CadCds, &GridProdAll_CadCds, &GridProdNome_CadCds, &Config_CadCds})
+    cds->Open();
 }
 
 TSQLQuery& TDm_CorvanCargaBal::QueryDe(TClientDataSet& cds) {

@@ -18,6 +18,9 @@ class TDm_CorvanCargaBal : public QObject {
   // Links and opens the chains in order: code, all, description, settings. An error ends it at the
   // chain that failed; the later chains stay closed.
   void DataModuleCreate();
+  // The links of the chains (query to connection, provider to query, client dataset to provider)
+  // without opening anything: for callers that open only the chains they need.
+  void LigarCadeias();
 
   // Close the query, close the client dataset, open the client dataset: fresh rows, no marks; the
   // filter stays in force.

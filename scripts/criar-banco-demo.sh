@@ -48,11 +48,15 @@ SQL
   echo "Banco de demonstração criado: $BANCO"
 fi
 
-if [ -f "$CONEXOES" ]; then
-  echo "Arquivo de conexões mantido: $CONEXOES"
-else
+# The window lives in the folder itself and the command line in its bin/: both read the file beside them.
+escrever_conexoes() {
+  local arquivo="$1"
+  if [ -f "$arquivo" ]; then
+    echo "Arquivo de conexões mantido: $arquivo"
+    return
+  fi
   ( umask 077
-    cat > "$CONEXOES" <<INI
+    cat > "$arquivo" <<INI
 [LUMERIA]
 DriverName=Firebird
 Database=$BANCO
@@ -63,5 +67,8 @@ ServerCharSet=UTF8
 SQLDialect=3
 INI
   )
-  echo "Arquivo de conexões criado: $CONEXOES"
-fi
+  echo "Arquivo de conexões criado: $arquivo"
+}
+
+escrever_conexoes "$CONEXOES"
+if [ -d "$PASTA/bin" ]; then escrever_conexoes "$PASTA/bin/dbxconnections.ini"; fi

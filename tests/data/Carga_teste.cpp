@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "data/Carga.h"
+
+namespace {
+
+using namespace cargabal;
+
+TEST(Carga, FormatoDaConfiguracaoComparadoExatamente) {
+  EXPECT_EQ(ModeloDoFormato(QStringLiteral("Toledo MGV5")), modToledoMGV5);
+  EXPECT_EQ(ModeloDoFormato(QStringLiteral("Filizola")), modFilizola);
+  for (const char* outro : {"", "toledo mgv5", "Toledo MGV5 ", "FILIZOLA", "Urano", "modFilizola"})
+    EXPECT_FALSE(ModeloDoFormato(QString::fromLatin1(outro)).has_value()) << outro;
+}
+
+TEST(Carga, PastaDaCargaAbaixoDoExecutavel) {
+  const QString sep = QDir::separator();
+  const QString base = QDir::toNativeSeparators(QStringLiteral("/loja/corvan"));
+  struct Caso {
+    TVektoCargaBalModelo modelo;
+    const char* pasta;
+  };
+  for (const Caso& caso :
+       {Caso{modToledoMGV5, "ToledoMGV5"}, Caso{modFilizola, "Filizola"}, Caso{modToledoMGV6, "ToledoMGV6"},
+        Caso{modUranoS, "UranoS"}, Caso{modTriunfoRdc429, "TriunfoMGV5Ver2RDC429"}}) {
+    const QString esperado =
+        base + sep + QStringLiteral("Arquivos Balança") + sep + QString::fromLatin1(caso.pasta) + sep;
+    EXPECT_EQ(PastaCarga(QStringLiteral("/loja/corvan"), caso.modelo), esperado);
+    EXPECT_EQ(PastaCarga(QStringLiteral("/loja/corvan/"), caso.modelo), esperado);
+  }
+}
+
+TEST(Carga, ApagaOsTresArquivosAuxiliaresDaFilizola) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  for (const char* nome : {"CADTXT.TXT", "NUTRI.TXT", "REC_ASS.TXT"}) {
+    QFile arquivo(pasta.filePath(QString::fromLatin1(nome)));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  }
+  ApagarArquivosAuxiliaresFilizola(pasta.path());  // SETORTXT.TXT missing: no error
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("CADTXT.TXT")});
+}
+
+}  // namespace
