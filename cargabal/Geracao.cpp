@@ -25,15 +25,16 @@ void Geracao::registrar(TipoArquivo tipo, int indice, Registro& registro, const 
 void Geracao::adicionar(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro) {
   QString linha = registro.tomarLinha();
   registrar(tipo, indice, registro, linha);
-  destino.adicionar(std::move(linha));
+  destino.adicionar(linha);
+  m_buffer = std::move(linha);
 }
 
 bool Geracao::adicionarSemRepetir(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro) {
   QString linha = registro.tomarLinha();
-  const QString copia = (registro.notas().empty() && !m_rastrearRegistros) ? QString() : linha;
-  if (!destino.adicionarSemRepetir(std::move(linha))) return false;
-  registrar(tipo, indice, registro, copia);
-  return true;
+  const bool adicionada = destino.adicionarSemRepetir(linha);
+  if (adicionada) registrar(tipo, indice, registro, linha);
+  m_buffer = std::move(linha);
+  return adicionada;
 }
 
 void Geracao::adicionar(TipoArquivo tipo, int indice, Registro&& registro) {

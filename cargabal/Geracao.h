@@ -29,7 +29,7 @@ class Geracao {
   const int32_t N;  // the item count, read once at the start of the run
 
   ListaLinhas& lista(TipoArquivo tipo) { return m_listas[static_cast<size_t>(tipo)]; }
-  Registro registro() const { return Registro(m_rastrearRegistros); }
+  Registro registro() const { return Registro(m_rastrearRegistros, std::move(m_buffer)); }
 
   // Appends the record to the list of its kind (or to a writer's own list that ends up in that
   // file), for the item at `indice` (0-based). The second form applies the duplicate-line rule
@@ -54,6 +54,7 @@ class Geracao {
   const bool m_rastrearRegistros;
   std::vector<NotaTruncamento> m_notas;
   std::vector<RegistroRastreado> m_registros;
+  mutable QString m_buffer;  // the line buffer of the last appended record, for the next one
 };
 
 // "Gerando produto 000042 ALCATRA": the code in at least six digits, then the full description.

@@ -1,38 +1,88 @@
 #include "cargabal/Registro.h"
 
-#include "cargabal/Primitivas.h"
 #include "cargabal/Windows1252.h"
 
 namespace cargabal {
+namespace {
 
-void Registro::acrescentar(const char* campo, const QString& gravado, int largura) {
-  if (m_marcarCampos)
-    m_campos.push_back({QString::fromUtf8(campo), static_cast<int>(m_linha.size()), largura});
-  m_linha.append(gravado);
-}
-
-void Registro::verificarNumero(const char* campo, const QString& digitos, const QString& valor, int largura) {
-  if (largura > 0 && digitos.size() > largura) {
-    m_notas.push_back({campo, valor, m_linha.right(largura), MotivoNota::DigitosPerdidos});
-  } else if (digitos.startsWith(u'-')) {
-    m_notas.push_back({campo, valor, m_linha.right(largura), MotivoNota::SinalNegativo});
+// The field primitives, appending in place: the same characters as CompletarDireita,
+// CompletarEsquerda and FormatarInteiro, without a temporary text per field.
+void anexarDireita(QString& linha, QStringView texto, int largura, QChar preenchimento) {
+  if (largura > 0 && largura < texto.size()) {
+    linha.append(texto.first(largura));
+    return;
   }
+  linha.append(texto);
+  if (largura > texto.size()) linha.resize(linha.size() + largura - texto.size(), preenchimento);
 }
 
-void Registro::verificarTexto(const char* campo, const QString& valor, const QString& gravado, int largura) {
+void anexarEsquerda(QString& linha, QStringView texto, int largura, QChar preenchimento) {
+  if (largura > 0 && largura < texto.size()) {
+    linha.append(texto.first(largura));
+    return;
+  }
+  if (largura > texto.size()) linha.resize(linha.size() + largura - texto.size(), preenchimento);
+  linha.append(texto);
+}
+
+// Decimal digits of a 64-bit value with a leading "-", into a caller's buffer.
+struct Digitos {
+  char16_t buffer[24];
+  int inicio = 24;
+  explicit Digitos(int64_t valor) {
+    uint64_t magnitude = valor < 0 ? 0 - static_cast<uint64_t>(valor) : static_cast<uint64_t>(valor);
+    do {
+      buffer[--inicio] = static_cast<char16_t>(u'0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (valor < 0) buffer[--inicio] = u'-';
+  }
+  QStringView texto() const { return QStringView(buffer + inicio, 24 - inicio); }
+};
+
+}  // namespace
+
+Registro::Registro(bool marcarCampos) : m_marcarCampos(marcarCampos) {
+  m_linha.reserve(256);
+}
+
+Registro::Registro(bool marcarCampos, QString&& buffer)
+    : m_linha(std::move(buffer)), m_marcarCampos(marcarCampos) {
+  m_linha.resize(0);  // keeps the capacity
+  if (m_linha.capacity() < 256) m_linha.reserve(256);
+}
+
+void Registro::marcar(const char* campo, qsizetype inicio) {
+  if (m_marcarCampos)
+    m_campos.push_back(
+        {QString::fromUtf8(campo), static_cast<int>(inicio), static_cast<int>(m_linha.size() - inicio)});
+}
+
+void Registro::verificarNumero(const char* campo, QStringView digitos, const QString& valor, qsizetype inicio,
+                               int largura) {
+  if (largura > 0 && digitos.size() > largura)
+    m_notas.push_back({campo, valor, m_linha.sliced(inicio), MotivoNota::DigitosPerdidos});
+  else if (digitos.startsWith(u'-'))
+    m_notas.push_back({campo, valor, m_linha.sliced(inicio), MotivoNota::SinalNegativo});
+}
+
+void Registro::verificarTexto(const char* campo, const QString& valor, qsizetype inicio, int largura) {
   if (largura > 0 && valor.size() > largura) {
-    m_notas.push_back({campo, valor, gravado, MotivoNota::TextoCortado});
-  } else if (!RepresentavelWindows1252(gravado)) {
+    m_notas.push_back({campo, valor, m_linha.sliced(inicio), MotivoNota::TextoCortado});
+  } else if (!RepresentavelWindows1252(QStringView(m_linha).sliced(inicio))) {
     QByteArray bytes;
-    CodificarWindows1252(gravado, bytes);
-    m_notas.push_back({campo, valor, QString::fromLatin1(bytes), MotivoNota::CaractereSemCodigo});
+    CodificarWindows1252(QStringView(m_linha).sliced(inicio), bytes);
+    m_notas.push_back({campo, valor, DecodificarWindows1252(bytes), MotivoNota::CaractereSemCodigo});
   }
 }
 
 Registro& Registro::inteiro(const char* campo, int64_t valor, int largura, QChar preenchimento) {
-  const QString digitos = QString::number(valor);
-  acrescentar(campo, CompletarEsquerda(digitos, largura, preenchimento), largura);
-  verificarNumero(campo, digitos, digitos, largura);
+  const qsizetype inicio = m_linha.size();
+  const Digitos digitos(valor);
+  anexarEsquerda(m_linha, digitos.texto(), largura, preenchimento);
+  marcar(campo, inicio);
+  if ((largura > 0 && digitos.texto().size() > largura) || valor < 0)
+    verificarNumero(campo, digitos.texto(), digitos.texto().toString(), inicio, largura);
   return *this;
 }
 
@@ -43,34 +93,43 @@ Registro& Registro::decimal(const char* campo, Dinheiro valor, int largura, int 
 
 Registro& Registro::escalado(const char* campo, int64_t escalado, Dinheiro valor, int largura,
                              QChar preenchimento) {
-  const QString digitos = QString::number(escalado);
-  acrescentar(campo, CompletarEsquerda(digitos, largura, preenchimento), largura);
-  verificarNumero(campo, digitos, valor.texto(), largura);
+  const qsizetype inicio = m_linha.size();
+  const Digitos digitos(escalado);
+  anexarEsquerda(m_linha, digitos.texto(), largura, preenchimento);
+  marcar(campo, inicio);
+  if ((largura > 0 && digitos.texto().size() > largura) || escalado < 0)
+    verificarNumero(campo, digitos.texto(), valor.texto(), inicio, largura);
   return *this;
 }
 
 Registro& Registro::texto(const char* campo, const QString& valor, int largura, QChar preenchimento) {
-  const QString gravado = CompletarDireita(valor, largura, preenchimento);
-  acrescentar(campo, gravado, largura);
-  verificarTexto(campo, valor, gravado, largura);
+  const qsizetype inicio = m_linha.size();
+  anexarDireita(m_linha, valor, largura, preenchimento);
+  marcar(campo, inicio);
+  verificarTexto(campo, valor, inicio, largura);
   return *this;
 }
 
 Registro& Registro::textoEsquerda(const char* campo, const QString& valor, int largura, QChar preenchimento) {
-  const QString gravado = CompletarEsquerda(valor, largura, preenchimento);
-  acrescentar(campo, gravado, largura);
-  verificarTexto(campo, valor, gravado, largura);
+  const qsizetype inicio = m_linha.size();
+  anexarEsquerda(m_linha, valor, largura, preenchimento);
+  marcar(campo, inicio);
+  verificarTexto(campo, valor, inicio, largura);
   return *this;
 }
 
 Registro& Registro::codigo(const char* campo, const QString& valor) {
-  acrescentar(campo, valor, static_cast<int>(valor.size()));
+  const qsizetype inicio = m_linha.size();
+  m_linha.append(valor);
+  marcar(campo, inicio);
   return *this;
 }
 
 Registro& Registro::livre(const char* campo, const QString& valor) {
-  acrescentar(campo, valor, static_cast<int>(valor.size()));
-  verificarTexto(campo, valor, valor, 0);
+  const qsizetype inicio = m_linha.size();
+  m_linha.append(valor);
+  marcar(campo, inicio);
+  verificarTexto(campo, valor, inicio, 0);
   return *this;
 }
 
@@ -87,12 +146,14 @@ Registro& Registro::repetir(char16_t caractere, int quantos) {
   if (m_marcarCampos)
     m_campos.push_back({caractere == u' ' ? QStringLiteral("brancos") : QStringLiteral("zeros"),
                         static_cast<int>(m_linha.size()), quantos});
-  m_linha.append(QString(quantos, QChar(caractere)));
+  m_linha.resize(m_linha.size() + quantos, QChar(caractere));
   return *this;
 }
 
 Registro& Registro::controle(const char* nome, char16_t caractere) {
-  acrescentar(nome, QString(QChar(caractere)), 1);
+  const qsizetype inicio = m_linha.size();
+  m_linha.append(QChar(caractere));
+  marcar(nome, inicio);
   return *this;
 }
 

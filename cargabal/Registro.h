@@ -22,7 +22,9 @@ namespace cargabal {
 // primitives); when asked, the builder also remembers where each field sits.
 class Registro {
  public:
-  explicit Registro(bool marcarCampos = false) : m_marcarCampos(marcarCampos) {}
+  explicit Registro(bool marcarCampos = false);
+  // Starts on a buffer handed back by an earlier record, so a run does not allocate a line per record.
+  Registro(bool marcarCampos, QString&& buffer);
 
   // FormatarInteiro
   Registro& inteiro(const char* campo, int64_t valor, int largura, QChar preenchimento = u'0');
@@ -56,9 +58,10 @@ class Registro {
 
  private:
   Registro& repetir(char16_t caractere, int quantos);
-  void acrescentar(const char* campo, const QString& gravado, int largura);
-  void verificarNumero(const char* campo, const QString& digitos, const QString& valor, int largura);
-  void verificarTexto(const char* campo, const QString& valor, const QString& gravado, int largura);
+  void marcar(const char* campo, qsizetype inicio);
+  void verificarNumero(const char* campo, QStringView digitos, const QString& valor, qsizetype inicio,
+                       int largura);
+  void verificarTexto(const char* campo, const QString& valor, qsizetype inicio, int largura);
 
   QString m_linha;
   std::vector<NotaCampo> m_notas;

@@ -118,7 +118,7 @@ void TVektoCargaBal::salvar(Geracao& geracao, const QString& diretorio) {
     const QString nome = NomeArquivo(Modelo, tipo);
     if (nome.isEmpty()) continue;  // a writer filled a kind its model has no file for
     const QString caminho = pasta + nome;
-    gravarArquivo(caminho, ConteudoArquivo(lista.linhas()));
+    gravarArquivo(caminho, lista.conteudo());
     m_ArquivosGerados.append(caminho);
   }
 }

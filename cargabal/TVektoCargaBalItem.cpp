@@ -13,18 +13,6 @@ void TVektoCargaBalNutricional::Limpar() {
   Carboidrato = Proteina = GorduraTotal = GorduraSaturada = GorduraTrans = Fibra = Sodio = Dinheiro();
 }
 
-TVektoCargaBalItem::TVektoCargaBalItem()
-    : m_Setor(std::make_unique<TVektoCargaBalSetor>()),
-      m_Nutricional(std::make_unique<TVektoCargaBalNutricional>()),
-      m_Tara(std::make_unique<TVektoCargaBalTaras>()),
-      m_Fornecedor(std::make_unique<TVektoCargaBalFornecedor>()),
-      m_Fracionador(std::make_unique<TVektoCargaBalFracionador>()),
-      m_Conservacao(std::make_unique<TVektoCargaBalConservacao>()),
-      m_InformacaoExtra(std::make_unique<TVektoCargaBalInformacaoExtra>()),
-      m_Teclado(std::make_unique<TVektoCargaBalTeclado>()),
-      m_Extra1(std::make_unique<TVektoCargaBalExtra1>()),
-      m_Extra2(std::make_unique<TVektoCargaBalExtra2>()) {}
-
 int32_t TVektoCargaBalItem::CodigoInformacaoExtra(TVektoCargaBalModelo AModelo) {
   switch (AModelo) {
     case modFilizola:

@@ -119,11 +119,12 @@ struct TVektoCargaBalNutricional {
   double AcucaresTotaisEstendido429 = 0;
 };
 
-// One product of a scale load. The item owns its ten sub-records; assigning one through its
-// setter hands the new object over and destroys the one it replaces.
+// One product of a scale load. The item owns its ten sub-records (held inside the item, so a load of a
+// million items is a million allocations, not eleven million); a setter takes the given record over
+// and the one it replaces is gone.
 class TVektoCargaBalItem {
  public:
-  TVektoCargaBalItem();
+  TVektoCargaBalItem() = default;
   TVektoCargaBalItem(const TVektoCargaBalItem&) = delete;
   TVektoCargaBalItem& operator=(const TVektoCargaBalItem&) = delete;
 
@@ -151,13 +152,13 @@ class TVektoCargaBalItem {
 
 #define CARGABAL_SUBREGISTRO(Tipo, Nome)       \
   Tipo& Nome() {                               \
-    return *m_##Nome;                          \
+    return m_##Nome;                           \
   }                                            \
   const Tipo& Nome() const {                   \
-    return *m_##Nome;                          \
+    return m_##Nome;                           \
   }                                            \
   void Set##Nome(std::unique_ptr<Tipo> novo) { \
-    if (novo) m_##Nome = std::move(novo);      \
+    if (novo) m_##Nome = std::move(*novo);     \
   }
 
   CARGABAL_SUBREGISTRO(TVektoCargaBalSetor, Setor)
@@ -178,17 +179,17 @@ class TVektoCargaBalItem {
   int32_t CodigoInformacaoExtra(TVektoCargaBalModelo AModelo);
 
  private:
-  // Created in this order by the constructor.
-  std::unique_ptr<TVektoCargaBalSetor> m_Setor;
-  std::unique_ptr<TVektoCargaBalNutricional> m_Nutricional;
-  std::unique_ptr<TVektoCargaBalTaras> m_Tara;
-  std::unique_ptr<TVektoCargaBalFornecedor> m_Fornecedor;
-  std::unique_ptr<TVektoCargaBalFracionador> m_Fracionador;
-  std::unique_ptr<TVektoCargaBalConservacao> m_Conservacao;
-  std::unique_ptr<TVektoCargaBalInformacaoExtra> m_InformacaoExtra;
-  std::unique_ptr<TVektoCargaBalTeclado> m_Teclado;
-  std::unique_ptr<TVektoCargaBalExtra1> m_Extra1;
-  std::unique_ptr<TVektoCargaBalExtra2> m_Extra2;
+  // Constructed in this order.
+  TVektoCargaBalSetor m_Setor;
+  TVektoCargaBalNutricional m_Nutricional;
+  TVektoCargaBalTaras m_Tara;
+  TVektoCargaBalFornecedor m_Fornecedor;
+  TVektoCargaBalFracionador m_Fracionador;
+  TVektoCargaBalConservacao m_Conservacao;
+  TVektoCargaBalInformacaoExtra m_InformacaoExtra;
+  TVektoCargaBalTeclado m_Teclado;
+  TVektoCargaBalExtra1 m_Extra1;
+  TVektoCargaBalExtra2 m_Extra2;
 };
 
 }  // namespace cargabal

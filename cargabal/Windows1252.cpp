@@ -39,7 +39,10 @@ bool RepresentavelWindows1252(QStringView texto) {
 void CodificarWindows1252(QStringView texto, QByteArray& destino) {
   const qsizetype inicio = destino.size();
   destino.resize(inicio + texto.size());
-  char* saida = destino.data() + inicio;
+  CodificarWindows1252(texto, destino.data() + inicio);
+}
+
+char* CodificarWindows1252(QStringView texto, char* saida) {
   for (QChar c : texto) {
     const char16_t u = c.unicode();
     if (u < 0x80) {
@@ -49,6 +52,17 @@ void CodificarWindows1252(QStringView texto, QByteArray& destino) {
       *saida++ = b != 0 ? b : kSubstituto;
     }
   }
+  return saida;
+}
+
+QString DecodificarWindows1252(QByteArrayView bytes) {
+  QString texto(bytes.size(), Qt::Uninitialized);
+  QChar* saida = texto.data();
+  for (char b : bytes) {
+    const auto u = static_cast<unsigned char>(b);
+    *saida++ = QChar((u >= 0x80 && u < 0xA0 && kFaixa80[u - 0x80] != 0) ? kFaixa80[u - 0x80] : char16_t(u));
+  }
+  return texto;
 }
 
 QByteArray ConteudoArquivo(const std::vector<QString>& linhas) {

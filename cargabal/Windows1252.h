@@ -18,6 +18,11 @@ bool RepresentavelWindows1252(QStringView texto);
 
 // Appends the text's bytes to `destino`.
 void CodificarWindows1252(QStringView texto, QByteArray& destino);
+// Writes the text's bytes (one per code unit) at `saida`; returns the position after the last.
+char* CodificarWindows1252(QStringView texto, char* saida);
+
+// The text of Windows-1252 bytes.
+QString DecodificarWindows1252(QByteArrayView bytes);
 
 // A whole load file: every line followed by CR LF, the last one included; no byte-order mark.
 QByteArray ConteudoArquivo(const std::vector<QString>& linhas);

@@ -1,0 +1,69 @@
+#pragma once
+// Shared pieces of the load benchmarks: peak memory of this process, the size of a folder, and the
+// run of one size in a fresh child process so that every size gets its own peak-memory reading.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <cstdio>
+#include <functional>
+
+namespace cargabal::bench {
+
+// Peak resident memory in bytes (Linux: VmHWM); 0 where the platform does not tell.
+inline qint64 PicoMemoria() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& linha : status.readAll().split('\n'))
+    if (linha.startsWith("VmHWM:")) return linha.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+  return 0;
+}
+
+inline qint64 BytesNaPasta(const QString& pasta) {
+  qint64 total = 0;
+  QDirIterator it(pasta, QDir::Files);
+  while (it.hasNext()) {
+    it.next();
+    total += it.fileInfo().size();
+  }
+  return total;
+}
+
+struct Medida {
+  long itens = 0;
+  double segundos = 0;
+  qint64 bytesGravados = 0;
+  qint64 pico = 0;
+};
+
+// In the child (`--um N`): runs `medir(N)` and prints one line; in the parent: re-runs itself once per
+// size and returns the measurements in order.
+inline std::vector<Medida> MedirPorTamanho(int argc, char** argv, const std::vector<long>& tamanhos,
+                                           const std::function<Medida(long)>& medir) {
+  if (argc == 3 && QByteArray(argv[1]) == "--um") {
+    Medida m = medir(QByteArray(argv[2]).toLong());
+    m.pico = PicoMemoria();
+    std::printf("%ld %.6f %lld %lld\n", m.itens, m.segundos, static_cast<long long>(m.bytesGravados),
+                static_cast<long long>(m.pico));
+    std::exit(0);
+  }
+  std::vector<Medida> medidas;
+  for (long n : tamanhos) {
+    QProcess filho;
+    filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--um"), QString::number(n)});
+    filho.waitForFinished(-1);
+    const QList<QByteArray> campos = filho.readAllStandardOutput().trimmed().split(' ');
+    if (filho.exitCode() != 0 || campos.size() != 4) {
+      std::fprintf(stderr, "falha medindo %ld itens: %s\n", n, filho.readAllStandardError().constData());
+      std::exit(1);
+    }
+    medidas.push_back({campos[0].toLong(), campos[1].toDouble(), campos[2].toLongLong(), campos[3].toLongLong()});
+  }
+  return medidas;
+}
+
+}  // namespace cargabal::bench
