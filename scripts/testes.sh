@@ -8,3 +8,8 @@ bash "$raiz/scripts/instalar-dependencias.sh"
 PASTA_BUILD="$build" bash "$raiz/scripts/compilar.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600
+
+# Faults, hostile input and a real Firebird server: sanitizer build, fuzzing and server tests.
+if [ -f "$raiz/scripts/testes-robustez.sh" ]; then
+  bash "$raiz/scripts/testes-robustez.sh"
+fi
