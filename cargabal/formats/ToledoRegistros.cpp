@@ -125,7 +125,7 @@ Registro cabecalhoTeclado(const Geracao& g, const TVektoCargaBalItem& item) {
   return g.registro()
       .constante(u"OBS")
       .inteiro("Teclado.Codigo_Teclado", teclado, 2)
-      .texto("Teclado.Codigo_Teclado", QStringLiteral("TECLADO ") + QString::number(teclado), 100);
+      .texto("TECLADO Teclado.Codigo_Teclado", QStringLiteral("TECLADO ") + QString::number(teclado), 100);
 }
 
 // 291 characters.
