@@ -14,6 +14,7 @@ void IniciarAplicacao() {
 }
 
 Programa::Programa(Mensagens& mensagens, const QString& caminhoExecutavel) {
+  IniciarAplicacao();
   m_F_CorvanCArgaBal = std::make_unique<TF_CorvanCArgaBal>(mensagens, caminhoExecutavel);
   m_Dm = std::make_unique<TDm>(QFileInfo(caminhoExecutavel).absolutePath());
   m_Dm_CorvanCargaBal = std::make_unique<TDm_CorvanCargaBal>(*m_Dm);

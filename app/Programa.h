@@ -8,8 +8,8 @@ class TDm;
 class TDm_CorvanCargaBal;
 class TF_CorvanCArgaBal;
 
-// The program's objects, created in the start-up order: the main window (which reads its settings
-// file and touches no dataset), the connection module, then the product module, whose creation
+// The program's objects, created in the start-up order: the application's title, the main window (which reads
+// its settings file and touches no dataset), the connection module, then the product module, whose creation
 // opens the datasets and so makes the first connection. A failure there is shown in one error box
 // and the start goes on: the window still opens, with the chains that failed left closed.
 // Everything lives until the object is destroyed, the window first.
@@ -31,5 +31,5 @@ class Programa {
   std::unique_ptr<TF_CorvanCArgaBal> m_F_CorvanCArgaBal;
 };
 
-// Sets the application's title ("Corvan - Balança"); the first step of the start.
+// Sets the application's title ("Corvan - Balança"), the first step of the start.
 void IniciarAplicacao();

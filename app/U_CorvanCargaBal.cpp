@@ -381,8 +381,9 @@ void TF_CorvanCArgaBal::showEvent(QShowEvent* evento) {
   if (m_centralizada) return;
   m_centralizada = true;
   if (const QScreen* tela = screen()) {
-    const QRect area = tela->availableGeometry();
-    move(area.center() - rect().center());
+    QRect quadro = frameGeometry();
+    quadro.moveCenter(tela->availableGeometry().center());
+    move(quadro.topLeft());
   }
 }
 

@@ -15,7 +15,6 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  IniciarAplicacao();
 
   const QStringList argumentos = QCoreApplication::arguments();
   const qsizetype captura = argumentos.indexOf(QStringLiteral("--captura"));

@@ -1,0 +1,468 @@
+// The main window: frame and controls, start-up, the filter modes, the grid and its marks, and Esc.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "Apoio.h"
+#include "app/BarraProgresso.h"
+#include "app/Figura.h"
+#include "app/Moeda.h"
+
+class JanelaTeste : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    m_pasta = std::make_unique<PastaTeste>(ProdutosDeTeste());
+    EXIGIR_PASTA(*m_pasta);
+  }
+  void init() {
+    m_programa = std::make_unique<ProgramaTeste>(*m_pasta);
+    QVERIFY2(m_programa->mensagens.caixas.isEmpty(), qPrintable(m_programa->mensagens.textos().join('\n')));
+  }
+  void cleanup() { m_programa.reset(); }
+
+  // ---- Frame and controls ----
+
+  void quadroDaJanela() {
+    TF_CorvanCArgaBal& j = janela();
+    QCOMPARE(j.objectName(), QStringLiteral("F_CorvanCArgaBal"));
+    QCOMPARE(j.windowTitle(), QStringLiteral("Corvan Balança"));
+    QCOMPARE(j.size(), QSize(703, 673));
+    QCOMPARE(j.minimumSize(), QSize(703, 673));
+    QCOMPARE(j.maximumSize(), QSize(703, 673));
+    const Qt::WindowFlags f = j.windowFlags();
+    QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f & Qt::WindowCloseButtonHint);
+    QVERIFY(f & Qt::WindowSystemMenuHint);
+    QCOMPARE(j.font().pixelSize(), 11);
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Corvan - Balança"));
+    // Centred on the screen.
+    const QRect tela = j.screen()->availableGeometry();
+    QCOMPARE(j.frameGeometry().center(), tela.center());
+  }
+
+  void posicoesETamanhos_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QRect>("geometria");
+    QTest::newRow("Image1") << "Image1" << QRect(6, 7, 690, 86);
+    QTest::newRow("PageControl1") << "PageControl1" << QRect(6, 99, 690, 566);
+    QTest::newRow("GroupBox2") << "GroupBox2" << QRect(14, 10, 653, 80);
+    QTest::newRow("cbxFiltro") << "cbxFiltro" << QRect(22, 32, 104, 22);
+    QTest::newRow("edtFiltro") << "edtFiltro" << QRect(140, 32, 392, 22);
+    QTest::newRow("BtnFiltro") << "BtnFiltro" << QRect(545, 31, 90, 25);
+    QTest::newRow("CheckBox1") << "CheckBox1" << QRect(14, 99, 97, 17);
+    QTest::newRow("cxGrid1") << "cxGrid1" << QRect(14, 122, 653, 297);
+    QTest::newRow("ProgressBar1") << "ProgressBar1" << QRect(74, 443, 593, 22);
+    QTest::newRow("btnGerarArquivo") << "btnGerarArquivo" << QRect(143, 479, 393, 45);
+    QTest::newRow("GroupBox4") << "GroupBox4" << QRect(164, 49, 353, 104);
+    QTest::newRow("cbxModelo") << "cbxModelo" << QRect(122, 31, 104, 22);
+    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(164, 363, 353, 30);
+    QTest::newRow("Button1") << "Button1" << QRect(150, 360, 382, 52);
+  }
+  void posicoesETamanhos() {
+    QFETCH(QString, nome);
+    QFETCH(QRect, geometria);
+    auto* controle = janela().findChild<QWidget*>(nome);
+    QVERIFY(controle);
+    QCOMPARE(controle->geometry(), geometria);
+  }
+
+  void rotulosNasPosicoes_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QPoint>("posicao");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("lblStatus") << "lblStatus" << QPoint(14, 446) << "Status:";
+    QTest::newRow("Label1") << "Label1" << QPoint(75, 34) << "Modelo:";
+  }
+  void rotulosNasPosicoes() {
+    QFETCH(QString, nome);
+    QFETCH(QPoint, posicao);
+    QFETCH(QString, texto);
+    auto* rotulo = janela().findChild<QLabel*>(nome);
+    QVERIFY(rotulo);
+    QCOMPARE(rotulo->pos(), posicao);
+    QCOMPARE(rotulo->text(), texto);
+  }
+
+  void textosEFontes() {
+    TF_CorvanCArgaBal& j = janela();
+    QCOMPARE(j.PageControl1->count(), 2);
+    QCOMPARE(j.PageControl1->tabText(0), QStringLiteral("Gerar Carga"));
+    QCOMPARE(j.PageControl1->tabText(1), QStringLiteral("Configurações"));
+    QCOMPARE(j.PageControl1->currentIndex(), 0);
+    QCOMPARE(j.PageControl1->font().pixelSize(), 12);
+    QCOMPARE(j.GroupBox2->title(), QStringLiteral(" Filtrar por: "));
+    QCOMPARE(j.BtnFiltro->text(), QStringLiteral("FILTRAR"));
+    QCOMPARE(j.CheckBox1->text(), QStringLiteral("Marcar tudo"));
+    QCOMPARE(j.btnGerarArquivo->text(), QStringLiteral("Gerar"));
+    QCOMPARE(j.btnGerarArquivo->font().pixelSize(), 19);
+    QCOMPARE(j.GroupBox4->title(), QStringLiteral(" Configurar Arquivos de Carga "));
+    QCOMPARE(j.GroupBox1->title(), QStringLiteral(" Configurar Balanças"));
+    QCOMPARE(j.Button1->text(), QStringLiteral("Salvar"));
+    QCOMPARE(j.Button1->font().pixelSize(), 16);
+    // Controls whose font is not named use the window's.
+    for (QWidget* w : {static_cast<QWidget*>(j.cbxFiltro), static_cast<QWidget*>(j.edtFiltro),
+                       static_cast<QWidget*>(j.CheckBox1), static_cast<QWidget*>(j.cxGrid1),
+                       static_cast<QWidget*>(j.cbxModelo), static_cast<QWidget*>(j.lblStatus)}) {
+      QCOMPARE(w->font().pixelSize(), 11);
+    }
+    QVERIFY(!j.Image1->imagem().isNull());
+    QVERIFY(!j.Image2->imagem().isNull());
+  }
+
+  void estadoInicial() {
+    TF_CorvanCArgaBal& j = janela();
+    QCOMPARE(j.cbxFiltro->count(), 3);
+    QCOMPARE(j.cbxFiltro->itemText(0), QStringLiteral("  Código"));
+    QCOMPARE(j.cbxFiltro->itemText(1), QStringLiteral("  Descrição"));
+    QCOMPARE(j.cbxFiltro->itemText(2), QStringLiteral("  Todos"));
+    QCOMPARE(j.cbxFiltro->currentIndex(), -1);
+    QVERIFY(!j.cbxFiltro->isEditable());
+    QVERIFY(j.edtFiltro->isEnabled());
+    QVERIFY(j.edtFiltro->text().isEmpty());
+    QVERIFY(j.BtnFiltro->isEnabled());
+    QVERIFY(!j.CheckBox1->isChecked());
+    QCOMPARE(j.ModeloGrade()->conjunto(), nullptr);
+    QCOMPARE(programa().grade().rowCount(), 0);
+    QCOMPARE(j.ProgressBar1->Position(), 0);
+    QCOMPARE(j.ProgressBar1->value(), 0);
+    QVERIFY(!j.GroupBox1->isVisible());
+    QVERIFY(j.GroupBox4->isVisibleTo(j.TabSheet2));
+    QVERIFY(j.cbxModelo->isVisibleTo(j.TabSheet2));
+    QCOMPARE(j.VektoCargaBal1.Modelo, cargabal::modFilizola);
+  }
+
+  void colunasDaGrade() {
+    QTableView* grid = janela().cxGrid1;
+    QAbstractItemModel& m = programa().grade();
+    const QStringList titulos = {"Add.", "Código", "Produto", "Preço"};
+    const QList<int> larguras = {30, 81, 424, 115};
+    QCOMPARE(m.columnCount(), 4);
+    for (int c = 0; c < 4; ++c) {
+      QCOMPARE(m.headerData(c, Qt::Horizontal).toString(), titulos[c]);
+      QCOMPARE(grid->horizontalHeader()->sectionSize(c), larguras[c]);
+    }
+    QCOMPARE(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    QCOMPARE(grid->horizontalHeader()->minimumSectionSize(), 30);
+    QVERIFY(!grid->horizontalHeader()->sectionsMovable());
+    QCOMPARE(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+    QVERIFY(!grid->verticalHeader()->isVisible());
+  }
+
+  // ---- Start-up ----
+
+  void bancoInacessivelMostraUmErroAntesDaJanela() {
+    m_programa.reset();
+    PastaTeste semBanco = PastaTeste::SemBanco();
+    MensagensGravadas mensagens;
+    Programa p(mensagens, semBanco.caminhoExecutavel());
+    mensagens.janela = &p.F_CorvanCArgaBal();
+    QCOMPARE(mensagens.caixas.size(), 1);
+    QCOMPARE(mensagens.caixas[0].tipo, QStringLiteral("erro"));
+    QVERIFY(mensagens.caixas[0].texto.contains(QStringLiteral("dbxconnections.ini")));
+    QVERIFY(!p.F_CorvanCArgaBal().isVisible());
+    p.F_CorvanCArgaBal().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.F_CorvanCArgaBal()));
+    // The chains stay closed; a later command reports its own error in the default error box.
+    QVERIFY(!p.Dm_CorvanCargaBal().GridProdAll_CadCds.Active());
+    p.F_CorvanCArgaBal().cbxFiltro->setCurrentIndex(2);
+    emit p.F_CorvanCArgaBal().cbxFiltro->activated(2);
+    QCOMPARE(mensagens.caixas.size(), 2);
+    QCOMPARE(mensagens.caixas[1].tipo, QStringLiteral("erro"));
+    QCOMPARE(p.F_CorvanCArgaBal().ModeloGrade()->rowCount(), 0);
+  }
+
+  void modulosAbertosNaPartida() {
+    TDm_CorvanCargaBal& dm = programa().dm();
+    QVERIFY(dm.GridProdCod_CadCds.Active());
+    QCOMPARE(dm.GridProdCod_CadCds.RecordCount(), 0);
+    QCOMPARE(dm.GridProdAll_CadCds.RecordCount(), 4);
+    QCOMPARE(dm.GridProdNome_CadCds.RecordCount(), 4);
+    QVERIFY(dm.Config_CadCds.Active());
+  }
+
+  // ---- Filter modes ----
+
+  void filtrarSemModo() {
+    QTest::mouseClick(janela().BtnFiltro, Qt::LeftButton);
+    QCOMPARE(mensagens().textos(), QStringList{"Escolha o tipo de pesquisa !"});
+    QCOMPARE(mensagens().caixas[0].tipo, QStringLiteral("informar"));
+    QCOMPARE(janela().ModeloGrade()->conjunto(), nullptr);
+  }
+
+  void filtrarCampoVazio_data() {
+    QTest::addColumn<int>("modo");
+    QTest::newRow("código") << 0;
+    QTest::newRow("descrição") << 1;
+  }
+  void filtrarCampoVazio() {
+    QFETCH(int, modo);
+    programa().escolherModo(modo);
+    QCOMPARE(janela().focusWidget(), janela().edtFiltro);
+    QTest::mouseClick(janela().BtnFiltro, Qt::LeftButton);
+    QCOMPARE(mensagens().textos(), QStringList{"Campo vazio. Preencha para realizar a pesquisa !"});
+  }
+
+  void pesquisaPorCodigo_data() {
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QStringList>("codigos");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::newRow("encontrado") << "1002" << QStringList{"1002"} << QStringList{};
+    QTest::newRow("não pesável") << "2001" << QStringList{} << QStringList{"Produto não encontrado !"};
+    QTest::newRow("inexistente") << "7" << QStringList{} << QStringList{"Produto não encontrado !"};
+    QTest::newRow("letras descartadas") << "a10x0-2" << QStringList{"1002"} << QStringList{};
+  }
+  void pesquisaPorCodigo() {
+    QFETCH(QString, digitado);
+    QFETCH(QStringList, codigos);
+    QFETCH(QStringList, mensagens);
+    programa().escolherModo(0);
+    QTest::keyClicks(janela().edtFiltro, digitado);
+    QTest::keyClick(janela().edtFiltro, Qt::Key_Return);
+    QCOMPARE(programa().codigosNaGrade(), codigos);
+    QCOMPARE(this->mensagens().textos(), mensagens);
+    QCOMPARE(janela().ModeloGrade()->conjunto(), &programa().dm().GridProdCod_CadCds);
+  }
+
+  void modoCodigoSoAceitaDigitosEBackspace() {
+    programa().escolherModo(0);
+    QLineEdit* edt = janela().edtFiltro;
+    QTest::keyClicks(edt, "12ab,3 4");
+    QCOMPARE(edt->text(), QStringLiteral("1234"));
+    QTest::keyClick(edt, Qt::Key_Backspace);
+    QCOMPARE(edt->text(), QStringLiteral("123"));
+    // Keys that type no character still move the cursor.
+    QTest::keyClick(edt, Qt::Key_Home);
+    QTest::keyClick(edt, Qt::Key_Delete);
+    QCOMPARE(edt->text(), QStringLiteral("23"));
+  }
+
+  void codigoInvalidoDaMensagemClara_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("além de 32 bits") << "99999999999";
+    QTest::newRow("colado com letras") << "12A";
+  }
+  void codigoInvalidoDaMensagemClara() {
+    QFETCH(QString, texto);
+    programa().escolherModo(0);
+    janela().edtFiltro->setText(texto);
+    QTest::mouseClick(janela().BtnFiltro, Qt::LeftButton);
+    QCOMPARE(mensagens().textos(), QStringList{"Código inválido: " + texto});
+    QCOMPARE(mensagens().caixas[0].tipo, QStringLiteral("informar"));
+    QVERIFY(!programa().dm().GridProdCod_CadCds.Active());
+    QCOMPARE(programa().grade().rowCount(), 0);
+  }
+
+  void pesquisaPorDescricao_data() {
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QStringList>("codigos");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::newRow("prefixo") << "P" << QStringList{"1002", "1003"} << QStringList{};
+    QTest::newRow("minúsculas viram maiúsculas") << "alca" << QStringList{"1001"} << QStringList{};
+    QTest::newRow("aspas dobradas") << "PÃO D'" << QStringList{"1003"} << QStringList{};
+    QTest::newRow("só prefixo") << "BOVINA" << QStringList{} << QStringList{"Produto não encontrado !"};
+    QTest::newRow("não pesável") << "ARROZ" << QStringList{} << QStringList{"Produto não encontrado !"};
+  }
+  void pesquisaPorDescricao() {
+    QFETCH(QString, digitado);
+    QFETCH(QStringList, codigos);
+    QFETCH(QStringList, mensagens);
+    programa().escolherModo(1);
+    QTest::keyClicks(janela().edtFiltro, digitado);
+    QCOMPARE(janela().edtFiltro->text(), digitado.toUpper());
+    QTest::keyClick(janela().edtFiltro, Qt::Key_Enter);
+    QCOMPARE(programa().codigosNaGrade(), codigos);
+    QCOMPARE(this->mensagens().textos(), mensagens);
+    TClientDataSet& cds = programa().dm().GridProdNome_CadCds;
+    QVERIFY(cds.Filtered());
+    QString literal = digitado.toUpper() + "%";
+    literal.replace("'", "''");
+    QCOMPARE(cds.Filter(), "PRODUTO_NOME LIKE'" + literal + "'");
+  }
+
+  void todosMostraCadaPesavelComPreco() {
+    programa().escolherModo(2);
+    QVERIFY(mensagens().caixas.isEmpty());
+    QCOMPARE(programa().codigosNaGrade(), (QStringList{"1001", "1004", "1002", "1003"}));
+    QCOMPARE(programa().textoNaGrade(0, ModeloGradeProdutos::ColProduto), QStringLiteral("ALCATRA BOVINA"));
+    QCOMPARE(programa().textoNaGrade(0, ModeloGradeProdutos::ColPreco), QStringLiteral("R$ 49,90"));
+    QCOMPARE(programa().textoNaGrade(1, ModeloGradeProdutos::ColPreco), QStringLiteral("R$ 1.234,50"));
+    QCOMPARE(programa().textoNaGrade(3, ModeloGradeProdutos::ColProduto), QStringLiteral("PÃO D'ÁGUA"));
+    QVERIFY(!janela().edtFiltro->isEnabled());
+    QVERIFY(!janela().BtnFiltro->isEnabled());
+    for (int i = 0; i < 4; ++i) QVERIFY(!programa().marcadoNaGrade(i));
+  }
+
+  void todosSemProdutos() {
+    m_programa.reset();
+    PastaTeste vazia(QString{});
+    EXIGIR_PASTA(vazia);
+    ProgramaTeste p(vazia);
+    p.escolherModo(2);
+    QCOMPARE(p.mensagens.textos(), QStringList{"Não foi encontrado produtos no cadastro !"});
+    QCOMPARE(p.grade().rowCount(), 0);
+  }
+
+  void trocaDeModoFechaAsCadeias() {
+    programa().escolherModo(2);
+    QCOMPARE(programa().grade().rowCount(), 4);
+    janela().CheckBox1->setChecked(true);
+    programa().escolherModo(1);
+    QVERIFY(!janela().CheckBox1->isChecked());
+    QVERIFY(janela().edtFiltro->isEnabled());
+    QVERIFY(janela().BtnFiltro->isEnabled());
+    QCOMPARE(programa().grade().rowCount(), 0);
+    TDm_CorvanCargaBal& dm = programa().dm();
+    QVERIFY(!dm.GridProdAll_CadCds.Active());
+    QVERIFY(!dm.GridProdNome_CadCds.Active());
+    QVERIFY(!dm.GridProdCod_CadCds.Active());
+    QVERIFY(mensagens().caixas.isEmpty());
+  }
+
+  // ---- Marks ----
+
+  void clicarNaMarcaGravaTeF() {
+    programa().escolherModo(2);
+    TClientDataSet& cds = programa().dm().GridProdAll_CadCds;
+    programa().clicarMarca(1);
+    QCOMPARE(cds.Valor(1, "TARCALC_STATUSINSERCAO").toString(), QStringLiteral("T"));
+    QVERIFY(programa().marcadoNaGrade(1));
+    QVERIFY(!programa().marcadoNaGrade(0));
+    programa().clicarMarca(1);
+    QCOMPARE(cds.Valor(1, "TARCALC_STATUSINSERCAO").toString(), QStringLiteral("F"));
+    // The space bar on the current cell ticks too.
+    janela().cxGrid1->setCurrentIndex(programa().grade().index(2, ModeloGradeProdutos::ColMarca));
+    QTest::keyClick(janela().cxGrid1, Qt::Key_Space);
+    QCOMPARE(cds.Valor(2, "TARCALC_STATUSINSERCAO").toString(), QStringLiteral("T"));
+  }
+
+  void variasLinhasSelecionaveis() {
+    programa().escolherModo(2);
+    QTableView* grid = janela().cxGrid1;
+    grid->selectRow(0);
+    const QModelIndex outra = programa().grade().index(2, ModeloGradeProdutos::ColProduto);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      grid->visualRect(outra).center());
+    QCOMPARE(grid->selectionModel()->selectedRows().size(), 2);
+  }
+
+  void marcarTudoTodos() {
+    programa().escolherModo(2);
+    programa().clicarMarca(0);
+    QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
+    QVERIFY(janela().CheckBox1->isChecked());
+    for (int i = 0; i < 4; ++i) QVERIFY(programa().marcadoNaGrade(i));
+    QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
+    for (int i = 0; i < 4; ++i) QVERIFY(!programa().marcadoNaGrade(i));
+  }
+
+  void marcarTudoDescricaoSoNasLinhasDaPesquisa() {
+    programa().escolherModo(1);
+    QTest::keyClicks(janela().edtFiltro, "P");
+    QTest::keyClick(janela().edtFiltro, Qt::Key_Return);
+    QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
+    QCOMPARE(programa().codigosNaGrade(), (QStringList{"1002", "1003"}));
+    QVERIFY(programa().marcadoNaGrade(0));
+    QVERIFY(programa().marcadoNaGrade(1));
+    TClientDataSet& cds = programa().dm().GridProdNome_CadCds;
+    cds.SetFiltered(false);
+    QStringList marcas;
+    for (int i = 0; i < cds.RecordCount(); ++i) marcas << cds.Valor(i, "TARCALC_STATUSINSERCAO").toString();
+    QCOMPARE(marcas, (QStringList{"F", "F", "T", "T"}));
+  }
+
+  void marcarTudoDescricaoAntesDaPesquisaMarcaTodaACadeia() {
+    programa().escolherModo(2);
+    programa().escolherModo(1);
+    QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
+    // The grid is still bound to the closed all-products chain and shows nothing.
+    QCOMPARE(programa().grade().rowCount(), 0);
+    TClientDataSet& cds = programa().dm().GridProdNome_CadCds;
+    QCOMPARE(cds.RecordCount(), 4);
+    for (int i = 0; i < 4; ++i)
+      QCOMPARE(cds.Valor(i, "TARCALC_STATUSINSERCAO").toString(), QStringLiteral("T"));
+  }
+
+  void marcarTudoCodigoNaoFazNada() {
+    programa().escolherModo(0);
+    QTest::keyClicks(janela().edtFiltro, "1001");
+    QTest::keyClick(janela().edtFiltro, Qt::Key_Return);
+    QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
+    QVERIFY(janela().CheckBox1->isChecked());
+    QVERIFY(!programa().marcadoNaGrade(0));
+  }
+
+  // ---- Esc ----
+
+  void escFechaDeQualquerControle_data() {
+    QTest::addColumn<QString>("controle");
+    QTest::newRow("caixa de filtro") << "edtFiltro";
+    QTest::newRow("grade") << "cxGrid1";
+    QTest::newRow("modo") << "cbxFiltro";
+    QTest::newRow("botão Gerar") << "btnGerarArquivo";
+    QTest::newRow("marcar tudo") << "CheckBox1";
+  }
+  void escFechaDeQualquerControle() {
+    QFETCH(QString, controle);
+    programa().escolherModo(2);
+    auto* alvo = janela().findChild<QWidget*>(controle);
+    QVERIFY(alvo);
+    alvo->setFocus();
+    QTest::keyClick(alvo, Qt::Key_Escape);
+    QVERIFY(!janela().isVisible());
+  }
+
+  void escAindaChegaNaCaixaDeFiltro() {
+    programa().escolherModo(1);
+    QTest::keyClicks(janela().edtFiltro, "ALC");
+    QTest::keyClick(janela().edtFiltro, Qt::Key_Escape);
+    QVERIFY(!janela().isVisible());
+    QVERIFY(janela().edtFiltro->text().isEmpty());
+  }
+
+  void escFechaNaAbaDeConfiguracoes() {
+    janela().PageControl1->setCurrentIndex(1);
+    janela().cbxModelo->setFocus();
+    QTest::keyClick(janela().cbxModelo, Qt::Key_Escape);
+    QVERIFY(!janela().isVisible());
+  }
+
+  // ---- Price format ----
+
+  void precoEmReais_data() {
+    QTest::addColumn<qlonglong>("dezMilesimos");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("zero") << 0LL << "R$ 0,00";
+    QTest::newRow("quatro casas arredondadas") << 1234560LL << "R$ 123,46";
+    QTest::newRow("milhar") << 12345600LL << "R$ 1.234,56";
+    QTest::newRow("milhões") << 12345678900LL << "R$ 1.234.567,89";
+    QTest::newRow("negativo") << -5000LL << "-R$ 0,50";
+    QTest::newRow("meio centavo arredonda para cima") << 50LL << "R$ 0,01";
+    QTest::newRow("grande sem double") << 9007199254740993LL << "R$ 900.719.925.474,10";
+  }
+  void precoEmReais() {
+    QFETCH(qlonglong, dezMilesimos);
+    QFETCH(QString, texto);
+    QCOMPARE(TextoMoeda(cargabal::Dinheiro::deDezMilesimos(dezMilesimos)), texto);
+  }
+
+ private:
+  ProgramaTeste& programa() { return *m_programa; }
+  TF_CorvanCArgaBal& janela() { return m_programa->janela(); }
+  MensagensGravadas& mensagens() { return m_programa->mensagens; }
+
+  std::unique_ptr<PastaTeste> m_pasta;
+  std::unique_ptr<ProgramaTeste> m_programa;
+};
+
+QTEST_MAIN(JanelaTeste)
+#include "Janela_teste.moc"
