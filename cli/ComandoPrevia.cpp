@@ -43,7 +43,7 @@ int ComandoPrevia(const QStringList& argumentos, QTextStream& saida, QTextStream
                  "tabela; ? é um caractere que o Windows-1252 não tem.")
                  .arg(carga.ModeloStr())
           << "\n\n";
-    EscreverPrevia(simulacao.registros, simulacao.notas, item, saida);
+    EscreverPrevia(simulacao.registros, simulacao.notas, carga.Produtos(), item, saida);
     return static_cast<int>(kSaidaSucesso);
   });
 }

@@ -116,10 +116,11 @@ class Analisador {
     } else {
       char32_t codigo = 0;
       if (c >= 0x80 && sequenciaUtf8(m_p, m_fim, codigo) > 0)
-        encontrado = QStringLiteral("o caractere U+%1").arg(uint(codigo), 4, 16, QChar(u'0')).toUpper();
+        encontrado = QStringLiteral("o caractere U+%1")
+                         .arg(QString::number(uint(codigo), 16).toUpper().rightJustified(4, u'0'));
       else
-        encontrado = QStringLiteral("o byte 0x%1").arg(uint(c), 2, 16, QChar(u'0')).toUpper();
-      encontrado.replace(QStringLiteral("0X"), QStringLiteral("0x"));
+        encontrado =
+            QStringLiteral("o byte 0x%1").arg(QString::number(uint(c), 16).toUpper().rightJustified(2, u'0'));
     }
     falhar(QStringLiteral("esperado %1, encontrado %2").arg(esperado, encontrado));
   }

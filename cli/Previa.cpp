@@ -47,6 +47,7 @@ QString numerosDaRegua(int primeira, int ultima) {
     const int inicio = coluna - primeira - static_cast<int>(numero.size()) + 1;
     if (inicio >= 0) linha.replace(inicio, numero.size(), numero);
   }
+  while (linha.endsWith(u' ')) linha.chop(1);
   return linha;
 }
 
@@ -76,10 +77,11 @@ QString descreverMotivo(MotivoNota motivo) {
 }
 
 void escreverRegistro(const RegistroRastreado& registro, const std::vector<NotaTruncamento>& notas,
-                      QTextStream& saida) {
+                      int32_t codigo, QTextStream& saida) {
   const int tamanho = static_cast<int>(registro.linha.size());
-  saida << QStringLiteral("Item %1, %2: registro de %3")
+  saida << QStringLiteral("Item %1 (código %2), %3: registro de %4")
                .arg(registro.item)
+               .arg(codigo)
                .arg(registro.arquivo.isEmpty() ? QStringLiteral("(sem arquivo neste modelo)")
                                                : registro.arquivo,
                     Plural(tamanho, QStringLiteral("caractere"), QStringLiteral("caracteres")))
@@ -143,9 +145,11 @@ void escreverRegistro(const RegistroRastreado& registro, const std::vector<NotaT
 }  // namespace
 
 void EscreverPrevia(const std::vector<RegistroRastreado>& registros,
-                    const std::vector<NotaTruncamento>& notas, int item, QTextStream& saida) {
+                    const std::vector<NotaTruncamento>& notas, const TVektoCargaBalItens& produtos, int item,
+                    QTextStream& saida) {
   for (const RegistroRastreado& registro : registros)
-    if (item == 0 || registro.item == item) escreverRegistro(registro, notas, saida);
+    if (item == 0 || registro.item == item)
+      escreverRegistro(registro, notas, produtos.Items(registro.item - 1).Codigo, saida);
 }
 
 }  // namespace cargabal::cli

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cargabal/Notas.h"
+#include "cargabal/TVektoCargaBalItens.h"
 
 namespace cargabal::cli {
 
@@ -13,8 +14,10 @@ namespace cargabal::cli {
 // their Unicode pictures in the line (one column each, so the ruler stays true) and by name in the
 // table; a character that Windows-1252 cannot hold appears as the "?" the file receives.
 // `notas` marks the fields that were cut. `item` 0 shows every record, otherwise only that item's.
+// `produtos` are the items the records came from.
 void EscreverPrevia(const std::vector<RegistroRastreado>& registros,
-                    const std::vector<NotaTruncamento>& notas, int item, QTextStream& saida);
+                    const std::vector<NotaTruncamento>& notas, const TVektoCargaBalItens& produtos, int item,
+                    QTextStream& saida);
 
 constexpr int kColunasPorTrecho = 100;
 
