@@ -62,6 +62,9 @@ class BarraProgresso {
     const int cheios =
         total > 0 ? static_cast<int>(int64_t{kLargura} * std::clamp(atual, 0, total) / total) : 0;
     const int porcento = total > 0 ? static_cast<int>(int64_t{100} * std::clamp(atual, 0, total) / total) : 0;
+    // One redraw per percent keeps a large load from flooding the terminal.
+    if (m_desenhada && porcento == m_porcento && atual < total) return;
+    m_porcento = porcento;
     m_erros << '\r' << '[' << QString(cheios, u'#') << QString(kLargura - cheios, u'-') << "] "
             << QStringLiteral("%1%").arg(porcento, 3) << ' ' << mensagem.left(40).leftJustified(40)
             << Qt::flush;
@@ -76,6 +79,7 @@ class BarraProgresso {
  private:
   QTextStream& m_erros;
   bool m_desenhada = false;
+  int m_porcento = -1;
 };
 
 int32_t codigoDaOpcao(const QString& texto) {
