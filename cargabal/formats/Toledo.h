@@ -56,7 +56,8 @@ Registro TaraMGV6(const Geracao& g, const TVektoCargaBalItem& item);
 // Appends the fields of the record that the scales take as binary floating point (the RDC 429
 // nutrients): the value is rounded to the nearest ten-thousandth (halves to even) and then written
 // like any money field, truncated at the field's last decimal. A value beyond the money range keeps
-// the leftmost digits of its whole part; one that is not a number is written as zero. Both are noted.
+// the leftmost digits of its whole part, like any number too long for its field; NaN and infinity are
+// written as zero. Both are noted.
 class CamposReais {
  public:
   explicit CamposReais(Registro& r) : m_r(r) {}
