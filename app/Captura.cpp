@@ -4,12 +4,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTableView>
 
 #include "app/ModeloGradeProdutos.h"
 #include "app/U_CorvanCargaBal.h"
 
-bool CapturarJanela(TF_CorvanCArgaBal& janela, const QString& arquivoPng) {
+bool CapturarJanela(TF_CorvanCArgaBal& janela, const QString& arquivoPng, int aba) {
   janela.show();
   QCoreApplication::processEvents();
   janela.cbxFiltro->setCurrentIndex(2);
@@ -20,6 +21,7 @@ bool CapturarJanela(TF_CorvanCArgaBal& janela, const QString& arquivoPng) {
   }
   if (modelo->rowCount() > 0) janela.cxGrid1->selectRow(0);
   janela.cxGrid1->setFocus();
+  janela.PageControl1->setCurrentIndex(aba);
   QCoreApplication::processEvents();
   const bool gravou = janela.grab().save(arquivoPng, "PNG");
   janela.close();

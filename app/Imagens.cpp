@@ -118,7 +118,7 @@ QPixmap ImagemConfiguracoes(QSize tamanho) {
   DesenharEngrenagem(p, QPointF(tamanho.width() - h * 0.22, h * 0.80), h * 0.30,
                      QColor(0x2E, 0x86, 0xC1, 26));
   DesenharEngrenagem(p, QPointF(h * 0.16, h * 0.90), h * 0.16, QColor(0x2E, 0x86, 0xC1, 20));
-  DesenharBalanca(p, QRectF(h * 0.08, h * 0.06, h * 0.26, h * 0.22), QColor(0x1B, 0x4F, 0x72, 24),
+  DesenharBalanca(p, QRectF(h * 0.05, h * 0.06, h * 0.20, h * 0.17), QColor(0x1B, 0x4F, 0x72, 24),
                   QColor(0xF7, 0xFA, 0xFC));
   return imagem;
 }

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QValidator>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,7 @@ namespace {
 const QString kSecao = QStringLiteral("Configuracao");
 const QString kMarca = QStringLiteral("TARCALC_STATUSINSERCAO");
 const QString kStatus = QStringLiteral("Status:");
+constexpr int kLarguraProduto = 424;
 
 // The window's font, Tahoma 8 (11 pixels), or the closest face the machine has.
 QFont FonteTahoma(int pixels) {
@@ -220,7 +222,7 @@ void TF_CorvanCArgaBal::criarAbaGerarCarga() {
   cabecalho->setMinimumSectionSize(30);
   cabecalho->resizeSection(ModeloGradeProdutos::ColMarca, 30);
   cabecalho->resizeSection(ModeloGradeProdutos::ColCodigo, 81);
-  cabecalho->resizeSection(ModeloGradeProdutos::ColProduto, 424);
+  cabecalho->resizeSection(ModeloGradeProdutos::ColProduto, kLarguraProduto);
   cabecalho->resizeSection(ModeloGradeProdutos::ColPreco, 115);
   cabecalho->setSectionResizeMode(ModeloGradeProdutos::ColMarca, QHeaderView::Fixed);
 
@@ -369,6 +371,8 @@ bool TF_CorvanCArgaBal::eventFilter(QObject* objeto, QEvent* evento) {
     // never taken from the control.
     if (alvo && isVisible() && (alvo == this || isAncestorOf(alvo))) FormKeyPress(tecla);
     if (objeto == edtFiltro) return edtFiltroKeyPress(tecla);
+  } else if (objeto == cxGrid1->viewport() && evento->type() == QEvent::Resize) {
+    AjustarColunaProduto();
   } else if (objeto == TabSheet2 && evento->type() == QEvent::Resize) {
     Image2->setGeometry(TabSheet2->rect());
     Image2->lower();
@@ -395,6 +399,17 @@ void TF_CorvanCArgaBal::closeEvent(QCloseEvent* evento) {
     return;
   }
   QWidget::closeEvent(evento);
+}
+
+void TF_CorvanCArgaBal::AjustarColunaProduto() {
+  // The four columns are 650 pixels wide and fill the grid; when the vertical scroll bar shows,
+  // the product name gives up its width so that the price is never hidden under the bar.
+  QHeaderView* cabecalho = cxGrid1->horizontalHeader();
+  const int outras = cabecalho->sectionSize(ModeloGradeProdutos::ColMarca) +
+                     cabecalho->sectionSize(ModeloGradeProdutos::ColCodigo) +
+                     cabecalho->sectionSize(ModeloGradeProdutos::ColPreco);
+  const int livre = cxGrid1->viewport()->width() - outras;
+  cabecalho->resizeSection(ModeloGradeProdutos::ColProduto, std::clamp(livre, 200, kLarguraProduto));
 }
 
 // ---- Filter, grid and marking --------------------------------------------------------------------

@@ -120,6 +120,7 @@ class TF_CorvanCArgaBal : public QWidget {
   void FecharCadeia(TClientDataSet& cds);
   void MostrarCadeia(TClientDataSet* cds);
   bool GradeVazia() const;
+  void AjustarColunaProduto();
   void MarcarTodos(TClientDataSet& cds, bool marcar);
   // The value of the settings controls that does not fit its column, as a message; empty when all fit.
   QString ValorQueNaoCabe() const;

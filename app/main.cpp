@@ -2,7 +2,8 @@
 //
 //   CorvanCargaBal                        opens the window
 //   CorvanCargaBal --captura JANELA.png   renders the window into a picture and exits (works without
-//                                         a display with QT_QPA_PLATFORM=offscreen)
+//                                         a display with QT_QPA_PLATFORM=offscreen); with
+//                                         --aba configuracoes, the settings tab
 
 #include <QApplication>
 #include <QStringList>
@@ -20,12 +21,15 @@ int main(int argc, char* argv[]) {
   const qsizetype captura = argumentos.indexOf(QStringLiteral("--captura"));
   if (captura >= 0) {
     if (captura + 1 >= argumentos.size()) {
-      std::fprintf(stderr, "Uso: CorvanCargaBal --captura ARQUIVO.png\n");
+      std::fprintf(stderr, "Uso: CorvanCargaBal --captura ARQUIVO.png [--aba configuracoes]\n");
       return 2;
     }
     MensagensConsole mensagens;
     Programa programa(mensagens, QCoreApplication::applicationFilePath());
-    if (!CapturarJanela(programa.F_CorvanCArgaBal(), argumentos[captura + 1])) {
+    const qsizetype opcaoAba = argumentos.indexOf(QStringLiteral("--aba"));
+    const int aba =
+        opcaoAba >= 0 && argumentos.value(opcaoAba + 1) == QStringLiteral("configuracoes") ? 1 : 0;
+    if (!CapturarJanela(programa.F_CorvanCArgaBal(), argumentos[captura + 1], aba)) {
       std::fprintf(stderr, "Não foi possível gravar %s\n", qPrintable(argumentos[captura + 1]));
       return 1;
     }

@@ -3,14 +3,17 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "Apoio.h"
 #include "app/BarraProgresso.h"
+#include "app/Captura.h"
 #include "app/Figura.h"
 #include "app/Moeda.h"
 
@@ -433,6 +436,21 @@ class JanelaTeste : public QObject {
     janela().PageControl1->setCurrentIndex(1);
     janela().cbxModelo->setFocus();
     QTest::keyClick(janela().cbxModelo, Qt::Key_Escape);
+    QVERIFY(!janela().isVisible());
+  }
+
+  // ---- Picture of the window ----
+
+  void capturaGravaAJanelaComTodos() {
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("janela.png");
+    QVERIFY(CapturarJanela(janela(), arquivo));
+    const QImage imagem(arquivo);
+    QCOMPARE(imagem.size(), QSize(703, 673));
+    QCOMPARE(programa().grade().rowCount(), 4);
+    QVERIFY(programa().marcadoNaGrade(0));
+    QVERIFY(programa().marcadoNaGrade(1));
+    QVERIFY(!programa().marcadoNaGrade(2));
     QVERIFY(!janela().isVisible());
   }
 
