@@ -79,10 +79,11 @@ int sequenciaUtf8(const unsigned char* p, const unsigned char* fim, char32_t& co
 
 class Analisador {
  public:
-  explicit Analisador(const QByteArray& documento)
+  Analisador(const QByteArray& documento, const EntregaDeItem& entregar)
       : m_p(reinterpret_cast<const unsigned char*>(documento.constData())),
         m_fim(m_p + documento.size()),
-        m_inicioLinha(m_p) {}
+        m_inicioLinha(m_p),
+        m_entregar(entregar) {}
 
   ValorJson documento() {
     if (m_fim - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0) {
@@ -340,11 +341,20 @@ class Analisador {
       --m_profundidade;
       return;
     }
-    for (;;) {
-      m_caminho.push_back({QString(), static_cast<int>(destino.elementos.size())});
-      destino.elementos.emplace_back();
+    // The elements of the root's "itens" go to the caller one by one instead of into the tree.
+    const bool entregar = m_entregar && m_profundidade == 2 && m_caminho.size() == 1 &&
+                          m_caminho[0].nome == QLatin1String("itens");
+    for (int indice = 0;; ++indice) {
+      m_caminho.push_back({QString(), indice});
       espacos();
-      valor(destino.elementos.back());
+      if (entregar) {
+        ValorJson elemento;
+        valor(elemento);
+        m_entregar(indice, elemento);
+      } else {
+        destino.elementos.emplace_back();
+        valor(destino.elementos.back());
+      }
       m_caminho.pop_back();
       espacos();
       if (m_p < m_fim && *m_p == ',') {
@@ -404,12 +414,17 @@ class Analisador {
   int m_linha = 1;
   int m_profundidade = 0;
   std::vector<SegmentoJson> m_caminho;
+  const EntregaDeItem& m_entregar;
 };
 
 }  // namespace
 
 ValorJson AnalisarJson(const QByteArray& documento) {
-  return Analisador(documento).documento();
+  return Analisador(documento, EntregaDeItem()).documento();
+}
+
+ValorJson AnalisarJson(const QByteArray& documento, const EntregaDeItem& entregar) {
+  return Analisador(documento, entregar).documento();
 }
 
 }  // namespace cargabal::cli

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -65,6 +66,12 @@ class ErroJson : public std::runtime_error {
 
 // Reads the whole document; throws ErroJson (with a Portuguese description) on the first fault.
 ValorJson AnalisarJson(const QByteArray& documento);
+
+// The same, but each element of the array "itens" of the root object is handed to `entregar` (with its
+// position from 0) as soon as it has been read, and left out of the tree: a load of 100,000 items never
+// sits in memory twice. Whatever `entregar` throws ends the reading.
+using EntregaDeItem = std::function<void(int indice, const ValorJson& elemento)>;
+ValorJson AnalisarJson(const QByteArray& documento, const EntregaDeItem& entregar);
 
 // "um texto", "um número", "uma lista" ...: how messages name what was found.
 QString DescreverTipoJson(ValorJson::Tipo tipo);

@@ -488,7 +488,8 @@ QString mensagemSintaxe(const ErroJson& erro) {
   return local;
 }
 
-const ValorJson& listaDeItens(const ValorJson& raiz) {
+// The document around the items: an object whose only member is the array "itens".
+void verificarRaiz(const ValorJson& raiz) {
   if (raiz.tipo != Tipo::Objeto)
     throw EItensJson(QStringLiteral("O documento deve ser um objeto com a lista \"itens\"; encontrado %1.")
                          .arg(DescreverTipoJson(raiz.tipo)));
@@ -505,27 +506,15 @@ const ValorJson& listaDeItens(const ValorJson& raiz) {
   if (itens->tipo != Tipo::Lista)
     throw EItensJson(QStringLiteral("A propriedade \"itens\" deve ser uma lista de objetos; encontrado %1.")
                          .arg(DescreverTipoJson(itens->tipo)));
-  return *itens;
 }
 
 }  // namespace
 
 std::unique_ptr<TVektoCargaBalItens> LerItensJson(const QByteArray& documento) {
-  ValorJson raiz;
-  try {
-    raiz = AnalisarJson(documento);
-  } catch (const ErroJson& erro) {
-    throw EItensJson(mensagemSintaxe(erro));
-  }
-  const ValorJson& itens = listaDeItens(raiz);
-  if (itens.elementos.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
-    throw EItensJson(QStringLiteral("A lista \"itens\" tem itens demais."));
-
   auto lista = std::make_unique<TVektoCargaBalItens>();
-  lista->Reservar(static_cast<int32_t>(itens.elementos.size()));
-  for (size_t k = 0; k < itens.elementos.size(); ++k) {
-    const ValorJson& elemento = itens.elementos[k];
-    const auto posicao = static_cast<qulonglong>(k + 1);
+  // Each item is mapped as soon as the reader has it, so the document's tree never holds the whole load.
+  const EntregaDeItem mapear = [&lista](int indice, const ValorJson& elemento) {
+    const auto posicao = static_cast<qlonglong>(indice) + 1;
     if (elemento.tipo != Tipo::Objeto)
       throw EItensJson(QStringLiteral("Item %1: esperado um objeto, encontrado %2.")
                            .arg(posicao)
@@ -536,7 +525,14 @@ std::unique_ptr<TVektoCargaBalItens> LerItensJson(const QByteArray& documento) {
       throw EItensJson(
           QStringLiteral("Item %1, propriedade %2: %3.").arg(posicao).arg(recusa.caminho, recusa.descricao));
     }
+  };
+  ValorJson raiz;
+  try {
+    raiz = AnalisarJson(documento, mapear);
+  } catch (const ErroJson& erro) {
+    throw EItensJson(mensagemSintaxe(erro));
   }
+  verificarRaiz(raiz);
   return lista;
 }
 

@@ -54,6 +54,20 @@ TEST(Json, NomesRepetidosFicamNaOrdemParaQuemMapeia) {
   EXPECT_EQ(v.membros[1].valor.texto, QStringLiteral("2"));
 }
 
+TEST(Json, ItensEntreguesUmAUmForaDaArvore) {
+  std::vector<std::pair<int, QString>> entregues;
+  const ValorJson raiz = AnalisarJson(
+      R"({"itens": [{"a": 1}, 2, [3]], "outro": [{"itens": [4]}]})",
+      [&](int indice, const ValorJson& e) { entregues.emplace_back(indice, DescreverTipoJson(e.tipo)); });
+  const std::vector<std::pair<int, QString>> esperados = {
+      {0, QStringLiteral("um objeto")}, {1, QStringLiteral("um número")}, {2, QStringLiteral("uma lista")}};
+  EXPECT_EQ(entregues, esperados);  // only the root's "itens", not the nested one
+  ASSERT_EQ(raiz.membros.size(), 2u);
+  EXPECT_EQ(raiz.membros[0].valor.tipo, Tipo::Lista);
+  EXPECT_TRUE(raiz.membros[0].valor.elementos.empty());
+  EXPECT_EQ(raiz.membros[1].valor.elementos.size(), 1u);
+}
+
 TEST(Json, RecusaComDescricaoLinhaEColuna) {
   struct Caso {
     QByteArray documento;
