@@ -124,8 +124,9 @@ void TVektoCargaBal::salvar(Geracao& geracao, const QString& diretorio) {
 }
 
 TVektoCargaBal::Simulacao TVektoCargaBal::Simular(bool rastrearRegistros) {
-  Geracao geracao(*m_Produtos, Modelo, EscritorDe(Modelo).versao, TVektoCargaBalProgresso(),
-                  rastrearRegistros);
+  // The run keeps a reference to its progress handler: it must outlive the run.
+  const TVektoCargaBalProgresso semProgresso;
+  Geracao geracao(*m_Produtos, Modelo, EscritorDe(Modelo).versao, semProgresso, rastrearRegistros);
   executarEscritor(geracao);
   return {std::move(geracao.notas()), std::move(geracao.registros())};
 }
