@@ -7,14 +7,15 @@ namespace cargabal {
 
 QString PrecoUrano(Dinheiro valor, QChar separador) {
   const int64_t centavos = valor.escaladoMeioPar(2);
-  const uint64_t magnitude = centavos < 0 ? 0 - static_cast<uint64_t>(centavos) : centavos;
-  QString texto;
-  texto.reserve(12);
-  if (centavos < 0) texto.append(u'-');
-  texto.append(QString::number(magnitude / 100).rightJustified(6, u'0'));
-  texto.append(separador);
-  texto.append(QString::number(magnitude % 100).rightJustified(2, u'0'));
-  return texto;
+  uint64_t magnitude = centavos < 0 ? 0 - static_cast<uint64_t>(centavos) : centavos;
+  // Filled from the right: two decimals, the separator, then at least six integer digits.
+  char16_t texto[32];
+  int inicio = 32;
+  for (int k = 0; k < 2; ++k, magnitude /= 10) texto[--inicio] = u'0' + magnitude % 10;
+  texto[--inicio] = separador.unicode();
+  for (int k = 0; k < 6 || magnitude != 0; ++k, magnitude /= 10) texto[--inicio] = u'0' + magnitude % 10;
+  if (centavos < 0) texto[--inicio] = u'-';
+  return QString(reinterpret_cast<const QChar*>(texto + inicio), 32 - inicio);
 }
 
 Registro& IdentificacaoUrano(Registro& r, const Geracao& g, const TVektoCargaBalItem& item, QChar separador) {

@@ -12,18 +12,18 @@ namespace {
 // decimals, whatever the machine's regional settings: 1234.5 gives 1,234,50.
 QString FormatarPrecoURF32(Dinheiro valor) {
   const int64_t centavos = valor.escaladoMeioAfastado(2);
-  const uint64_t magnitude = centavos < 0 ? 0 - static_cast<uint64_t>(centavos) : centavos;
-  const QString inteiros = QString::number(magnitude / 100);
-  QString texto;
-  texto.reserve(inteiros.size() + inteiros.size() / 3 + 4);
-  if (centavos < 0) texto.append(u'-');
-  for (qsizetype k = 0; k < inteiros.size(); ++k) {
-    if (k > 0 && (inteiros.size() - k) % 3 == 0) texto.append(u',');
-    texto.append(inteiros[k]);
+  uint64_t magnitude = centavos < 0 ? 0 - static_cast<uint64_t>(centavos) : centavos;
+  // Filled from the right: two decimals, the comma, then the integer digits in groups of three.
+  char16_t texto[40];
+  int inicio = 40;
+  for (int k = 0; k < 2; ++k, magnitude /= 10) texto[--inicio] = u'0' + magnitude % 10;
+  texto[--inicio] = u',';
+  for (int k = 0; k == 0 || magnitude != 0; ++k, magnitude /= 10) {
+    if (k > 0 && k % 3 == 0) texto[--inicio] = u',';
+    texto[--inicio] = u'0' + magnitude % 10;
   }
-  texto.append(u',');
-  texto.append(QString::number(magnitude % 100).rightJustified(2, u'0'));
-  return texto;
+  if (centavos < 0) texto[--inicio] = u'-';
+  return QString(reinterpret_cast<const QChar*>(texto + inicio), 40 - inicio);
 }
 
 // 43 characters.

@@ -1,0 +1,117 @@
+// Urano, Urano S, Urano URF32 and Ramuza loads of items that all carry a recipe and nutrition facts:
+// time to build every record and save the files into a fresh folder, for 100,000 and 1,000,000 items.
+//   targets: 100k under 0.5 s for each model; 10x the items in at most 11x the time.
+// The items are made once per size, outside the timing; each iteration is one GerarArquivos.
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "cargabal/TVektoCargaBal.h"
+
+using namespace cargabal;
+
+namespace {
+
+constexpr long kPequena = 100000;
+constexpr long kGrande = 1000000;
+
+// One load per size, shared by the four models (a run never changes these items). Every field fits
+// its columns, so no run spends time on truncation notes, except the Ramuza sequence number, which
+// every item from the ten-thousandth on overflows.
+TVektoCargaBal& Carga(long n) {
+  static std::map<long, std::unique_ptr<TVektoCargaBal>> cargas;
+  std::unique_ptr<TVektoCargaBal>& carga = cargas[n];
+  if (carga) return *carga;
+  carga = std::make_unique<TVektoCargaBal>();
+  carga->Produtos().Reservar(static_cast<int32_t>(n));
+  for (long k = 0; k < n; ++k) {
+    TVektoCargaBalItem& i = carga->Produtos().New();
+    const QString numero = QString::number(k);
+    i.Codigo = static_cast<int32_t>(k % 99999 + 1);  // the five-digit codes of the Urano records
+    i.Tipo = k % 5 == 0 ? tpvUnidade : tpvPeso;
+    i.Descricao = QStringLiteral("PESÁVEL ") + numero;
+    i.ValorVenda = Dinheiro::deDezMilesimos(100000 + k * 37);
+    i.Validade = static_cast<int16_t>(k % 365);
+    i.ModeloEtiqueta = static_cast<int16_t>(k % 10);
+    i.Tara().Valor = Dinheiro::deDezMilesimos(k % 500);
+    TVektoCargaBalNutricional& n = i.Nutricional();
+    n.Qtd = 100;
+    n.ValorEnergetico = static_cast<int32_t>(k % 900);
+    n.Carboidrato = Dinheiro::deDezMilesimos(k % 90000);
+    n.Proteina = Dinheiro::deDezMilesimos(k % 70000);
+    n.GorduraTotal = Dinheiro::deDezMilesimos(k % 50000);
+    n.GorduraSaturada = Dinheiro::deDezMilesimos(k % 20000);
+    n.Fibra = Dinheiro::deDezMilesimos(k % 30000);
+    n.Sodio = Dinheiro::deDezMilesimos(k % 9000);
+    i.InformacaoExtra().Receita = QStringLiteral("Ingredientes do produto ") + numero +
+                                  QStringLiteral(
+                                      ": carne bovina resfriada, sal, açúcar, especiarias e conservantes. "
+                                      "Conservar entre 0 °C e 4 °C. Após aberto, consumir em até três dias.");
+  }
+  return *carga;
+}
+
+void GerarCarga(benchmark::State& estado) {
+  const auto modelo = static_cast<TVektoCargaBalModelo>(estado.range(0));
+  const long n = estado.range(1);
+  TVektoCargaBal& bal = Carga(n);
+  bal.Modelo = modelo;
+  estado.SetLabel(bal.ModeloStr().toStdString());
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    auto pasta = std::make_unique<QTemporaryDir>();
+    estado.ResumeTiming();
+    bal.GerarArquivos(pasta->path());
+    estado.PauseTiming();
+    pasta.reset();  // removing the files is not part of a load
+    estado.ResumeTiming();
+  }
+  estado.SetItemsProcessed(estado.iterations() * n);
+  estado.counters["itens"] = static_cast<double>(n);
+}
+
+BENCHMARK(GerarCarga)
+    ->ArgNames({"modelo", "itens"})
+    ->ArgsProduct({{modUrano, modUranoS, modUranoURF32, modRamuza}, {kPequena, kGrande}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
+
+// Keeps each run's mean wall time per model and size, for the summary against the targets.
+class Relator : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration && r.iterations > 0 && r.counters.count("itens"))
+        segundos[r.report_label][static_cast<long>(r.counters.at("itens").value)] =
+            r.real_accumulated_time / static_cast<double>(r.iterations);
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, std::map<long, double>> segundos;  // model -> items -> seconds
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Relator relator;
+  benchmark::RunSpecifiedBenchmarks(&relator);
+  benchmark::Shutdown();
+  std::printf("\n%-12s %12s %12s %10s\n", "modelo", "100k (s)", "1M (s)", "1M/100k");
+  for (const auto& [modelo, porTamanho] : relator.segundos) {
+    const auto pequena = porTamanho.find(kPequena), grande = porTamanho.find(kGrande);
+    if (pequena == porTamanho.end()) continue;
+    const bool temGrande = grande != porTamanho.end();
+    const double razao = temGrande ? grande->second / pequena->second : 0;
+    std::printf("%-12s %12.3f %12.3f %10.2f  %s\n", modelo.c_str(), pequena->second,
+                temGrande ? grande->second : 0.0, razao,
+                pequena->second < 0.5 && (!temGrande || razao <= 11.0) ? "dentro das metas" : "FORA DA META");
+  }
+  return 0;
+}
