@@ -498,12 +498,17 @@ void TF_CorvanCArgaBal::BtnFiltroClick() {
     MostrarCadeia(&cds);
   } else {
     TClientDataSet& cds = dm.GridProdNome_CadCds;
-    dm.Reabrir(cds);
+    // Every search starts from unmarked rows. The rows fetched when the mode was chosen are
+    // filtered again in memory; only a closed chain (after a mode change) goes to the database.
+    if (cds.Active()) {
+      cds.SetFiltered(false);
+      DesmarcarTodas(cds);
+    } else {
+      dm.Reabrir(cds);
+    }
     MostrarCadeia(&cds);
     cds.SetFiltered(false);
-    QString literal = texto + QLatin1Char('%');
-    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
-    cds.SetFilter(QStringLiteral("PRODUTO_NOME LIKE'") + literal + QLatin1Char('\''));
+    cds.SetFilter(FiltroDescricao(texto));
     cds.SetFiltered(true);
   }
   if (GradeVazia()) m_mensagens.informar(QStringLiteral("Produto não encontrado !"));
@@ -529,6 +534,13 @@ void TF_CorvanCArgaBal::CheckBox1Click() {
   const int modo = cbxFiltro->currentIndex();
   if (modo != 1 && modo != 2) return;
   MarcarTodos(*CadeiaDoModo(modo), CheckBox1->isChecked());
+}
+
+void TF_CorvanCArgaBal::DesmarcarTodas(TClientDataSet& cds) {
+  const QString marcado = QStringLiteral("T");
+  for (int linha = 0, quantas = cds.RecordCount(); linha < quantas; ++linha) {
+    if (cds.Valor(linha, kMarca).toString() == marcado) cds.DefinirValor(linha, kMarca, QStringLiteral("F"));
+  }
 }
 
 void TF_CorvanCArgaBal::MarcarTodos(TClientDataSet& cds, bool marcar) {

@@ -122,6 +122,8 @@ class TF_CorvanCArgaBal : public QWidget {
   bool GradeVazia() const;
   void AjustarColunaProduto();
   void MarcarTodos(TClientDataSet& cds, bool marcar);
+  // The marks of every visible row back to "F", in memory, as a refetch would leave them.
+  void DesmarcarTodas(TClientDataSet& cds);
   // The value of the settings controls that does not fit its column, as a message; empty when all fit.
   QString ValorQueNaoCabe() const;
 

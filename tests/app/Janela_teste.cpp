@@ -292,6 +292,27 @@ class JanelaTeste : public QObject {
     QCOMPARE(cds.Filter(), "PRODUTO_NOME LIKE'" + literal + "'");
   }
 
+  void novaPesquisaComecaSemMarcas() {
+    programa().escolherModo(1);
+    auto pesquisar = [this](const QString& texto) {
+      janela().edtFiltro->setText(texto);
+      QTest::keyClick(janela().edtFiltro, Qt::Key_Return);
+    };
+    pesquisar("A");
+    programa().clicarMarca(0);
+    pesquisar("P");
+    programa().clicarMarca(0);
+    pesquisar("P");
+    QCOMPARE(programa().codigosNaGrade(), (QStringList{"1002", "1003"}));
+    QVERIFY(!programa().marcadoNaGrade(0));
+    // Rows outside the search lose their ticks as well, so a load takes only what the operator sees.
+    TClientDataSet& cds = programa().dm().GridProdNome_CadCds;
+    cds.SetFiltered(false);
+    for (int i = 0; i < cds.RecordCount(); ++i)
+      QCOMPARE(cds.Valor(i, "TARCALC_STATUSINSERCAO").toString(), "F");
+    QVERIFY(mensagens().caixas.isEmpty());
+  }
+
   void todosMostraCadaPesavelComPreco() {
     programa().escolherModo(2);
     QVERIFY(mensagens().caixas.isEmpty());
