@@ -47,6 +47,16 @@ TEST_F(Comandos, AjudaExplicaCadaComando) {
   EXPECT_EQ(vazio.saida, Executar({"--help"}).saida);
 }
 
+#if __has_include("cli/Exportar.h")
+TEST_F(Comandos, ExportarEDespachadoEDescritoNaAjuda) {
+  EXPECT_TRUE(Executar({"--help"})
+                  .saida.contains(QStringLiteral("  exportar   Exportar produtos pesáveis do banco.")));
+  const Resultado r = Executar({"exportar", "--help"});
+  EXPECT_EQ(r.codigo, 0);
+  EXPECT_FALSE(r.saida.isEmpty());
+}
+#endif
+
 TEST_F(Comandos, ErrosDeUsoTerminamComCodigo2) {
   const QString itens = exemploDaLinha();
   struct Caso {
