@@ -1,0 +1,202 @@
+// Saving a load on a disk that fails: a read-only folder, a full file system, a progress handler
+// that throws. Whatever happens, every file in the folder is whole (the old load or the new one),
+// no half file and no temporary file is left, and the message says what went wrong.
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "Cargas.h"
+#include "SistemaArquivos.h"
+#include "cargabal/TVektoCargaBal.h"
+
+using namespace cargabal;
+
+namespace {
+
+constexpr int kItens = 40;
+
+struct ArquivoCarga {
+  QString nome;
+  QByteArray bytes;
+};
+
+// The files a model writes for the complete load, in save order.
+std::vector<ArquivoCarga> Referencia(TVektoCargaBalModelo modelo, int variante) {
+  QTemporaryDir pasta;
+  TVektoCargaBal bal;
+  bal.Modelo = modelo;
+  PreencherCargaCompleta(bal.Produtos(), kItens, variante);
+  bal.GerarArquivos(pasta.path());
+  std::vector<ArquivoCarga> arquivos;
+  const QMap<QString, QByteArray> conteudo = ConteudoDaPasta(pasta.path());
+  for (const QString& caminho : bal.ArquivosGerados()) {
+    const QString nome = QFileInfo(caminho).fileName();
+    arquivos.push_back({nome, conteudo.value(nome)});
+  }
+  return arquivos;
+}
+
+QMap<QString, QByteArray> ComoMapa(const std::vector<ArquivoCarga>& arquivos, size_t quantos) {
+  QMap<QString, QByteArray> mapa;
+  for (size_t i = 0; i < quantos && i < arquivos.size(); ++i)
+    mapa.insert(arquivos[i].nome, arquivos[i].bytes);
+  return mapa;
+}
+
+QStringList Nomes(const QStringList& caminhos) {
+  QStringList nomes;
+  for (const QString& c : caminhos) nomes << QFileInfo(c).fileName();
+  return nomes;
+}
+
+// Runs the load of `variante` into the folder; the message of the error it ends with, or empty.
+QString GerarEm(TVektoCargaBal& bal, const QString& pasta, TVektoCargaBalModelo modelo, int variante) {
+  bal.Modelo = modelo;
+  bal.Produtos().Clear();
+  PreencherCargaCompleta(bal.Produtos(), kItens, variante);
+  try {
+    bal.GerarArquivos(pasta);
+  } catch (const EErroGravacao& erro) {
+    return erro.mensagem();
+  }
+  return {};
+}
+
+class Gravacao : public testing::TestWithParam<TVektoCargaBalModelo> {};
+
+TEST_P(Gravacao, PastaSomenteLeituraRecusaSemTocarNaCargaAnterior) {
+  PastaLimitada pasta;
+  ASSERT_TRUE(pasta.valida()) << pasta.erro().toStdString();
+  TVektoCargaBal bal;
+  ASSERT_EQ(GerarEm(bal, pasta.caminho(), GetParam(), 1), QString());
+  const QMap<QString, QByteArray> antes = ConteudoDaPasta(pasta.caminho());
+  ASSERT_FALSE(antes.isEmpty());
+  ASSERT_TRUE(pasta.somenteLeitura(true)) << pasta.erro().toStdString();
+
+  const QString mensagem = GerarEm(bal, pasta.caminho(), GetParam(), 2);
+  const QString primeiro =
+      QDir::toNativeSeparators(pasta.caminho() + u'/' + Referencia(GetParam(), 2)[0].nome);
+  EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(primeiro)))
+      << mensagem.toStdString();
+  EXPECT_TRUE(mensagem.contains(QStringLiteral("a pasta permite gravação?"))) << mensagem.toStdString();
+  EXPECT_TRUE(bal.ArquivosGerados().isEmpty());
+  EXPECT_EQ(CompararPastas(ConteudoDaPasta(pasta.caminho()), antes), "");
+}
+
+TEST_P(Gravacao, DiscoCheioGuardaInteirosOsArquivosJaGravados) {
+  if (!MontagensDisponiveis()) GTEST_SKIP() << MotivoSemMontagens().toStdString();
+  const std::vector<ArquivoCarga> novos = Referencia(GetParam(), 2);
+  ASSERT_FALSE(novos.empty());
+  // Room for every file but the last one: the run stops there.
+  const size_t cabem = novos.size() - 1;
+  qint64 paginas = 0;
+  for (size_t i = 0; i < cabem; ++i) paginas += Paginas(novos[i].bytes.size());
+  PastaLimitada pasta(16 << 20);
+  ASSERT_TRUE(pasta.valida()) << pasta.erro().toStdString();
+  ASSERT_TRUE(pasta.deixarLivres(paginas * kPagina)) << pasta.erro().toStdString();
+
+  TVektoCargaBal bal;
+  const QString mensagem = GerarEm(bal, pasta.caminho(), GetParam(), 2);
+  const QString falhou = QDir::toNativeSeparators(pasta.caminho() + u'/' + novos[cabem].nome);
+  EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(falhou)))
+      << mensagem.toStdString();
+  EXPECT_TRUE(mensagem.contains(QStringLiteral("o disco está cheio?"))) << mensagem.toStdString();
+  QStringList esperados;
+  for (size_t i = 0; i < cabem; ++i) esperados << novos[i].nome;
+  EXPECT_EQ(Nomes(bal.ArquivosGerados()).join(u' ').toStdString(), esperados.join(u' ').toStdString());
+  // The files saved before are whole; of the one that failed nothing is left, not even a temporary file.
+  EXPECT_EQ(CompararPastas(ConteudoDaPasta(pasta.caminho()), ComoMapa(novos, cabem)), "");
+}
+
+TEST_P(Gravacao, DiscoCheioSobreCargaAnteriorDeixaCadaArquivoVelhoOuNovoInteiro) {
+  if (!MontagensDisponiveis()) GTEST_SKIP() << MotivoSemMontagens().toStdString();
+  const std::vector<ArquivoCarga> novos = Referencia(GetParam(), 2);
+  PastaLimitada pasta(16 << 20);
+  ASSERT_TRUE(pasta.valida()) << pasta.erro().toStdString();
+  TVektoCargaBal bal;
+  ASSERT_EQ(GerarEm(bal, pasta.caminho(), GetParam(), 1), QString());
+  const QMap<QString, QByteArray> antigos = ConteudoDaPasta(pasta.caminho());
+  // Each new file is written beside the old one before replacing it: with room for the first
+  // file only, the larger ones cannot be written.
+  ASSERT_TRUE(pasta.deixarLivres(Paginas(novos[0].bytes.size()) * kPagina)) << pasta.erro().toStdString();
+
+  const QString mensagem = GerarEm(bal, pasta.caminho(), GetParam(), 2);
+  const QStringList gravados = Nomes(bal.ArquivosGerados());
+  const QMap<QString, QByteArray> depois = ConteudoDaPasta(pasta.caminho());
+  EXPECT_EQ(QStringList(depois.keys()).join(u' ').toStdString(),
+            QStringList(antigos.keys()).join(u' ').toStdString());
+  for (const ArquivoCarga& novo : novos) {
+    const QByteArray& esperado = gravados.contains(novo.nome) ? novo.bytes : antigos.value(novo.nome);
+    EXPECT_TRUE(depois.value(novo.nome) == esperado)
+        << novo.nome.toStdString()
+        << (gravados.contains(novo.nome) ? " não é a carga nova inteira"
+                                         : " não é mais a carga anterior inteira");
+  }
+  if (gravados.size() < static_cast<qsizetype>(novos.size()))
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("o disco está cheio?"))) << mensagem.toStdString();
+  else
+    EXPECT_EQ(mensagem, QString());
+}
+
+// ---- A progress handler that throws ----
+
+enum class Momento { Inicio, MeioDosItens, Terminado };
+
+class ProgressoQueFalha : public testing::TestWithParam<std::tuple<TVektoCargaBalModelo, Momento>> {};
+
+TEST_P(ProgressoQueFalha, SoOsArquivosDeUmaGeracaoCompletaSaoGravados) {
+  const auto [modelo, momento] = GetParam();
+  QTemporaryDir pasta;
+  TVektoCargaBal bal;
+  ASSERT_EQ(GerarEm(bal, pasta.path(), modelo, 1), QString());
+  const QMap<QString, QByteArray> antes = ConteudoDaPasta(pasta.path());
+
+  bal.OnProgresso = [momento](const QString& mensagem, int32_t atual, int32_t) {
+    const bool agora = (momento == Momento::Inicio && mensagem.startsWith(QStringLiteral("Iniciando"))) ||
+                       (momento == Momento::MeioDosItens && mensagem.startsWith(QStringLiteral("Gerando")) &&
+                        atual == kItens / 2) ||
+                       (momento == Momento::Terminado && mensagem == QStringLiteral("Terminado"));
+    if (agora) throw std::runtime_error("geração cancelada pelo operador");
+  };
+  bal.Modelo = modelo;
+  bal.Produtos().Clear();
+  PreencherCargaCompleta(bal.Produtos(), kItens, 2);
+  try {
+    bal.GerarArquivos(pasta.path());
+    FAIL() << "a exceção do tratador de progresso não chegou a quem chamou";
+  } catch (const std::runtime_error& erro) {
+    EXPECT_STREQ(erro.what(), "geração cancelada pelo operador");
+  }
+
+  if (momento == Momento::Terminado) {
+    // Every file was saved before the last report: the new load is there, whole.
+    const std::vector<ArquivoCarga> novos = Referencia(modelo, 2);
+    EXPECT_EQ(CompararPastas(ConteudoDaPasta(pasta.path()), ComoMapa(novos, novos.size())), "");
+    EXPECT_EQ(bal.ArquivosGerados().size(), static_cast<qsizetype>(novos.size()));
+  } else {
+    EXPECT_EQ(CompararPastas(ConteudoDaPasta(pasta.path()), antes), "");
+    EXPECT_TRUE(bal.ArquivosGerados().isEmpty());
+  }
+}
+
+std::string NomeDoCaso(const testing::TestParamInfo<TVektoCargaBalModelo>& info) {
+  return NomeModelo(info.param);
+}
+
+std::string NomeDoCasoProgresso(
+    const testing::TestParamInfo<std::tuple<TVektoCargaBalModelo, Momento>>& info) {
+  static const char* const kMomentos[] = {"Inicio", "MeioDosItens", "Terminado"};
+  return NomeModelo(std::get<0>(info.param)) + "_" + kMomentos[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(TodosOsModelos, Gravacao, testing::ValuesIn(TodosModelos()), NomeDoCaso);
+INSTANTIATE_TEST_SUITE_P(TodosOsModelos, ProgressoQueFalha,
+                         testing::Combine(testing::ValuesIn(TodosModelos()),
+                                          testing::Values(Momento::Inicio, Momento::MeioDosItens,
+                                                          Momento::Terminado)),
+                         NomeDoCasoProgresso);
+
+}  // namespace
