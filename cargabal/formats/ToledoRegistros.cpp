@@ -12,6 +12,7 @@
 namespace cargabal::toledo {
 namespace {
 
+// 150 characters.
 Registro item150(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto, bool camposExtras) {
   Registro r = g.registro();
   r.inteiro("Setor.Codigo", item.Setor().Codigo, 2)
