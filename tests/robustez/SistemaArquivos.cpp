@@ -66,14 +66,24 @@ PastaLimitada::PastaLimitada(qint64 bytes) {
     m_erro = QStringLiteral("pasta temporária não criada");
     return;
   }
-  const QString montagem = m_base.filePath(QStringLiteral("disco"));
-  QDir().mkpath(montagem);
+  m_montagem = m_base.filePath(QStringLiteral("disco"));
+  montar(bytes, QStringLiteral("carga"), true);
+}
+
+PastaLimitada::PastaLimitada(const QString& montagem, qint64 bytes, const QString& subpasta,
+                             bool criarSubpasta)
+    : m_montagem(montagem) {
+  montar(bytes, subpasta, criarSubpasta);
+}
+
+void PastaLimitada::montar(qint64 bytes, const QString& subpasta, bool criarSubpasta) {
+  QDir().mkpath(m_montagem);
 #ifdef Q_OS_LINUX
   if (g_montagens) {
     // Capacity in whole pages; "size=0" would mean no limit at all.
     const QByteArray opcoes =
         "size=" + QByteArray::number(qMax<qint64>(1, Paginas(bytes)) * kPagina) + ",mode=0755";
-    if (mount("tmpfs", QFile::encodeName(montagem).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+    if (mount("tmpfs", QFile::encodeName(m_montagem).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
               opcoes.constData()) != 0) {
       m_erro = QStringLiteral("tmpfs não montado: ") + ErroSistema();
       return;
@@ -81,21 +91,21 @@ PastaLimitada::PastaLimitada(qint64 bytes) {
     m_montada = true;
   }
 #endif
-  m_caminho = montagem + QStringLiteral("/carga");
-  if (!QDir().mkpath(m_caminho)) m_erro = QStringLiteral("pasta de carga não criada");
+  m_caminho = m_montagem + u'/' + subpasta;
+  if (criarSubpasta && !QDir().mkpath(m_caminho)) m_erro = QStringLiteral("pasta de carga não criada");
 }
 
 PastaLimitada::~PastaLimitada() {
   somenteLeitura(false);
 #ifdef Q_OS_LINUX
-  if (m_montada) umount2(QFile::encodeName(m_base.filePath(QStringLiteral("disco"))).constData(), MNT_DETACH);
+  if (m_montada) umount2(QFile::encodeName(m_montagem).constData(), MNT_DETACH);
 #endif
 }
 
 bool PastaLimitada::somenteLeitura(bool ligado) {
 #ifdef Q_OS_LINUX
   if (m_montada) {
-    const QByteArray montagem = QFile::encodeName(m_base.filePath(QStringLiteral("disco")));
+    const QByteArray montagem = QFile::encodeName(m_montagem);
     const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (ligado ? MS_RDONLY : 0);
     if (mount("tmpfs", montagem.constData(), "tmpfs", flags, nullptr) != 0) {
       m_erro = QStringLiteral("remontagem falhou: ") + ErroSistema();
@@ -111,7 +121,7 @@ bool PastaLimitada::somenteLeitura(bool ligado) {
 qint64 PastaLimitada::bytesLivres() const {
 #ifdef Q_OS_LINUX
   struct statvfs info {};
-  if (statvfs(QFile::encodeName(m_caminho).constData(), &info) != 0) return -1;
+  if (statvfs(QFile::encodeName(m_montagem).constData(), &info) != 0) return -1;
   return static_cast<qint64>(info.f_bavail) * static_cast<qint64>(info.f_frsize);
 #else
   return -1;
@@ -129,7 +139,7 @@ bool PastaLimitada::deixarLivres(qint64 livres) {
     return false;
   }
   // The filler sits beside the load folder, so the folder itself holds only load files.
-  QFile enchimento(m_base.filePath(QStringLiteral("disco/enchimento")));
+  QFile enchimento(m_montagem + QStringLiteral("/enchimento"));
   if (!enchimento.open(QIODevice::Append)) {
     m_erro = enchimento.errorString();
     return false;

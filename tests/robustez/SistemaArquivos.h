@@ -24,6 +24,9 @@ class PastaLimitada {
  public:
   // `bytes`: the file system's capacity, rounded up to whole pages (ignored without mounts).
   explicit PastaLimitada(qint64 bytes = 1 << 20);
+  // Mounts the file system on `montagem` (created if missing); caminho() is its subfolder `subpasta`,
+  // which is left for the caller to create when `criarSubpasta` is false.
+  PastaLimitada(const QString& montagem, qint64 bytes, const QString& subpasta, bool criarSubpasta);
   ~PastaLimitada();
   PastaLimitada(const PastaLimitada&) = delete;
   PastaLimitada& operator=(const PastaLimitada&) = delete;
@@ -40,7 +43,10 @@ class PastaLimitada {
   qint64 bytesLivres() const;
 
  private:
+  void montar(qint64 bytes, const QString& subpasta, bool criarSubpasta);
+
   QTemporaryDir m_base;
+  QString m_montagem;
   QString m_caminho;
   QString m_erro;
   bool m_montada = false;
