@@ -109,6 +109,8 @@ class TF_CorvanCArgaBal : public QWidget {
  private:
   class ComandosSuspensos;
 
+  static QString TextoStatus() { return QStringLiteral("Status:"); }
+
   void criarControles();
   void criarAbaGerarCarga();
   void criarAbaConfiguracoes();

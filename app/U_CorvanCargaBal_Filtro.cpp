@@ -1,0 +1,163 @@
+// The "Gerar Carga" tab's filter modes, searches and marks.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/Mensagens.h"
+#include "app/ModeloGradeProdutos.h"
+#include "app/U_CorvanCargaBal.h"
+#include "data/Carga.h"
+#include "data/TDm_CorvanCargaBal.h"
+
+namespace {
+
+const QString kMarca = QStringLiteral("TARCALC_STATUSINSERCAO");
+
+}  // namespace
+
+TClientDataSet* TF_CorvanCArgaBal::CadeiaDoModo(int modo) const {
+  switch (modo) {
+    case 0:
+      return &Modulo().GridProdCod_CadCds;
+    case 1:
+      return &Modulo().GridProdNome_CadCds;
+    case 2:
+      return &Modulo().GridProdAll_CadCds;
+    default:
+      return nullptr;
+  }
+}
+
+void TF_CorvanCArgaBal::FecharCadeia(TClientDataSet& cds) {
+  Modulo().QueryDe(cds).Close();
+  cds.Close();
+}
+
+void TF_CorvanCArgaBal::MostrarCadeia(TClientDataSet* cds) {
+  m_modeloGrade->definirConjunto(cds);
+}
+
+bool TF_CorvanCArgaBal::GradeVazia() const {
+  const TClientDataSet* cds = m_modeloGrade->conjunto();
+  return !cds || !cds->Active() || cds->RecordCount() == 0;
+}
+
+void TF_CorvanCArgaBal::cbxFiltroChange() {
+  if (m_gerando) return;
+  TDm_CorvanCargaBal& dm = Modulo();
+  const int modo = cbxFiltro->currentIndex();
+  if (modo == 0 || modo == 1) {
+    CheckBox1->setChecked(false);
+    edtFiltro->setEnabled(true);
+    BtnFiltro->setEnabled(true);
+    edtFiltro->clear();
+    FecharCadeia(dm.GridProdAll_CadCds);
+    FecharCadeia(dm.GridProdNome_CadCds);
+    FecharCadeia(dm.GridProdCod_CadCds);
+    edtFiltro->setFocus();
+  } else if (modo == 2) {
+    CheckBox1->setChecked(false);
+    edtFiltro->clear();
+    edtFiltro->setEnabled(false);
+    BtnFiltro->setEnabled(false);
+    FecharCadeia(dm.GridProdCod_CadCds);
+    FecharCadeia(dm.GridProdNome_CadCds);
+    FecharCadeia(dm.GridProdAll_CadCds);
+    dm.GridProdAll_CadCds.Open();
+    MostrarCadeia(&dm.GridProdAll_CadCds);
+    if (GradeVazia()) m_mensagens.informar(QStringLiteral("Não foi encontrado produtos no cadastro !"));
+  }
+}
+
+void TF_CorvanCArgaBal::BtnFiltroClick() {
+  if (m_gerando) return;
+  const int modo = cbxFiltro->currentIndex();
+  if (modo == -1) {
+    m_mensagens.informar(QStringLiteral("Escolha o tipo de pesquisa !"));
+    return;
+  }
+  if (modo != 0 && modo != 1) return;
+  const QString texto = edtFiltro->text();
+  if (texto.isEmpty()) {
+    m_mensagens.informar(QStringLiteral("Campo vazio. Preencha para realizar a pesquisa !"));
+    return;
+  }
+  TDm_CorvanCargaBal& dm = Modulo();
+  if (modo == 0) {
+    TClientDataSet& cds = dm.GridProdCod_CadCds;
+    FecharCadeia(cds);
+    cds.FetchParams();
+    bool ok = false;
+    const int32_t codigo = texto.toInt(&ok);
+    if (!ok) {
+      // A pasted text or a number beyond 32 bits: the chain stays closed.
+      m_mensagens.informar(QStringLiteral("Código inválido: %1").arg(texto));
+      return;
+    }
+    cds.SetParamAsInteger(QStringLiteral("COD"), codigo);
+    cds.Open();
+    MostrarCadeia(&cds);
+  } else {
+    TClientDataSet& cds = dm.GridProdNome_CadCds;
+    // Every search starts from unmarked rows. The rows fetched when the mode was chosen are
+    // filtered again in memory; only a closed chain (after a mode change) goes to the database.
+    if (cds.Active()) {
+      cds.SetFiltered(false);
+      DesmarcarTodas(cds);
+    } else {
+      dm.Reabrir(cds);
+    }
+    MostrarCadeia(&cds);
+    cds.SetFiltered(false);
+    cds.SetFilter(FiltroDescricao(texto));
+    cds.SetFiltered(true);
+  }
+  if (GradeVazia()) m_mensagens.informar(QStringLiteral("Produto não encontrado !"));
+}
+
+bool TF_CorvanCArgaBal::edtFiltroKeyPress(QKeyEvent* evento) {
+  const int tecla = evento->key();
+  if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) Executar([this] { BtnFiltroClick(); });
+  if (tecla == Qt::Key_Escape) edtFiltro->clear();
+  if (cbxFiltro->currentIndex() != 0) return false;
+  // In the code mode only digits and Backspace get through; keys that type no character
+  // (arrows, Delete, Tab) are not characters and pass.
+  const QString texto = evento->text();
+  if (tecla == Qt::Key_Backspace || tecla == Qt::Key_Delete || tecla == Qt::Key_Tab ||
+      tecla == Qt::Key_Backtab || texto.isEmpty()) {
+    return false;
+  }
+  return !(texto.size() == 1 && texto[0] >= QLatin1Char('0') && texto[0] <= QLatin1Char('9'));
+}
+
+void TF_CorvanCArgaBal::CheckBox1Click() {
+  if (m_gerando) return;
+  const int modo = cbxFiltro->currentIndex();
+  if (modo != 1 && modo != 2) return;
+  MarcarTodos(*CadeiaDoModo(modo), CheckBox1->isChecked());
+}
+
+void TF_CorvanCArgaBal::DesmarcarTodas(TClientDataSet& cds) {
+  const QString marcado = QStringLiteral("T");
+  for (int linha = 0, quantas = cds.RecordCount(); linha < quantas; ++linha) {
+    if (cds.Valor(linha, kMarca).toString() == marcado) cds.DefinirValor(linha, kMarca, QStringLiteral("F"));
+  }
+}
+
+void TF_CorvanCArgaBal::MarcarTodos(TClientDataSet& cds, bool marcar) {
+  // Reopened first: the rows the filter lets through are all marked, or all cleared.
+  Modulo().Reabrir(cds);
+  const int quantos = cds.RecordCount();
+  const QString valor = marcar ? QStringLiteral("T") : QStringLiteral("F");
+  cds.First();
+  for (int i = 0; i < quantos; ++i) {
+    cds.Edit();
+    cds.SetFieldAsString(kMarca, valor);
+    cds.Post();
+    cds.Next();
+  }
+  cds.First();
+}
