@@ -220,12 +220,14 @@ class JanelaFalhasTeste : public QObject {
     p.clicarMarca(1);
     p.clicarMarca(3);
     p.janela().btnGerarArquivo->click();
+    // The load written before is still whole, whatever the message says.
+    const std::string diferencas = CompararPastas(ConteudoDaPasta(disco.caminho()), antes);
+    QVERIFY2(diferencas.empty(), diferencas.c_str());
     QCOMPARE(p.mensagens.caixas.size(), 1);
     const QString texto = p.mensagens.caixas[0].texto;
     QVERIFY2(texto.startsWith(kErroGerar + QStringLiteral("Não foi possível gravar o arquivo")),
              qPrintable(texto));
     QVERIFY2(texto.contains(motivo), qPrintable(texto));
-    QCOMPARE(CompararPastas(ConteudoDaPasta(disco.caminho()), antes), std::string());
   }
 
   // ---- Damaged files beside the executable ----
