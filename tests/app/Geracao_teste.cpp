@@ -78,6 +78,38 @@ class GeracaoTeste : public QObject {
     QVERIFY(p.janela().btnGerarArquivo->isEnabled());
   }
 
+  // From a shop without settings: save the format, generate, switch to Filizola, save, generate.
+  void roteiroDoOperador() {
+    PastaTeste pasta(ProdutosDeTeste());
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    TF_CorvanCArgaBal& j = p.janela();
+    j.PageControl1->setCurrentIndex(1);
+    QTest::mouseClick(j.Button1, Qt::LeftButton);
+    j.PageControl1->setCurrentIndex(0);
+    p.escolherModo(2);
+    p.clicarMarca(0);
+    p.clicarMarca(3);
+    QTest::mouseClick(j.btnGerarArquivo, Qt::LeftButton);
+    const QString toledo = Pasta(pasta, "ToledoMGV5");
+    QCOMPARE(p.mensagens.textos(),
+             (QStringList{"Configurações Salvas!", "Arquivo gerado em" + QDir::toNativeSeparators(toledo)}));
+    QCOMPARE(Codigos(Conteudo(toledo + "ITENSMGV.TXT"), 3), (QStringList{"001001", "001003"}));
+
+    p.mensagens.limpar();
+    j.PageControl1->setCurrentIndex(1);
+    j.cbxModelo->setCurrentIndex(1);
+    QTest::mouseClick(j.Button1, Qt::LeftButton);
+    j.PageControl1->setCurrentIndex(0);
+    p.clicarMarca(1);
+    QTest::mouseClick(j.btnGerarArquivo, Qt::LeftButton);
+    const QString filizola = Pasta(pasta, "Filizola");
+    QCOMPARE(p.mensagens.textos(), (QStringList{"Configurações Salvas!",
+                                                "Arquivo gerado em" + QDir::toNativeSeparators(filizola)}));
+    QCOMPARE(Arquivos(filizola), QStringList{"CADTXT.TXT"});
+    QCOMPARE(Codigos(Conteudo(filizola + "CADTXT.TXT"), 0), QStringList{"001004"});
+  }
+
   void filizolaDeixaSoOArquivoDeItens() {
     PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Filizola"));
     EXIGIR_PASTA(pasta);
