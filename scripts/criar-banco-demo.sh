@@ -48,7 +48,7 @@ SQL
   echo "Banco de demonstração criado: $BANCO"
 fi
 
-# The window lives in the folder itself and the command line in its bin/: both read the file beside them.
+# The window and the command line live in the folder and read the file beside them.
 escrever_conexoes() {
   local arquivo="$1"
   if [ -f "$arquivo" ]; then
@@ -71,4 +71,3 @@ INI
 }
 
 escrever_conexoes "$CONEXOES"
-if [ -d "$PASTA/bin" ]; then escrever_conexoes "$PASTA/bin/dbxconnections.ini"; fi
