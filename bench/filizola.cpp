@@ -30,7 +30,10 @@ bench::Medida medir(long n) {
     i.Nutricional().Sodio = Dinheiro::deDezMilesimos(k);
     i.InformacaoExtra().Receita = QStringLiteral("Ingredientes do produto ") + numero;
   }
+  const qint64 montagem = relogio.nsecsElapsed();
   bal.GerarArquivos(pasta.path());
+  std::fprintf(stderr, "montagem dos itens %.3f s, geração %.3f s\n", montagem / 1e9,
+               (relogio.nsecsElapsed() - montagem) / 1e9);
   const double segundos = relogio.nsecsElapsed() / 1e9;
   return {n, segundos, bench::BytesNaPasta(pasta.path()), 0};
 }
