@@ -1,0 +1,141 @@
+// A load of 1,000,000 fully filled items (every sub-record, every text distinct) for each of the
+// eleven models: generation time and peak memory at 10,000, 100,000 and 1,000,000 items, each size
+// in a fresh process. Memory must grow linearly: the cost of an item from 100k to 1M must match its
+// cost from 10k to 100k.
+//
+//   bench_milhao                 all models
+//   bench_milhao modToledoMGV5   one model (enumeration name or text)
+
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "bench/ApoioBench.h"
+#include "cargabal/Modelos.h"
+#include "cargabal/TVektoCargaBal.h"
+
+using namespace cargabal;
+
+namespace {
+
+const std::vector<long> kTamanhos = {10000, 100000, 1000000};
+// The child process gets the model and the size in one number: model * kPorModelo + size.
+constexpr long kPorModelo = 100000000;
+
+void PreencherItens(TVektoCargaBalItens& itens, long n) {
+  itens.Reservar(static_cast<int32_t>(n));
+  for (long k = 0; k < n; ++k) {
+    TVektoCargaBalItem& i = itens.New();
+    const QString numero = QString::number(k + 1);
+    const auto curto = static_cast<int16_t>(k % 30000 + 1);
+    i.Codigo = static_cast<int32_t>(k + 1);
+    i.Descricao = QStringLiteral("PRODUTO PESÁVEL ") + numero;
+    i.ValorVenda = Dinheiro::deDezMilesimos(19900 + k * 37 % 9000000);
+    i.Tipo = k % 5 == 0 ? tpvUnidade : tpvPeso;
+    i.Validade = static_cast<int16_t>(k % 365);
+    i.ModeloEtiqueta = 1;
+    i.CodigoTexto1 = i.Codigo;
+    i.CodigoInfoNutr = i.Codigo;
+    i.CodigoTara = i.Codigo;
+    i.CodigoFornecedor = curto;
+    i.CodigoFracionador = curto;
+    i.CodigoConservacao = curto;
+    i.CodigoExtra1 = curto;
+    i.CodigoExtra2 = curto;
+    i.Setor().Codigo = static_cast<int32_t>(k % 40 + 1);
+    i.Setor().Descricao = QStringLiteral("SETOR ") + QString::number(k % 40 + 1);
+    TVektoCargaBalNutricional& nutri = i.Nutricional();
+    nutri.Codigo = i.Codigo;
+    nutri.Descricao = QStringLiteral("PORÇÃO 100 G ") + numero;
+    nutri.Qtd = 100;
+    nutri.ValorEnergetico = static_cast<int32_t>(k % 900);
+    nutri.Carboidrato = Dinheiro::deDezMilesimos(k % 1000000);
+    nutri.Proteina = Dinheiro::deDezMilesimos(210000);
+    nutri.Sodio = Dinheiro::deDezMilesimos(k % 5000000);
+    nutri.ValorEnergetico429 = nutri.ValorEnergetico;
+    nutri.Proteinas429 = 21.5;
+    i.Tara().Codigo = i.Codigo;
+    i.Tara().Descricao = QStringLiteral("BANDEJA ") + numero;
+    i.Tara().Valor = Dinheiro::deDezMilesimos(150);
+    i.Fornecedor().Codigo = curto;
+    i.Fornecedor().Descricao1 = QStringLiteral("FORNECEDOR ") + numero;
+    i.Fracionador().Codigo = curto;
+    i.Fracionador().Descricao1 = QStringLiteral("FRACIONADO POR ") + numero;
+    i.Conservacao().Codigo = curto;
+    i.Conservacao().Descricao1 = QStringLiteral("CONSERVAR ENTRE 0 E 4 °C ") + numero;
+    i.InformacaoExtra().Codigo = i.Codigo;
+    i.InformacaoExtra().Receita =
+        QStringLiteral("Ingredientes do produto ") + numero + QStringLiteral(": carne, sal e condimentos.");
+    i.Teclado().Tecla = static_cast<int32_t>(k % 120 + 1);
+    i.Extra1().Codigo = curto;
+    i.Extra1().Linha1 = QStringLiteral("EXTRA UM ") + numero;
+    i.Extra2().Codigo = curto;
+    i.Extra2().Linha1 = QStringLiteral("EXTRA DOIS ") + numero;
+  }
+}
+
+bench::Medida medir(long codigo) {
+  const auto modelo = static_cast<TVektoCargaBalModelo>(codigo / kPorModelo);
+  const long n = codigo % kPorModelo;
+  QTemporaryDir pasta;
+  TVektoCargaBal bal;
+  bal.Modelo = modelo;
+  PreencherItens(bal.Produtos(), n);
+  QElapsedTimer relogio;
+  relogio.start();
+  bal.GerarArquivos(pasta.path());
+  return {n, relogio.nsecsElapsed() / 1e9, bench::BytesNaPasta(pasta.path()), 0};
+}
+
+double Mb(qint64 bytes) {
+  return bytes / 1048576.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  // The child process: measures one model and size, prints it and exits.
+  if (argc == 3) bench::MedirPorTamanho(argc, argv, {}, medir);
+  std::vector<TVektoCargaBalModelo> modelos;
+  if (argc == 2) {
+    const auto modelo = ModeloPorNome(QString::fromLocal8Bit(argv[1]));
+    if (!modelo) {
+      std::fprintf(stderr, "modelo desconhecido: %s\n", argv[1]);
+      return 2;
+    }
+    modelos.push_back(*modelo);
+  } else if (argc == 1) {
+    for (size_t m = 0; m < NomesEnumeracao<TVektoCargaBalModelo>::kNomes.size(); ++m)
+      modelos.push_back(static_cast<TVektoCargaBalModelo>(m));
+  }
+
+  std::printf("%-24s %9s %10s %12s %10s %12s\n", "modelo", "itens", "geração s", "MB gravados", "MB pico",
+              "bytes/item");
+  bool linear = true;
+  for (const TVektoCargaBalModelo modelo : modelos) {
+    std::vector<long> codigos;
+    for (long n : kTamanhos) codigos.push_back(static_cast<long>(modelo) * kPorModelo + n);
+    // In a child process (--um CODIGO) this measures and exits; here it gets one result per size.
+    const std::vector<bench::Medida> medidas = bench::MedirPorTamanho(argc, argv, codigos, medir);
+    for (size_t i = 0; i < medidas.size(); ++i) {
+      const bench::Medida& m = medidas[i];
+      // The cost of the items added since the size before: what an item costs at this scale.
+      double porItem = 0;
+      if (i > 0) porItem = double(m.pico - medidas[i - 1].pico) / double(m.itens - medidas[i - 1].itens);
+      std::printf("%-24s %9ld %10.3f %12.1f %10.1f %12.0f\n", qPrintable(TextoModelo(modelo)), m.itens,
+                  m.segundos, Mb(m.bytesGravados), Mb(m.pico), porItem);
+    }
+    const double antes =
+        double(medidas[1].pico - medidas[0].pico) / double(medidas[1].itens - medidas[0].itens);
+    const double depois =
+        double(medidas[2].pico - medidas[1].pico) / double(medidas[2].itens - medidas[1].itens);
+    const double razao = depois / antes;
+    const bool ok = std::isfinite(razao) && razao > 0.75 && razao < 1.33;
+    linear = linear && ok;
+    std::printf(
+        "%-24s memória por item 10k→100k %.0f B, 100k→1M %.0f B (razão %.2f: %s); tempo 1M/100k %.1fx\n\n",
+        qPrintable(TextoModelo(modelo)), antes, depois, razao, ok ? "linear" : "NÃO LINEAR",
+        medidas[2].segundos / medidas[1].segundos);
+  }
+  return linear ? 0 : 1;
+}

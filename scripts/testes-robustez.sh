@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Hostile input and undefined behaviour, after the ordinary test run (scripts/testes.sh):
+#
+#   1. the whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer
+#      (clang, -DCARGABAL_SANITIZERS=ON, build-san/): the fault tests, the real Firebird server
+#      tests and the window tests included;
+#   2. the libFuzzer targets (fuzz/, build-fuzz/): the seed corpus replayed, then a bounded run
+#      (FUZZ_SEGUNDOS, default 60 s in all) over the JSON item reader with every model's writer and
+#      over the INI readers.
+#
+# Every step stops at the first failure. ROBUSTEZ_SEM_SANITIZADORES=1 or ROBUSTEZ_SEM_FUZZ=1 skip one.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+CLANG="${CLANG_CXX:-$(command -v clang++-14 || command -v clang++ || true)}"
+segundos="${FUZZ_SEGUNDOS:-60}"
+[ -n "$CLANG" ] || { echo "clang++ não encontrado (pacote clang-14)." >&2; exit 1; }
+
+# Leaks inside the Firebird client and engine, Qt's plugin loader and the font stack are theirs,
+# not ours; they would otherwise bury a real report.
+export ASAN_OPTIONS="detect_leaks=1:detect_odr_violation=0:strict_string_checks=1:check_initialization_order=1"
+export LSAN_OPTIONS="suppressions=$raiz/tests/robustez/vazamentos-externos.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM=offscreen
+
+etapa() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
+
+if [ "${ROBUSTEZ_SEM_SANITIZADORES:-0}" != 1 ]; then
+  etapa "Testes com AddressSanitizer e UndefinedBehaviorSanitizer"
+  cmake -S "$raiz" -B "$raiz/build-san" -G Ninja -DCMAKE_CXX_COMPILER="$CLANG" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCARGABAL_SANITIZERS=ON -DCARGABAL_BENCH=OFF >/dev/null
+  cmake --build "$raiz/build-san" -j "$jobs"
+  ctest --test-dir "$raiz/build-san" --output-on-failure -j "$jobs" --timeout 900
+fi
+
+if [ "${ROBUSTEZ_SEM_FUZZ:-0}" != 1 ]; then
+  etapa "Alvos do libFuzzer"
+  cmake -S "$raiz/fuzz" -B "$raiz/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER="$CLANG" >/dev/null
+  cmake --build "$raiz/build-fuzz" -j "$jobs"
+  # Findings go to build-fuzz/, not into the repository.
+  cd "$raiz/build-fuzz"
+  opcoes=(-timeout=10 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1)
+
+  etapa "Corpus semente"
+  ./fuzz_itens_json "${opcoes[@]}" "$raiz"/fuzz/corpus/itens/*
+  ./fuzz_arquivos_ini "${opcoes[@]}" "$raiz"/fuzz/corpus/ini/*
+
+  # Three quarters of the time to the load documents, which reach all eleven writers.
+  itens=$((segundos * 3 / 4))
+  ini=$((segundos - itens))
+  mkdir -p corpus-itens corpus-ini
+  etapa "Fuzzing dos documentos de itens por ${itens} s"
+  ./fuzz_itens_json "${opcoes[@]}" -dict="$raiz/fuzz/itens_json.dict" -max_total_time="$itens" \
+    corpus-itens "$raiz/fuzz/corpus/itens" 2>&1 | grep -v -E '^#[0-9]+.*(NEW|REDUCE|pulse)'
+  etapa "Fuzzing dos arquivos INI por ${ini} s"
+  ./fuzz_arquivos_ini "${opcoes[@]}" -max_total_time="$ini" corpus-ini "$raiz/fuzz/corpus/ini" 2>&1 |
+    grep -v -E '^#[0-9]+.*(NEW|REDUCE|pulse)'
+fi
+
+etapa "Robustez: tudo certo"
