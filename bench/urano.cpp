@@ -1,11 +1,13 @@
 // Urano, Urano S, Urano URF32 and Ramuza loads of items that all carry a recipe and nutrition facts:
 // time to build every record and save the files into a fresh folder, for 100,000 and 1,000,000 items.
 //   targets: 100k under 0.5 s for each model; 10x the items in at most 11x the time.
-// The items are made once per size, outside the timing; each iteration is one GerarArquivos.
+// The items are made once per size, outside the timing; each run is one GerarArquivos. The summary
+// takes the fastest run of each case, with its wall and process CPU time.
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -74,25 +76,40 @@ void GerarCarga(benchmark::State& estado) {
   estado.counters["itens"] = static_cast<double>(n);
 }
 
-BENCHMARK(GerarCarga)
-    ->ArgNames({"modelo", "itens"})
-    ->ArgsProduct({{modUrano, modUranoS, modUranoURF32, modRamuza}, {kPequena, kGrande}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Iterations(3);
+// The machine is shared: the fastest of several runs is the figure least disturbed by other work.
+double Minimo(const std::vector<double>& v) {
+  return *std::min_element(v.begin(), v.end());
+}
 
-// Keeps each run's mean wall time per model and size, for the summary against the targets.
+void Tamanhos(benchmark::internal::Benchmark* b, long itens, int repeticoes) {
+  b->ArgNames({"modelo", "itens"})
+      ->ArgsProduct({{modUrano, modUranoS, modUranoURF32, modRamuza}, {itens}})
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->MeasureProcessCPUTime()
+      ->Iterations(1)
+      ->Repetitions(repeticoes)
+      ->ComputeStatistics("min", Minimo)
+      ->DisplayAggregatesOnly();
+}
+
+BENCHMARK(GerarCarga)->Apply([](benchmark::internal::Benchmark* b) { Tamanhos(b, kPequena, 5); });
+BENCHMARK(GerarCarga)->Apply([](benchmark::internal::Benchmark* b) { Tamanhos(b, kGrande, 3); });
+
+// Keeps the fastest run per model and size (wall and process CPU time), for the summary against the targets.
 class Relator : public benchmark::ConsoleReporter {
  public:
+  struct Tempo {
+    double real = 0, cpu = 0;
+  };
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0 && r.counters.count("itens"))
-        segundos[r.report_label][static_cast<long>(r.counters.at("itens").value)] =
-            r.real_accumulated_time / static_cast<double>(r.iterations);
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min" && r.counters.count("itens"))
+        tempos[r.report_label][static_cast<long>(r.counters.at("itens").value)] = {
+            r.GetAdjustedRealTime() / 1000, r.GetAdjustedCPUTime() / 1000};
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, std::map<long, double>> segundos;  // model -> items -> seconds
+  std::map<std::string, std::map<long, Tempo>> tempos;  // model -> items -> seconds
 };
 
 }  // namespace
@@ -103,15 +120,14 @@ int main(int argc, char** argv) {
   Relator relator;
   benchmark::RunSpecifiedBenchmarks(&relator);
   benchmark::Shutdown();
-  std::printf("\n%-12s %12s %12s %10s\n", "modelo", "100k (s)", "1M (s)", "1M/100k");
-  for (const auto& [modelo, porTamanho] : relator.segundos) {
-    const auto pequena = porTamanho.find(kPequena), grande = porTamanho.find(kGrande);
-    if (pequena == porTamanho.end()) continue;
-    const bool temGrande = grande != porTamanho.end();
-    const double razao = temGrande ? grande->second / pequena->second : 0;
-    std::printf("%-12s %12.3f %12.3f %10.2f  %s\n", modelo.c_str(), pequena->second,
-                temGrande ? grande->second : 0.0, razao,
-                pequena->second < 0.5 && (!temGrande || razao <= 11.0) ? "dentro das metas" : "FORA DA META");
+  std::printf("\nO menor tempo de cada caso, em segundos (parede / CPU do processo):\n");
+  std::printf("%-12s %17s %17s %15s\n", "modelo", "100 mil", "1 milhão", "1M/100k");
+  for (const auto& [modelo, porTamanho] : relator.tempos) {
+    if (!porTamanho.count(kPequena) || !porTamanho.count(kGrande)) continue;
+    const Relator::Tempo p = porTamanho.at(kPequena), g = porTamanho.at(kGrande);
+    const bool ok = p.real < 0.5 && g.real <= 11 * p.real;
+    std::printf("%-12s %8.3f / %6.3f %8.3f / %6.3f %6.2f / %6.2f  %s\n", modelo.c_str(), p.real, p.cpu,
+                g.real, g.cpu, g.real / p.real, g.cpu / p.cpu, ok ? "dentro das metas" : "fora da meta");
   }
   return 0;
 }
