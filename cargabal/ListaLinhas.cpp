@@ -1,5 +1,6 @@
 #include "cargabal/ListaLinhas.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "cargabal/Windows1252.h"
@@ -8,24 +9,32 @@ namespace cargabal {
 
 namespace {
 
-// Hash of the case-folded line, folded character by character instead of building the folded copy.
-size_t hashDobrado(QStringView linha) {
-  size_t hash = 14695981039346656037ULL;  // FNV-1a
-  for (QChar c : linha) {
-    char16_t u = c.unicode();
-    if (u < 0x80) {
-      if (u >= u'A' && u <= u'Z') u += 32;
-    } else if (!c.isSurrogate()) {
-      u = c.toCaseFolded().unicode();
-    }
-    hash = (hash ^ u) * 1099511628211ULL;
+// Letter case folded byte by byte in Windows-1252: A-Z, the accented capitals À-Þ (but ×), Š, Œ, Ž, Ÿ.
+struct TabelaDobra {
+  unsigned char b[256];
+  constexpr TabelaDobra() : b() {
+    for (int c = 0; c < 256; ++c) b[c] = static_cast<unsigned char>(c);
+    for (int c = 'A'; c <= 'Z'; ++c) b[c] = static_cast<unsigned char>(c + 32);
+    for (int c = 0xC0; c <= 0xDE; ++c)
+      if (c != 0xD7) b[c] = static_cast<unsigned char>(c + 32);
+    b[0x8A] = 0x9A;
+    b[0x8C] = 0x9C;
+    b[0x8E] = 0x9E;
+    b[0x9F] = 0xFF;
   }
-  return hash;
+};
+constexpr TabelaDobra kDobra;
+
+void dobrar(const char* origem, qsizetype tamanho, QByteArray& destino) {
+  destino.resize(tamanho);
+  auto* saida = reinterpret_cast<unsigned char*>(destino.data());
+  const auto* entrada = reinterpret_cast<const unsigned char*>(origem);
+  for (qsizetype k = 0; k < tamanho; ++k) saida[k] = kDobra.b[entrada[k]];
 }
 
 }  // namespace
 
-void ListaLinhas::adicionar(const QString& linha) {
+void ListaLinhas::acrescentarBytes(const QString& linha) {
   const qsizetype inicio = m_conteudo.size();
   const qsizetype necessario = inicio + linha.size() + 2;
   if (necessario > m_conteudo.capacity())
@@ -34,28 +43,46 @@ void ListaLinhas::adicionar(const QString& linha) {
   char* fim = CodificarWindows1252(linha, m_conteudo.data() + inicio);
   fim[0] = '\r';
   fim[1] = '\n';
-  m_inicios.push_back(inicio);
 }
 
-QString ListaLinhas::linha(int indice) const {
+void ListaLinhas::adicionar(const QString& linha) {
+  m_inicios.push_back(m_conteudo.size());
+  acrescentarBytes(linha);
+}
+
+QByteArrayView ListaLinhas::bytesDaLinha(int indice) const {
   const qsizetype inicio = m_inicios[static_cast<size_t>(indice)];
   const qsizetype fim = static_cast<size_t>(indice + 1) < m_inicios.size()
                             ? m_inicios[static_cast<size_t>(indice + 1)]
                             : m_conteudo.size();
-  return DecodificarWindows1252(QByteArrayView(m_conteudo).sliced(inicio, fim - inicio - 2));
+  return QByteArrayView(m_conteudo).sliced(inicio, fim - inicio - 2);
 }
 
+QString ListaLinhas::linha(int indice) const {
+  return DecodificarWindows1252(bytesDaLinha(indice));
+}
+
+// Lines are compared as the file holds them: Windows-1252 bytes with their letter case folded. Two
+// lines that differ only in characters the code page cannot hold (both written "?") count as equal,
+// so a file never holds two lines that read the same.
 bool ListaLinhas::adicionarSemRepetir(const QString& linha) {
-  const size_t hash = hashDobrado(linha);
-  // Lines are compared as the file holds them, so that two lines that would look the same in the file
-  // (a character the code page cannot hold is written "?") are never both kept under an equal hash.
+  const qsizetype inicio = m_conteudo.size();
+  acrescentarBytes(linha);
+  const int existentes = tamanho();
+  m_inicios.push_back(inicio);  // so that the last line before it keeps its end
+  dobrar(m_conteudo.constData() + inicio, linha.size(), m_dobrada);
+  const size_t hash = qHashBits(m_dobrada.constData(), static_cast<size_t>(m_dobrada.size()));
   for (int indice : m_dobradas.procurar(hash)) {
-    QByteArray candidata;
-    CodificarWindows1252(linha, candidata);
-    if (this->linha(indice).toCaseFolded() == DecodificarWindows1252(candidata).toCaseFolded()) return false;
+    const QByteArrayView existente = bytesDaLinha(indice);
+    if (existente.size() != m_dobrada.size()) continue;
+    dobrar(existente.data(), existente.size(), m_comparacao);
+    if (m_comparacao == m_dobrada) {
+      m_inicios.pop_back();
+      m_conteudo.resize(inicio);
+      return false;
+    }
   }
-  m_dobradas.inserir(hash, tamanho());
-  adicionar(linha);
+  m_dobradas.inserir(hash, existentes);
   return true;
 }
 

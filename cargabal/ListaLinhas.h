@@ -30,6 +30,8 @@ class ListaLinhas {
 
  private:
   QString linha(int indice) const;
+  QByteArrayView bytesDaLinha(int indice) const;
+  void acrescentarBytes(const QString& linha);
 
   QByteArray m_conteudo;
   std::vector<qsizetype> m_inicios;  // where each line starts in m_conteudo
@@ -52,7 +54,9 @@ class ListaLinhas {
     std::vector<Entrada> m_entradas;
     size_t m_quantidade = 0;
   };
-  TabelaHashes m_dobradas;  // hash of each case-folded line added under the rule -> its index
+  TabelaHashes m_dobradas;
+  QByteArray m_dobrada, m_comparacao;  // scratch buffers of the rule, kept between lines  // hash of each
+                                       // case-folded line added under the rule -> its index
 };
 
 }  // namespace cargabal

@@ -1,9 +1,18 @@
 #include "cargabal/Registro.h"
 
+#include <algorithm>
+
 #include "cargabal/Windows1252.h"
 
 namespace cargabal {
 namespace {
+
+// Appends `quantos` fill characters (a plain loop the compiler turns into wide stores).
+void preencher(QString& linha, qsizetype quantos, QChar preenchimento) {
+  const qsizetype inicio = linha.size();
+  linha.resize(inicio + quantos);
+  std::fill_n(reinterpret_cast<char16_t*>(linha.data()) + inicio, quantos, preenchimento.unicode());
+}
 
 // The field primitives, appending in place: the same characters as CompletarDireita,
 // CompletarEsquerda and FormatarInteiro, without a temporary text per field.
@@ -13,7 +22,7 @@ void anexarDireita(QString& linha, QStringView texto, int largura, QChar preench
     return;
   }
   linha.append(texto);
-  if (largura > texto.size()) linha.resize(linha.size() + largura - texto.size(), preenchimento);
+  if (largura > texto.size()) preencher(linha, largura - texto.size(), preenchimento);
 }
 
 void anexarEsquerda(QString& linha, QStringView texto, int largura, QChar preenchimento) {
@@ -21,7 +30,7 @@ void anexarEsquerda(QString& linha, QStringView texto, int largura, QChar preenc
     linha.append(texto.first(largura));
     return;
   }
-  if (largura > texto.size()) linha.resize(linha.size() + largura - texto.size(), preenchimento);
+  if (largura > texto.size()) preencher(linha, largura - texto.size(), preenchimento);
   linha.append(texto);
 }
 
@@ -69,7 +78,8 @@ void Registro::verificarNumero(const char* campo, QStringView digitos, const QSt
 void Registro::verificarTexto(const char* campo, const QString& valor, qsizetype inicio, int largura) {
   if (largura > 0 && valor.size() > largura) {
     m_notas.push_back({campo, valor, m_linha.sliced(inicio), MotivoNota::TextoCortado});
-  } else if (!RepresentavelWindows1252(QStringView(m_linha).sliced(inicio))) {
+  } else if (!RepresentavelWindows1252(
+                 QStringView(valor).first(std::min<qsizetype>(valor.size(), m_linha.size() - inicio)))) {
     QByteArray bytes;
     CodificarWindows1252(QStringView(m_linha).sliced(inicio), bytes);
     m_notas.push_back({campo, valor, DecodificarWindows1252(bytes), MotivoNota::CaractereSemCodigo});
@@ -146,7 +156,7 @@ Registro& Registro::repetir(char16_t caractere, int quantos) {
   if (m_marcarCampos)
     m_campos.push_back({caractere == u' ' ? QStringLiteral("brancos") : QStringLiteral("zeros"),
                         static_cast<int>(m_linha.size()), quantos});
-  m_linha.resize(m_linha.size() + quantos, QChar(caractere));
+  preencher(m_linha, quantos, QChar(caractere));
   return *this;
 }
 

@@ -1,5 +1,8 @@
 #include "cargabal/Windows1252.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace cargabal {
 namespace {
 
@@ -30,9 +33,30 @@ bool RepresentavelWindows1252(char16_t u) {
   return u == 0 || ByteWindows1252(u) != 0;
 }
 
+namespace {
+
+// Loads lean on plain ASCII: four code units at a time are tested, and copied, in one step.
+constexpr uint64_t kForaDoAscii = 0xFF80FF80FF80FF80ULL;
+
+uint64_t quatroUnidades(const char16_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+}  // namespace
+
 bool RepresentavelWindows1252(QStringView texto) {
-  for (QChar c : texto)
-    if (c.unicode() >= 0x80 && !RepresentavelWindows1252(c.unicode())) return false;
+  const char16_t* p = texto.utf16();
+  const char16_t* fim = p + texto.size();
+  while (p < fim) {
+    if (fim - p >= 4 && (quatroUnidades(p) & kForaDoAscii) == 0) {
+      p += 4;
+      continue;
+    }
+    if (*p >= 0x80 && !RepresentavelWindows1252(*p)) return false;
+    ++p;
+  }
   return true;
 }
 
@@ -43,8 +67,19 @@ void CodificarWindows1252(QStringView texto, QByteArray& destino) {
 }
 
 char* CodificarWindows1252(QStringView texto, char* saida) {
-  for (QChar c : texto) {
-    const char16_t u = c.unicode();
+  const char16_t* p = texto.utf16();
+  const char16_t* fim = p + texto.size();
+  while (p < fim) {
+    if (fim - p >= 4 && (quatroUnidades(p) & kForaDoAscii) == 0) {
+      saida[0] = static_cast<char>(p[0]);
+      saida[1] = static_cast<char>(p[1]);
+      saida[2] = static_cast<char>(p[2]);
+      saida[3] = static_cast<char>(p[3]);
+      p += 4;
+      saida += 4;
+      continue;
+    }
+    const char16_t u = *p++;
     if (u < 0x80) {
       *saida++ = static_cast<char>(u);
     } else {
