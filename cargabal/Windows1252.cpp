@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace cargabal {
 namespace {
@@ -69,6 +72,18 @@ void CodificarWindows1252(QStringView texto, QByteArray& destino) {
 char* CodificarWindows1252(QStringView texto, char* saida) {
   const char16_t* p = texto.utf16();
   const char16_t* fim = p + texto.size();
+#if defined(__SSE2__) || defined(_M_X64)
+  // Eight ASCII code units narrowed to eight bytes in one step.
+  const __m128i foraDoAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+  while (fim - p >= 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, foraDoAscii), _mm_setzero_si128())) != 0xFFFF)
+      break;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(saida), _mm_packus_epi16(v, v));
+    p += 8;
+    saida += 8;
+  }
+#endif
   while (p < fim) {
     if (fim - p >= 4 && (quatroUnidades(p) & kForaDoAscii) == 0) {
       saida[0] = static_cast<char>(p[0]);
