@@ -33,7 +33,7 @@ TVektoCargaBal& Carga(long n) {
   for (long k = 0; k < n; ++k) {
     TVektoCargaBalItem& i = carga->Produtos().New();
     const QString numero = QString::number(k);
-    i.Codigo = static_cast<int32_t>(k % 99999 + 1);  // the five-digit codes of the Urano records
+    i.Codigo = static_cast<int32_t>(k % 9999 + 1);  // fits the four-digit recipe number of URF32
     i.Tipo = k % 5 == 0 ? tpvUnidade : tpvPeso;
     i.Descricao = QStringLiteral("PESÁVEL ") + numero;
     i.ValorVenda = Dinheiro::deDezMilesimos(100000 + k * 37);
