@@ -29,6 +29,11 @@ struct CasoIni {
   QString modelo;
 };
 
+// The case's name where a test's parameter is printed (the test list and failures).
+void PrintTo(const CasoIni& caso, std::ostream* saida) {
+  *saida << caso.nome;
+}
+
 class ConfiguracaoDanificada : public testing::TestWithParam<CasoIni> {};
 
 TEST_P(ConfiguracaoDanificada, LeituraNaoQuebraEAchaOQueAindaELegivel) {

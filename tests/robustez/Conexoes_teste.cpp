@@ -28,6 +28,11 @@ struct CasoConexoes {
   QString trecho;
 };
 
+// The case's name where a test's parameter is printed (the test list and failures).
+void PrintTo(const CasoConexoes& caso, std::ostream* saida) {
+  *saida << caso.nome;
+}
+
 class ArquivoDeConexoes : public testing::TestWithParam<CasoConexoes> {};
 
 // What the operator reads when the connection cannot be made; empty when it was made.

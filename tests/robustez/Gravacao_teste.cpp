@@ -148,7 +148,8 @@ enum class Momento { Inicio, MeioDosItens, Terminado };
 class ProgressoQueFalha : public testing::TestWithParam<std::tuple<TVektoCargaBalModelo, Momento>> {};
 
 TEST_P(ProgressoQueFalha, SoOsArquivosDeUmaGeracaoCompletaSaoGravados) {
-  const auto [modelo, momento] = GetParam();
+  const TVektoCargaBalModelo modelo = std::get<0>(GetParam());
+  const Momento momento = std::get<1>(GetParam());
   QTemporaryDir pasta;
   TVektoCargaBal bal;
   ASSERT_EQ(GerarEm(bal, pasta.path(), modelo, 1), QString());
