@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 #include "cargabal/Windows1252.h"
 #include "cargabal/formats/Escritores.h"
@@ -43,35 +45,39 @@ Escritor EscritorDe(TVektoCargaBalModelo modelo) {
   return {nullptr, 0};
 }
 
-QString motivoFalha(QFileDevice::FileError erro) {
-  switch (erro) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-      return QStringLiteral("não foi possível criar o arquivo (a pasta permite gravação?)");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-      return QStringLiteral("falha ao gravar os dados (o disco está cheio?)");
-    case QFileDevice::RenameError:
-      return QStringLiteral("não foi possível substituir o arquivo (está aberto em outro programa?)");
-    default:
-      return QStringLiteral("falha ao gravar o arquivo");
-  }
+[[noreturn]] void falhaGravacao(const QString& caminho, const QString& motivo, const QString& detalhe) {
+  throw EErroGravacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2 [%3]")
+                          .arg(QDir::toNativeSeparators(caminho), motivo, detalhe));
 }
 
-// Writes the file beside its final name and renames it over the target only when every byte is
-// on disk: a scale never imports a half-written load, and no temporary file stays behind.
+// Writes the file beside its final name and renames it over the target only when every byte has been
+// written: a scale never imports a half-written load, a full disk leaves the old file as it was, and
+// no temporary file stays behind. (The rename replaces the target in one step on Linux and Windows.)
 void gravarArquivo(const QString& caminho, const QByteArray& conteudo) {
-  QSaveFile arquivo(caminho);
-  bool ok = arquivo.open(QIODevice::WriteOnly);
-  if (ok) ok = arquivo.write(conteudo) == conteudo.size();
-  if (ok) ok = arquivo.commit();
-  if (!ok) {
-    const QString detalhe = arquivo.errorString();
-    const QString motivo = motivoFalha(arquivo.error());
-    arquivo.cancelWriting();
-    throw EErroGravacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2 [%3]")
-                            .arg(QDir::toNativeSeparators(caminho), motivo, detalhe));
-  }
+  const QFileInfo destino(caminho);
+  QTemporaryFile temporario(destino.absolutePath() + QStringLiteral("/.") + destino.fileName() +
+                            QStringLiteral(".XXXXXX"));
+  if (!temporario.open())
+    falhaGravacao(caminho, QStringLiteral("não foi possível criar o arquivo (a pasta permite gravação?)"),
+                  temporario.errorString());
+  // A temporary file is private to its owner; the load keeps the permissions of the file it replaces,
+  // or those of an ordinary new file, so the scale's import software can read it.
+  temporario.setPermissions(destino.exists() ? destino.permissions()
+                                             : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  const bool gravado = temporario.write(conteudo) == conteudo.size() && temporario.flush();
+  temporario.close();
+  if (!gravado || temporario.error() != QFileDevice::NoError)
+    falhaGravacao(caminho, QStringLiteral("falha ao gravar os dados (o disco está cheio?)"),
+                  temporario.errorString());
+  std::error_code erro;
+  std::filesystem::rename(std::filesystem::path(temporario.fileName().toStdU16String()),
+                          std::filesystem::path(caminho.toStdU16String()), erro);
+  if (erro)
+    falhaGravacao(caminho,
+                  QStringLiteral("não foi possível substituir o arquivo (está aberto em outro programa?)"),
+                  QString::fromStdString(erro.message()));
+  temporario.setAutoRemove(false);  // it has become the load file
 }
 
 QString comDelimitador(const QString& diretorio) {
