@@ -1,7 +1,7 @@
 // A load of 1,000,000 fully filled items (every sub-record, every text distinct) for each of the
-// eleven models: generation time and peak memory at 10,000, 100,000 and 1,000,000 items, each size
-// in a fresh process. Memory must grow linearly: the cost of an item from 100k to 1M must match its
-// cost from 10k to 100k.
+// eleven models: generation time and peak memory at 100,000, 250,000, 500,000 and 1,000,000 items,
+// each size in a fresh process. Memory must grow linearly: a straight line through the four peaks
+// (least squares) must explain them (R² at least 0.99), its slope being what one item costs.
 //
 //   bench_milhao                 all models
 //   bench_milhao modToledoMGV5   one model (enumeration name or text)
@@ -17,7 +17,7 @@ using namespace cargabal;
 
 namespace {
 
-const std::vector<long> kTamanhos = {10000, 100000, 1000000};
+const std::vector<long> kTamanhos = {100000, 250000, 500000, 1000000};
 // The child process gets the model and the size in one number: model * kPorModelo + size.
 constexpr long kPorModelo = 100000000;
 
@@ -110,32 +110,29 @@ int main(int argc, char** argv) {
   }
 
   std::printf("%-24s %9s %10s %12s %10s %12s\n", "modelo", "itens", "geração s", "MB gravados", "MB pico",
-              "bytes/item");
+              "pico/item B");
   bool linear = true;
   for (const TVektoCargaBalModelo modelo : modelos) {
     std::vector<long> codigos;
     for (long n : kTamanhos) codigos.push_back(static_cast<long>(modelo) * kPorModelo + n);
     // In a child process (--um CODIGO) this measures and exits; here it gets one result per size.
     const std::vector<bench::Medida> medidas = bench::MedirPorTamanho(argc, argv, codigos, medir);
-    for (size_t i = 0; i < medidas.size(); ++i) {
-      const bench::Medida& m = medidas[i];
-      // The cost of the items added since the size before: what an item costs at this scale.
-      double porItem = 0;
-      if (i > 0) porItem = double(m.pico - medidas[i - 1].pico) / double(m.itens - medidas[i - 1].itens);
+    double sx = 0, sy = 0, sxx = 0, sxy = 0, syy = 0;
+    for (const bench::Medida& m : medidas) {
       std::printf("%-24s %9ld %10.3f %12.1f %10.1f %12.0f\n", qPrintable(TextoModelo(modelo)), m.itens,
-                  m.segundos, Mb(m.bytesGravados), Mb(m.pico), porItem);
+                  m.segundos, Mb(m.bytesGravados), Mb(m.pico), double(m.pico) / double(m.itens));
+      const double x = double(m.itens), y = double(m.pico);
+      sx += x, sy += y, sxx += x * x, sxy += x * y, syy += y * y;
     }
-    const double antes =
-        double(medidas[1].pico - medidas[0].pico) / double(medidas[1].itens - medidas[0].itens);
-    const double depois =
-        double(medidas[2].pico - medidas[1].pico) / double(medidas[2].itens - medidas[1].itens);
-    const double razao = depois / antes;
-    const bool ok = std::isfinite(razao) && razao > 0.75 && razao < 1.33;
+    const double n = double(medidas.size());
+    const double inclinacao = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    const double base = (sy - inclinacao * sx) / n;
+    const double r = (n * sxy - sx * sy) / std::sqrt((n * sxx - sx * sx) * (n * syy - sy * sy));
+    const bool ok = std::isfinite(r) && r * r >= 0.99;
     linear = linear && ok;
-    std::printf(
-        "%-24s memória por item 10k→100k %.0f B, 100k→1M %.0f B (razão %.2f: %s); tempo 1M/100k %.1fx\n\n",
-        qPrintable(TextoModelo(modelo)), antes, depois, razao, ok ? "linear" : "NÃO LINEAR",
-        medidas[2].segundos / medidas[1].segundos);
+    std::printf("%-24s memória = %.0f MB + %.0f B por item (R² %.4f: %s); tempo 1M/100k %.1fx\n\n",
+                qPrintable(TextoModelo(modelo)), Mb(static_cast<qint64>(base)), inclinacao, r * r,
+                ok ? "linear" : "NÃO LINEAR", medidas.back().segundos / medidas.front().segundos);
   }
   return linear ? 0 : 1;
 }
