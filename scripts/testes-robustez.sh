@@ -16,10 +16,8 @@ CLANG="${CLANG_CXX:-$(command -v clang++-14 || command -v clang++ || true)}"
 segundos="${FUZZ_SEGUNDOS:-60}"
 [ -n "$CLANG" ] || { echo "clang++ não encontrado (pacote clang-14)." >&2; exit 1; }
 
-# Leaks inside the Firebird client and engine, Qt's plugin loader and the font stack are theirs,
-# not ours; they would otherwise bury a real report.
-export ASAN_OPTIONS="detect_leaks=1:detect_odr_violation=0:strict_string_checks=1:check_initialization_order=1"
-export LSAN_OPTIONS="suppressions=$raiz/tests/robustez/vazamentos-externos.supp:print_suppressions=0"
+# Leaks, string overreads and the order of static initialisation are checked too.
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 
