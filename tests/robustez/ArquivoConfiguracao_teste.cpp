@@ -81,23 +81,24 @@ INSTANTIATE_TEST_SUITE_P(Danificados, ConfiguracaoDanificada, testing::ValuesIn(
 // Saving the settings file where the disk refuses it.
 class GravacaoDaConfiguracao : public testing::Test {
  protected:
-  // Writes the current settings file and returns the message of the failed save (empty if it worked).
-  QString SalvarSobre(PastaLimitada& pasta, const std::function<bool()>& estragarDisco) {
+  // Writes a settings file, breaks the disk, saves over it; `mensagem` gets the message of the
+  // failed save (empty if it worked). False when the disk could not be broken.
+  bool SalvarSobre(PastaLimitada& pasta, const std::function<bool()>& estragarDisco, QString* mensagem) {
     caminho = pasta.caminho() + QStringLiteral("/CorvanCargaBal.ini");
     ArquivoIni inicial(caminho);
     inicial.GravarTexto(QStringLiteral("Configuracao"), QStringLiteral("Modelo"), QStringLiteral("Filizola"));
     inicial.Salvar();
     antes = ConteudoDaPasta(pasta.caminho());
-    if (!estragarDisco()) ADD_FAILURE() << pasta.erro().toStdString();
+    if (!estragarDisco()) return false;
 
     ArquivoIni novo(caminho);
     novo.GravarTexto(QStringLiteral("Configuracao"), QStringLiteral("Modelo"), QStringLiteral("Toledo MGV5"));
     try {
       novo.Salvar();
     } catch (const std::runtime_error& erro) {
-      return QString::fromUtf8(erro.what());
+      *mensagem = QString::fromUtf8(erro.what());
     }
-    return {};
+    return true;
   }
 
   QString caminho;
@@ -107,7 +108,12 @@ class GravacaoDaConfiguracao : public testing::Test {
 TEST_F(GravacaoDaConfiguracao, PastaSomenteLeituraFalhaEGuardaOArquivoAntigo) {
   PastaLimitada pasta;
   ASSERT_TRUE(pasta.valida()) << pasta.erro().toStdString();
-  const QString mensagem = SalvarSobre(pasta, [&] { return pasta.somenteLeitura(true); });
+  QString mensagem;
+  if (!SalvarSobre(
+          pasta, [&] { return pasta.somenteLeitura(true); }, &mensagem)) {
+    if (!pasta.montada()) GTEST_SKIP() << pasta.erro().toStdString();
+    FAIL() << pasta.erro().toStdString();
+  }
   EXPECT_TRUE(
       mensagem.startsWith(QStringLiteral("Não foi possível gravar o arquivo de configuração ") + caminho))
       << mensagem.toStdString();
@@ -118,7 +124,10 @@ TEST_F(GravacaoDaConfiguracao, DiscoCheioFalhaEGuardaOArquivoAntigo) {
   if (!MontagensDisponiveis()) GTEST_SKIP() << MotivoSemMontagens().toStdString();
   PastaLimitada pasta;
   ASSERT_TRUE(pasta.valida()) << pasta.erro().toStdString();
-  const QString mensagem = SalvarSobre(pasta, [&] { return pasta.deixarLivres(0); });
+  QString mensagem;
+  ASSERT_TRUE(SalvarSobre(
+      pasta, [&] { return pasta.deixarLivres(0); }, &mensagem))
+      << pasta.erro().toStdString();
   EXPECT_TRUE(
       mensagem.startsWith(QStringLiteral("Não foi possível gravar o arquivo de configuração ") + caminho))
       << "o arquivo de configuração foi dado como gravado num disco cheio";

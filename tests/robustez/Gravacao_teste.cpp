@@ -74,7 +74,10 @@ TEST_P(Gravacao, PastaSomenteLeituraRecusaSemTocarNaCargaAnterior) {
   ASSERT_EQ(GerarEm(bal, pasta.caminho(), GetParam(), 1), QString());
   const QMap<QString, QByteArray> antes = ConteudoDaPasta(pasta.caminho());
   ASSERT_FALSE(antes.isEmpty());
-  ASSERT_TRUE(pasta.somenteLeitura(true)) << pasta.erro().toStdString();
+  if (!pasta.somenteLeitura(true)) {
+    if (!pasta.montada()) GTEST_SKIP() << pasta.erro().toStdString();
+    FAIL() << pasta.erro().toStdString();
+  }
 
   const QString mensagem = GerarEm(bal, pasta.caminho(), GetParam(), 2);
   const QString primeiro =

@@ -115,7 +115,20 @@ bool PastaLimitada::somenteLeitura(bool ligado) {
   }
 #endif
   const QFile::Permissions leitura = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
-  return QFile::setPermissions(m_caminho, ligado ? leitura : leitura | QFile::WriteOwner);
+  if (!QFile::setPermissions(m_caminho, ligado ? leitura : leitura | QFile::WriteOwner)) {
+    m_erro = QStringLiteral("permissões da pasta não alteradas");
+    return false;
+  }
+  if (!ligado) return true;
+  // Permissions do not stop the root user: without a mount the folder may stay writable.
+  QFile sonda(m_caminho + QStringLiteral("/.sonda"));
+  if (sonda.open(QIODevice::WriteOnly)) {
+    sonda.remove();
+    m_erro = QStringLiteral("sem montagem própria a pasta continua gravável para este usuário (%1)")
+                 .arg(MotivoSemMontagens());
+    return false;
+  }
+  return true;
 }
 
 qint64 PastaLimitada::bytesLivres() const {

@@ -36,7 +36,8 @@ class PastaLimitada {
   QString caminho() const { return m_caminho; }
   bool montada() const { return m_montada; }
 
-  // Read-only: a read-only remount as root, the permissions otherwise. Returns false with erro() set.
+  // Read-only: a read-only remount as root, the permissions otherwise. Returns false with erro() set,
+  // also when the folder stays writable (the root user without a mount of its own).
   bool somenteLeitura(bool ligado);
   // Fills the file system so that exactly `livres` bytes (whole pages) are left for new files.
   bool deixarLivres(qint64 livres);
