@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
 #include <stdexcept>
+#include "cargabal/EVektoCargaBal.h"
+#include "cargabal/GravacaoArquivo.h"
 
 namespace {
 
@@ -105,16 +107,13 @@ void ArquivoIni::GravarTexto(const QString& secao, const QString& chave, const Q
 }
 
 void ArquivoIni::Salvar() const {
-  QSaveFile arquivo(m_caminho);
-  bool ok = arquivo.open(QIODevice::WriteOnly);
-  if (ok) {
-    QByteArray conteudo;
-    for (const QString& linha : m_linhas) conteudo += linha.toUtf8() + "\r\n";
-    ok = arquivo.write(conteudo) == conteudo.size() && arquivo.commit();
-  }
-  if (!ok) {
+  QByteArray conteudo;
+  for (const QString& linha : m_linhas) conteudo += linha.toUtf8() + "\r\n";
+  try {
+    cargabal::GravarArquivoInteiro(m_caminho, conteudo);
+  } catch (const cargabal::EErroGravacao& erro) {
     throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo de configuração %1: %2")
-                                 .arg(m_caminho, arquivo.errorString())
+                                 .arg(m_caminho, erro.mensagem())
                                  .toStdString());
   }
 }

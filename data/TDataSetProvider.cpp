@@ -42,11 +42,16 @@ void TDataSetProvider::ApplyUpdates(const TFieldDefs& campos, const std::vector<
   TSQLConnection& conexao = *DataSet->SQLConnection;
   conexao.Open();
   QSqlDatabase banco = conexao.Banco();
-  if (!banco.transaction())
-    throw ErroBanco(QStringLiteral("Não foi possível iniciar a transação: %1").arg(banco.lastError().text()));
+  if (!banco.transaction()) {
+    const QString mensagem =
+        QStringLiteral("Não foi possível iniciar a transação: %1").arg(banco.lastError().text());
+    conexao.DescartarSeInativa();
+    throw ErroBanco(mensagem);
+  }
 
   auto falhar = [&](const QString& mensagem) {
     banco.rollback();
+    conexao.DescartarSeInativa();
     throw ErroBanco(mensagem);
   };
 

@@ -1,5 +1,7 @@
 #include "data/TSQLConnection.h"
 
+#include <QSqlQuery>
+
 #include <QAtomicInt>
 #include <QFile>
 #include <QSqlError>
@@ -83,10 +85,15 @@ void TSQLConnection::Open() {
   const bool aberto = banco.open();
   banco.setPassword(QString());
   if (!aberto) {
-    const QString detalhe = semSenha(banco.lastError().text(), senha);
-    throw ErroBanco(semSenha(
-        QStringLiteral("Não foi possível conectar ao banco de dados \"%1\": %2").arg(database, detalhe),
-        senha));
+    // A damaged connection file can hold a line of megabytes: the message names only its start.
+    constexpr int kLimite = 300;
+    const auto resumo = [&](const QString& texto) {
+      return texto.size() > kLimite ? texto.left(kLimite) + QStringLiteral("…") : texto;
+    };
+    const QString detalhe = resumo(semSenha(banco.lastError().text(), senha));
+    throw ErroBanco(semSenha(QStringLiteral("Não foi possível conectar ao banco de dados \"%1\": %2")
+                                 .arg(resumo(database), detalhe),
+                             senha));
   }
 }
 
@@ -95,6 +102,15 @@ void TSQLConnection::Close() {
   if (!banco.isOpen()) return;
   banco.close();
   m_ParamsLoaded = false;
+}
+
+void TSQLConnection::DescartarSeInativa() {
+  QSqlDatabase banco = Banco();
+  if (!banco.isOpen()) return;
+  QSqlQuery sonda(banco);
+  if (sonda.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE")) && sonda.next()) return;
+  sonda = QSqlQuery();
+  Close();
 }
 
 void TSQLConnection::LoadParamsFromIniFile(const QString& arquivo) {

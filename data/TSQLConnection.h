@@ -36,6 +36,9 @@ class TSQLConnection {
   void Open();
   // Disconnects; closing an open connection makes the next connection read its parameters anew.
   void Close();
+  // After a failed statement: when the server no longer answers (it went away or restarted), the
+  // dead link is closed, so that the next command connects again instead of failing on it.
+  void DescartarSeInativa();
 
   // Replaces the parameters by the entries of the section named ConnectionName in the INI file,
   // in the file's order, unless they already count as loaded. A missing file throws

@@ -31,9 +31,14 @@ void TSQLQuery::Open(const TParams& valores, const std::function<void(const QSql
   consulta.setForwardOnly(true);
   // Money arrives as decimal text: a double would change prices.
   consulta.setNumericalPrecisionPolicy(QSql::HighPrecision);
+  // A failed statement may mean the server went away: the next command then connects again.
+  auto falhar = [&](const QString& mensagem) {
+    consulta = QSqlQuery();
+    SQLConnection->DescartarSeInativa();
+    throw ErroBanco(mensagem);
+  };
   if (!consulta.prepare(CommandText()))
-    throw ErroBanco(
-        QStringLiteral("Erro ao preparar a consulta %1: %2").arg(m_Name, consulta.lastError().text()));
+    falhar(QStringLiteral("Erro ao preparar a consulta %1: %2").arg(m_Name, consulta.lastError().text()));
   for (const TParam& declarado : Params) {
     QVariant valor = nuloDoTipo(declarado.DataType);
     for (const TParam& dado : valores)
@@ -43,10 +48,9 @@ void TSQLQuery::Open(const TParams& valores, const std::function<void(const QSql
     consulta.bindValue(u':' + declarado.Name, valor);
   }
   if (!consulta.exec())
-    throw ErroBanco(
-        QStringLiteral("Erro ao abrir a consulta %1: %2").arg(m_Name, consulta.lastError().text()));
+    falhar(QStringLiteral("Erro ao abrir a consulta %1: %2").arg(m_Name, consulta.lastError().text()));
   while (consulta.next()) linha(consulta);
   if (consulta.lastError().isValid())
-    throw ErroBanco(QStringLiteral("Erro ao ler a consulta %1: %2").arg(m_Name, consulta.lastError().text()));
+    falhar(QStringLiteral("Erro ao ler a consulta %1: %2").arg(m_Name, consulta.lastError().text()));
   m_Active = true;
 }
