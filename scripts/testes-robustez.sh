@@ -16,8 +16,10 @@ CLANG="${CLANG_CXX:-$(command -v clang++-14 || command -v clang++ || true)}"
 segundos="${FUZZ_SEGUNDOS:-60}"
 [ -n "$CLANG" ] || { echo "clang++ não encontrado (pacote clang-14)." >&2; exit 1; }
 
-# Leaks, string overreads and the order of static initialisation are checked too.
+# Leaks, string overreads and the order of static initialisation are checked too. Thread-local
+# storage is not scanned for leaks (see tests/robustez/vazamentos-externos.supp for why).
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
+export LSAN_OPTIONS="use_tls=0:suppressions=$raiz/tests/robustez/vazamentos-externos.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 
