@@ -11,6 +11,13 @@ Geracao::Geracao(TVektoCargaBalItens& produtos, TVektoCargaBalModelo modelo, int
       m_progresso(progresso),
       m_rastrearRegistros(rastrearRegistros) {}
 
+void Geracao::gravarNaPasta(const QString& pasta) {
+  for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
+    const QString nome = NomeArquivo(Modelo, static_cast<TipoArquivo>(k));
+    if (!nome.isEmpty()) m_listas[static_cast<size_t>(k)].gravarEm(pasta + nome);
+  }
+}
+
 void Geracao::registrar(TipoArquivo tipo, int indice, Registro& registro, const QString& linha) {
   if (registro.notas().empty() && !m_rastrearRegistros) return;
   const QString arquivo = NomeArquivo(Modelo, tipo);

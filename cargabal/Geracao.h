@@ -29,6 +29,9 @@ class Geracao {
   const int32_t N;  // the item count, read once at the start of the run
 
   ListaLinhas& lista(TipoArquivo tipo) { return m_listas[static_cast<size_t>(tipo)]; }
+  // A run that saves binds every list with a file name to its file in `pasta` (ending in a
+  // separator) before the writer starts, so the lines reach the disk while the writer runs.
+  void gravarNaPasta(const QString& pasta);
   Registro registro() const { return Registro(m_rastrearRegistros, std::move(m_buffer)); }
 
   // Appends the record to the list of its kind (or to a writer's own list that ends up in that

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <stdexcept>
 
 #include "cargabal/Windows1252.h"
 
@@ -25,14 +26,46 @@ struct TabelaDobra {
 };
 constexpr TabelaDobra kDobra;
 
-void dobrar(const char* origem, qsizetype tamanho, QByteArray& destino) {
-  destino.resize(tamanho);
-  auto* saida = reinterpret_cast<unsigned char*>(destino.data());
+void dobrar(const char* origem, qsizetype tamanho, char* destino) {
+  auto* saida = reinterpret_cast<unsigned char*>(destino);
   const auto* entrada = reinterpret_cast<const unsigned char*>(origem);
   for (qsizetype k = 0; k < tamanho; ++k) saida[k] = kDobra.b[entrada[k]];
 }
 
+bool igualDobrando(const char* bytes, const QByteArray& dobrada) {
+  const auto* a = reinterpret_cast<const unsigned char*>(bytes);
+  const auto* b = reinterpret_cast<const unsigned char*>(dobrada.constData());
+  for (qsizetype k = 0; k < dobrada.size(); ++k)
+    if (kDobra.b[a[k]] != b[k]) return false;
+  return true;
+}
+
 }  // namespace
+
+void ListaLinhas::gravarEm(const QString& caminho) {
+  m_caminho = caminho;
+  m_conteudo.reserve(kBloco + 4096);
+}
+
+void ListaLinhas::passarBlocoAdiante() {
+  if (m_caminho.isEmpty() || m_conteudo.size() < kBloco) return;
+  if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho);
+  m_arquivo->acrescentar(m_conteudo);
+  m_gravados += m_conteudo.size();
+  m_conteudo.resize(0);  // the block's memory serves the next one
+}
+
+void ListaLinhas::salvar() {
+  if (m_caminho.isEmpty()) throw std::logic_error("lista de linhas sem arquivo de destino");
+  if (!m_arquivo) {
+    GravarArquivoInteiro(m_caminho, m_conteudo);
+    return;
+  }
+  m_arquivo->acrescentar(m_conteudo);
+  m_gravados += m_conteudo.size();
+  m_conteudo.resize(0);
+  m_arquivo->concluir();
+}
 
 void ListaLinhas::acrescentarBytes(const QString& linha) {
   const qsizetype inicio = m_conteudo.size();
@@ -46,65 +79,66 @@ void ListaLinhas::acrescentarBytes(const QString& linha) {
 }
 
 void ListaLinhas::adicionar(const QString& linha) {
-  m_inicios.push_back(m_conteudo.size());
+  m_inicios.push_back(totalBytes());
   acrescentarBytes(linha);
+  passarBlocoAdiante();
 }
 
-QByteArrayView ListaLinhas::bytesDaLinha(int indice) const {
-  const qsizetype inicio = m_inicios[static_cast<size_t>(indice)];
-  const qsizetype fim = static_cast<size_t>(indice + 1) < m_inicios.size()
-                            ? m_inicios[static_cast<size_t>(indice + 1)]
-                            : m_conteudo.size();
-  return QByteArrayView(m_conteudo).sliced(inicio, fim - inicio - 2);
+QByteArrayView ListaLinhas::bytesDaLinha(int indice, QByteArray& copia) const {
+  const auto i = static_cast<size_t>(indice);
+  const qint64 inicio = m_inicios[i];
+  const qint64 tamanho = (i + 1 < m_inicios.size() ? m_inicios[i + 1] : totalBytes()) - inicio - 2;
+  if (inicio >= m_gravados) return QByteArrayView(m_conteudo).sliced(inicio - m_gravados, tamanho);
+  copia.resize(tamanho);
+  m_arquivo->reler(inicio, tamanho, copia.data());
+  return copia;
 }
 
-QString ListaLinhas::linha(int indice) const {
-  return DecodificarWindows1252(bytesDaLinha(indice));
+bool ListaLinhas::igualADobrada(int indice) {
+  const auto i = static_cast<size_t>(indice);
+  const qint64 inicio = m_inicios[i];
+  if (m_inicios[i + 1] - inicio - 2 != m_dobrada.size()) return false;
+  if (inicio >= m_gravados) return igualDobrando(m_conteudo.constData() + (inicio - m_gravados), m_dobrada);
+  auto relida = m_relidas.find(indice);
+  if (relida == m_relidas.end()) {
+    QByteArray copia;
+    bytesDaLinha(indice, copia);
+    dobrar(copia.constData(), copia.size(), copia.data());
+    relida = m_relidas.emplace(indice, std::move(copia)).first;
+  }
+  return relida->second == m_dobrada;
 }
 
 // Lines are compared as the file holds them: Windows-1252 bytes with their letter case folded. Two
 // lines that differ only in characters the code page cannot hold (both written "?") count as equal,
 // so a file never holds two lines that read the same.
 bool ListaLinhas::adicionarSemRepetir(const QString& linha) {
-  const qsizetype inicio = m_conteudo.size();
-  acrescentarBytes(linha);
+  const qint64 inicio = totalBytes();
   const int existentes = tamanho();
+  acrescentarBytes(linha);
   m_inicios.push_back(inicio);  // so that the last line before it keeps its end
-  dobrar(m_conteudo.constData() + inicio, linha.size(), m_dobrada);
+  m_dobrada.resize(linha.size());
+  dobrar(m_conteudo.constData() + (inicio - m_gravados), linha.size(), m_dobrada.data());
   const size_t hash = qHashBits(m_dobrada.constData(), static_cast<size_t>(m_dobrada.size()));
-  for (int indice : m_dobradas.procurar(hash)) {
-    const QByteArrayView existente = bytesDaLinha(indice);
-    if (existente.size() != m_dobrada.size()) continue;
-    dobrar(existente.data(), existente.size(), m_comparacao);
-    if (m_comparacao == m_dobrada) {
-      m_inicios.pop_back();
-      m_conteudo.resize(inicio);
-      return false;
-    }
+  if (m_dobradas.algumCom(hash, [this](int indice) { return igualADobrada(indice); })) {
+    m_inicios.pop_back();
+    m_conteudo.resize(inicio - m_gravados);
+    return false;
   }
   m_dobradas.inserir(hash, existentes);
+  passarBlocoAdiante();
   return true;
 }
 
-void ListaLinhas::inserirNoInicio(ListaLinhas&& inicio) {
-  if (inicio.vazia()) return;
-  const qsizetype deslocamento = inicio.m_conteudo.size();
-  const int linhasAntes = inicio.tamanho();
-  for (qsizetype& p : m_inicios) p += deslocamento;
-  m_inicios.insert(m_inicios.begin(), inicio.m_inicios.begin(), inicio.m_inicios.end());
-  m_conteudo.prepend(inicio.m_conteudo);
-  TabelaHashes dobradas = std::move(inicio.m_dobradas);
-  m_dobradas.paraCada([&](size_t hash, int indice) { dobradas.inserir(hash, indice + linhasAntes); });
-  m_dobradas = std::move(dobradas);
-}
-
-std::vector<int> ListaLinhas::TabelaHashes::procurar(size_t hash) const {
-  std::vector<int> indices;
-  if (m_entradas.empty()) return indices;
-  const size_t mascara = m_entradas.size() - 1;
-  for (size_t p = hash & mascara; m_entradas[p].indice >= 0; p = (p + 1) & mascara)
-    if (m_entradas[p].hash == hash) indices.push_back(m_entradas[p].indice);
-  return indices;
+void ListaLinhas::acrescentar(ListaLinhas&& fim) {
+  if (fim.m_arquivo) throw std::logic_error("só uma lista em memória pode ser acrescentada");
+  const qint64 deslocamento = totalBytes();
+  const int linhasAntes = tamanho();
+  for (qint64 inicio : fim.m_inicios) m_inicios.push_back(inicio + deslocamento);
+  m_conteudo.append(fim.m_conteudo);
+  fim.m_dobradas.paraCada([&](size_t hash, int indice) { m_dobradas.inserir(hash, indice + linhasAntes); });
+  fim = ListaLinhas();
+  passarBlocoAdiante();
 }
 
 void ListaLinhas::TabelaHashes::inserir(size_t hash, int indice) {
@@ -125,7 +159,8 @@ void ListaLinhas::TabelaHashes::inserir(size_t hash, int indice) {
 std::vector<QString> ListaLinhas::linhas() const {
   std::vector<QString> resultado;
   resultado.reserve(m_inicios.size());
-  for (int i = 0; i < tamanho(); ++i) resultado.push_back(linha(i));
+  QByteArray copia;
+  for (int i = 0; i < tamanho(); ++i) resultado.push_back(DecodificarWindows1252(bytesDaLinha(i, copia)));
   return resultado;
 }
 

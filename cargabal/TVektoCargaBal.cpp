@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "cargabal/GravacaoArquivo.h"
 #include "cargabal/Windows1252.h"
 #include "cargabal/formats/Escritores.h"
 
@@ -71,6 +70,7 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
   m_ArquivosGerados.clear();
   m_Notas.clear();
   Geracao geracao(*m_Produtos, Modelo, EscritorDe(Modelo).versao, OnProgresso, false);
+  geracao.gravarNaPasta(comDelimitador(ADiretorio));
   geracao.informar(QStringLiteral("Iniciando a geração dos arquivos"), 0, geracao.N);
   executarEscritor(geracao);
   m_Notas = std::move(geracao.notas());
@@ -82,13 +82,12 @@ void TVektoCargaBal::salvar(Geracao& geracao, const QString& diretorio) {
   const QString pasta = comDelimitador(diretorio);
   for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
     const auto tipo = static_cast<TipoArquivo>(k);
-    const ListaLinhas& lista = geracao.lista(tipo);
+    ListaLinhas& lista = geracao.lista(tipo);
     if (lista.vazia()) continue;
     const QString nome = NomeArquivo(Modelo, tipo);
     if (nome.isEmpty()) continue;  // a writer filled a kind its model has no file for
-    const QString caminho = pasta + nome;
-    GravarArquivoInteiro(caminho, lista.conteudo());
-    m_ArquivosGerados.append(caminho);
+    lista.salvar();
+    m_ArquivosGerados.append(pasta + nome);
   }
 }
 

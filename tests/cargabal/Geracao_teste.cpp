@@ -282,16 +282,65 @@ TEST_F(Geracao, NomesPorModelo) {
 
 TEST(ListaLinhas, RegraDeLinhaRepetidaIgnoraCaixaInclusiveAcentos) {
   ListaLinhas lista;
+  ListaLinhas cabecalhos;
+  cabecalhos.adicionarSemRepetir(QStringLiteral("CABEÇALHO"));
+  lista.acrescentar(std::move(cabecalhos));
   EXPECT_TRUE(lista.adicionarSemRepetir(QStringLiteral("FRIOS Ação")));
   EXPECT_FALSE(lista.adicionarSemRepetir(QStringLiteral("frios AÇÃO")));
   EXPECT_TRUE(lista.adicionarSemRepetir(QStringLiteral("frios acao")));
-  ListaLinhas inicio;
-  inicio.adicionarSemRepetir(QStringLiteral("CABEÇALHO"));
-  lista.inserirNoInicio(std::move(inicio));
   EXPECT_FALSE(lista.adicionarSemRepetir(QStringLiteral("cabeçalho")));
   const std::vector<QString> esperadas = {QStringLiteral("CABEÇALHO"), QStringLiteral("FRIOS Ação"),
                                           QStringLiteral("frios acao")};
   EXPECT_EQ(lista.linhas(), esperadas);
+}
+
+// A list bound to its file passes full blocks to a temporary file while it grows. The rule must
+// still see the lines already passed on (read back from the file), the file must hold exactly
+// the lines kept, and nothing but the finished file may be left in the folder.
+TEST(ListaLinhas, ListaGrandeGravadaAosBlocosMantemARegraEOsBytes) {
+  QTemporaryDir pasta;
+  const QString caminho = pasta.path() + QStringLiteral("/REC.TXT");
+  ListaLinhas lista;
+  lista.gravarEm(caminho);
+  QByteArray esperado;
+  std::vector<QString> esperadas;
+  const QString recheio(200, u'x');
+  int linhas = 0;
+  for (int k = 0; esperado.size() < 3 * ListaLinhas::kBloco + 100; ++k, ++linhas) {
+    const QString linha = QStringLiteral("Receita Ção %1 ").arg(k) + recheio;
+    ASSERT_TRUE(lista.adicionarSemRepetir(linha));
+    esperado += linha.toLatin1() + "\r\n";
+    esperadas.push_back(linha);
+    if (k % 1000 == 999) {
+      // Repeats, in another case, of the first line (long since in the file) and of the last one.
+      EXPECT_FALSE(lista.adicionarSemRepetir(QStringLiteral("RECEITA ÇÃO 0 ") + recheio.toUpper()));
+      EXPECT_FALSE(lista.adicionarSemRepetir(linha.toUpper()));
+      // Same length as the first line, one letter apart: a new line.
+      const QString quase = QStringLiteral("Receita Ção 0 ") + recheio.chopped(1) + QStringLiteral("y");
+      EXPECT_EQ(lista.adicionarSemRepetir(quase), k == 999);
+      if (k == 999) {
+        esperado += quase.toLatin1() + "\r\n";
+        esperadas.push_back(quase);
+      }
+    }
+  }
+  EXPECT_EQ(lista.tamanho(), static_cast<int>(esperadas.size()));
+  EXPECT_EQ(lista.linhas(), esperadas);
+  // While the run goes on, only the temporary file is there.
+  EXPECT_FALSE(QFileInfo::exists(caminho));
+  lista.salvar();
+  EXPECT_TRUE(LerArquivo(caminho) == esperado);
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("REC.TXT")});
+}
+
+TEST(ListaLinhas, ListaAbandonadaNaoDeixaArquivo) {
+  QTemporaryDir pasta;
+  {
+    ListaLinhas lista;
+    lista.gravarEm(pasta.path() + QStringLiteral("/CADTXT.TXT"));
+    for (int k = 0; k < 20000; ++k) lista.adicionar(QStringLiteral("PRODUTO %1 ").arg(k) + QString(100, u' '));
+  }
+  EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 }  // namespace
