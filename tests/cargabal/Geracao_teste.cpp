@@ -338,7 +338,8 @@ TEST(ListaLinhas, ListaAbandonadaNaoDeixaArquivo) {
   {
     ListaLinhas lista;
     lista.gravarEm(pasta.path() + QStringLiteral("/CADTXT.TXT"));
-    for (int k = 0; k < 20000; ++k) lista.adicionar(QStringLiteral("PRODUTO %1 ").arg(k) + QString(100, u' '));
+    for (int k = 0; k < 20000; ++k)
+      lista.adicionar(QStringLiteral("PRODUTO %1 ").arg(k) + QString(100, u' '));
   }
   EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -144,6 +144,40 @@ TEST_P(Gravacao, DiscoCheioSobreCargaAnteriorDeixaCadaArquivoVelhoOuNovoInteiro)
     EXPECT_EQ(mensagem, QString());
 }
 
+// A large load reaches the disk while the writer runs: the disk can fill up in the middle of the
+// items. The run stops with the message naming the file, the old load stays whole and no temporary
+// file is left.
+TEST(GravacaoDuranteAGeracao, DiscoCheioNoMeioDosItensDeixaACargaAnteriorInteira) {
+  if (!MontagensDisponiveis()) GTEST_SKIP() << MotivoSemMontagens().toStdString();
+  PastaLimitada pasta(8 << 20);
+  ASSERT_TRUE(pasta.valida()) << pasta.erro().toStdString();
+  TVektoCargaBal bal;
+  ASSERT_EQ(GerarEm(bal, pasta.caminho(), modFilizola, 1), QString());
+  const QMap<QString, QByteArray> antes = ConteudoDaPasta(pasta.caminho());
+
+  // About 17 MB of recipes, one per item: twice what the disk holds.
+  bal.Produtos().Clear();
+  for (int k = 0; k < 20000; ++k) {
+    TVektoCargaBalItem& item = bal.Produtos().New();
+    item.Codigo = k + 1;
+    item.Descricao = QStringLiteral("ITEM %1").arg(k);
+    item.InformacaoExtra().Receita = QStringLiteral("Receita %1 ").arg(k) + QString(800, u'r');
+  }
+  try {
+    bal.GerarArquivos(pasta.caminho());
+    FAIL() << "a carga coube num disco menor que ela";
+  } catch (const EErroGravacao& erro) {
+    const QString arquivo = QDir::toNativeSeparators(pasta.caminho() + QStringLiteral("/REC_ASS.TXT"));
+    EXPECT_TRUE(
+        erro.mensagem().startsWith(QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(arquivo)))
+        << erro.mensagem().toStdString();
+    EXPECT_TRUE(erro.mensagem().contains(QStringLiteral("o disco está cheio?")))
+        << erro.mensagem().toStdString();
+  }
+  EXPECT_TRUE(bal.ArquivosGerados().isEmpty());
+  EXPECT_EQ(CompararPastas(ConteudoDaPasta(pasta.caminho()), antes), "");
+}
+
 // ---- A progress handler that throws ----
 
 enum class Momento { Inicio, MeioDosItens, Terminado };
