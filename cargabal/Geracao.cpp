@@ -23,10 +23,16 @@ void Geracao::registrar(TipoArquivo tipo, int indice, Registro& registro, const 
   const QString arquivo = NomeArquivo(Modelo, tipo);
   const int32_t codigo = Produtos.Items(indice).Codigo;
   for (NotaCampo& nota : registro.notas())
-    m_notas.push_back({indice + 1, codigo, tipo, arquivo, QString::fromUtf8(nota.campo),
-                       std::move(nota.valor), std::move(nota.gravado), nota.motivo});
+    m_notas.push_back({indice + 1, codigo, tipo, arquivo, nomeCampo(nota.campo), std::move(nota.valor),
+                       std::move(nota.gravado), nota.motivo});
   if (m_rastrearRegistros)
     m_registros.push_back({tipo, arquivo, indice + 1, linha, std::move(registro.campos())});
+}
+
+const QString& Geracao::nomeCampo(const char* campo) {
+  QString& nome = m_nomesCampos[campo];
+  if (nome.isNull()) nome = QString::fromUtf8(campo);
+  return nome;
 }
 
 void Geracao::adicionar(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "cargabal/ListaLinhas.h"
@@ -46,17 +47,20 @@ class Geracao {
   void informarProduto(int indice);
   void informar(const QString& mensagem, int32_t atual, int32_t total);
 
-  std::vector<NotaTruncamento>& notas() { return m_notas; }
+  NotasTruncamento& notas() { return m_notas; }
   std::vector<RegistroRastreado>& registros() { return m_registros; }
 
  private:
   void registrar(TipoArquivo tipo, int indice, Registro& registro, const QString& linha);
+  const QString& nomeCampo(const char* campo);
 
   std::array<ListaLinhas, kQuantidadeTiposArquivo> m_listas;
   const TVektoCargaBalProgresso& m_progresso;
   const bool m_rastrearRegistros;
-  std::vector<NotaTruncamento> m_notas;
+  NotasTruncamento m_notas;
   std::vector<RegistroRastreado> m_registros;
+  // Field names are literals: each is turned into text once, and every note shares that text.
+  std::unordered_map<const char*, QString> m_nomesCampos;
   mutable QString m_buffer;  // the line buffer of the last appended record, for the next one
 };
 

@@ -2,13 +2,22 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "cargabal/Windows1252.h"
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace cargabal {
 
 namespace {
+
+// A bound list keeps one block of this size; it passes the block on at kBloco.
+constexpr qsizetype kCapacidadeLigada = qsizetype(2) << 20;
+constexpr qsizetype kCapacidadeInicial = qsizetype(64) << 10;
 
 // Letter case folded byte by byte in Windows-1252: A-Z, the accented capitals À-Þ (but ×), Š, Œ, Ž, Ÿ.
 struct TabelaDobra {
@@ -29,7 +38,23 @@ constexpr TabelaDobra kDobra;
 void dobrar(const char* origem, qsizetype tamanho, char* destino) {
   auto* saida = reinterpret_cast<unsigned char*>(destino);
   const auto* entrada = reinterpret_cast<const unsigned char*>(origem);
-  for (qsizetype k = 0; k < tamanho; ++k) saida[k] = kDobra.b[entrada[k]];
+  qsizetype k = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+  // Sixteen ASCII bytes at a time: A-Z get 0x20 added; a block with any other byte goes by the table.
+  const __m128i antesDoA = _mm_set1_epi8('A' - 1), depoisDoZ = _mm_set1_epi8('Z' + 1);
+  const __m128i diferenca = _mm_set1_epi8(0x20);
+  for (; k + 16 <= tamanho; k += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(entrada + k));
+    if (_mm_movemask_epi8(v) != 0) {
+      for (int j = 0; j < 16; ++j) saida[k + j] = kDobra.b[entrada[k + j]];
+      continue;
+    }
+    const __m128i maiuscula = _mm_and_si128(_mm_cmpgt_epi8(v, antesDoA), _mm_cmpgt_epi8(depoisDoZ, v));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(saida + k),
+                     _mm_add_epi8(v, _mm_and_si128(maiuscula, diferenca)));
+  }
+#endif
+  for (; k < tamanho; ++k) saida[k] = kDobra.b[entrada[k]];
 }
 
 bool igualDobrando(const char* bytes, const QByteArray& dobrada) {
@@ -40,42 +65,50 @@ bool igualDobrando(const char* bytes, const QByteArray& dobrada) {
   return true;
 }
 
+uint32_t hashDe(const QByteArray& dobrada) {
+  const size_t h = qHashBits(dobrada.constData(), static_cast<size_t>(dobrada.size()));
+  return static_cast<uint32_t>(h ^ (uint64_t(h) >> 32));
+}
+
 }  // namespace
 
 void ListaLinhas::gravarEm(const QString& caminho) {
   m_caminho = caminho;
-  m_conteudo.reserve(kBloco + 4096);
+}
+
+char* ListaLinhas::reservar(qsizetype bytes) {
+  const auto necessario = static_cast<size_t>(m_usados + bytes);
+  if (necessario > m_conteudo.tamanho()) {
+    const qsizetype minima = m_caminho.isEmpty() ? kCapacidadeInicial : kCapacidadeLigada;
+    MemoriaGrande maior(std::max({necessario, 2 * m_conteudo.tamanho(), static_cast<size_t>(minima)}));
+    if (m_usados > 0) std::memcpy(maior.dados(), m_conteudo.dados(), static_cast<size_t>(m_usados));
+    m_conteudo = std::move(maior);
+  }
+  return m_conteudo.dados() + m_usados;
 }
 
 void ListaLinhas::passarBlocoAdiante() {
-  if (m_caminho.isEmpty() || m_conteudo.size() < kBloco) return;
+  if (m_caminho.isEmpty() || m_usados < kBloco) return;
   if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho);
-  m_arquivo->acrescentar(m_conteudo);
-  m_gravados += m_conteudo.size();
-  m_conteudo.resize(0);  // the block's memory serves the next one
+  m_arquivo->acrescentar(conteudo());
+  m_gravados += m_usados;
+  m_usados = 0;  // the block's memory serves the next one
 }
 
 void ListaLinhas::salvar() {
   if (m_caminho.isEmpty()) throw std::logic_error("lista de linhas sem arquivo de destino");
-  if (!m_arquivo) {
-    GravarArquivoInteiro(m_caminho, m_conteudo);
-    return;
-  }
-  m_arquivo->acrescentar(m_conteudo);
-  m_gravados += m_conteudo.size();
-  m_conteudo.resize(0);
+  if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho);
+  m_arquivo->acrescentar(conteudo());
+  m_gravados += m_usados;
+  m_usados = 0;
   m_arquivo->concluir();
 }
 
 void ListaLinhas::acrescentarBytes(const QString& linha) {
-  const qsizetype inicio = m_conteudo.size();
-  const qsizetype necessario = inicio + linha.size() + 2;
-  if (necessario > m_conteudo.capacity())
-    m_conteudo.reserve(std::max<qsizetype>(necessario, m_conteudo.capacity() * 2));
-  m_conteudo.resize(necessario);
-  char* fim = CodificarWindows1252(linha, m_conteudo.data() + inicio);
+  char* fim = CodificarWindows1252(linha, reservar(linha.size() + 2));
   fim[0] = '\r';
   fim[1] = '\n';
+  m_usados += linha.size() + 2;
 }
 
 void ListaLinhas::adicionar(const QString& linha) {
@@ -88,7 +121,7 @@ QByteArrayView ListaLinhas::bytesDaLinha(int indice, QByteArray& copia) const {
   const auto i = static_cast<size_t>(indice);
   const qint64 inicio = m_inicios[i];
   const qint64 tamanho = (i + 1 < m_inicios.size() ? m_inicios[i + 1] : totalBytes()) - inicio - 2;
-  if (inicio >= m_gravados) return QByteArrayView(m_conteudo).sliced(inicio - m_gravados, tamanho);
+  if (inicio >= m_gravados) return conteudo().sliced(inicio - m_gravados, tamanho);
   copia.resize(tamanho);
   m_arquivo->reler(inicio, tamanho, copia.data());
   return copia;
@@ -98,7 +131,7 @@ bool ListaLinhas::igualADobrada(int indice) {
   const auto i = static_cast<size_t>(indice);
   const qint64 inicio = m_inicios[i];
   if (m_inicios[i + 1] - inicio - 2 != m_dobrada.size()) return false;
-  if (inicio >= m_gravados) return igualDobrando(m_conteudo.constData() + (inicio - m_gravados), m_dobrada);
+  if (inicio >= m_gravados) return igualDobrando(m_conteudo.dados() + (inicio - m_gravados), m_dobrada);
   auto relida = m_relidas.find(indice);
   if (relida == m_relidas.end()) {
     QByteArray copia;
@@ -114,15 +147,16 @@ bool ListaLinhas::igualADobrada(int indice) {
 // so a file never holds two lines that read the same.
 bool ListaLinhas::adicionarSemRepetir(const QString& linha) {
   const qint64 inicio = totalBytes();
+  const qsizetype usadosAntes = m_usados;
   const int existentes = tamanho();
   acrescentarBytes(linha);
   m_inicios.push_back(inicio);  // so that the last line before it keeps its end
   m_dobrada.resize(linha.size());
-  dobrar(m_conteudo.constData() + (inicio - m_gravados), linha.size(), m_dobrada.data());
-  const size_t hash = qHashBits(m_dobrada.constData(), static_cast<size_t>(m_dobrada.size()));
+  dobrar(m_conteudo.dados() + usadosAntes, linha.size(), m_dobrada.data());
+  const uint32_t hash = hashDe(m_dobrada);
   if (m_dobradas.algumCom(hash, [this](int indice) { return igualADobrada(indice); })) {
     m_inicios.pop_back();
-    m_conteudo.resize(inicio - m_gravados);
+    m_usados = usadosAntes;
     return false;
   }
   m_dobradas.inserir(hash, existentes);
@@ -135,24 +169,38 @@ void ListaLinhas::acrescentar(ListaLinhas&& fim) {
   const qint64 deslocamento = totalBytes();
   const int linhasAntes = tamanho();
   for (qint64 inicio : fim.m_inicios) m_inicios.push_back(inicio + deslocamento);
-  m_conteudo.append(fim.m_conteudo);
-  fim.m_dobradas.paraCada([&](size_t hash, int indice) { m_dobradas.inserir(hash, indice + linhasAntes); });
+  fim.m_dobradas.paraCada([&](uint32_t hash, int indice) { m_dobradas.inserir(hash, indice + linhasAntes); });
+  if (!m_caminho.isEmpty() && fim.m_usados >= kBloco) {
+    // A large list goes to the file as it is, after what this list holds.
+    if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho);
+    m_arquivo->acrescentar(conteudo());
+    m_arquivo->acrescentar(fim.conteudo());
+    m_gravados += m_usados + fim.m_usados;
+    m_usados = 0;
+  } else {
+    std::memcpy(reservar(fim.m_usados), fim.m_conteudo.dados(), static_cast<size_t>(fim.m_usados));
+    m_usados += fim.m_usados;
+    passarBlocoAdiante();
+  }
   fim = ListaLinhas();
-  passarBlocoAdiante();
 }
 
-void ListaLinhas::TabelaHashes::inserir(size_t hash, int indice) {
-  if ((m_quantidade + 1) * 2 > m_entradas.size()) {
-    std::vector<Entrada> antigas(std::max<size_t>(64, m_entradas.size() * 2));
-    antigas.swap(m_entradas);
+void ListaLinhas::TabelaHashes::inserir(uint32_t hash, int indice) {
+  if ((m_quantidade + 1) * 2 > m_capacidade) {
+    const size_t capacidadeAntiga = m_capacidade;
+    MemoriaGrande antigas = std::move(m_memoria);
+    m_capacidade = std::max<size_t>(64, capacidadeAntiga * 2);
+    m_memoria = MemoriaGrande(m_capacidade * sizeof(Entrada));
     m_quantidade = 0;
-    for (const Entrada& e : antigas)
-      if (e.indice >= 0) inserir(e.hash, e.indice);
+    const Entrada* velhas = reinterpret_cast<const Entrada*>(antigas.dados());
+    for (size_t p = 0; p < capacidadeAntiga; ++p)
+      if (velhas[p].indiceMais1 != 0) inserir(velhas[p].hash, static_cast<int>(velhas[p].indiceMais1 - 1));
   }
-  const size_t mascara = m_entradas.size() - 1;
+  Entrada* entradas = reinterpret_cast<Entrada*>(m_memoria.dados());
+  const size_t mascara = m_capacidade - 1;
   size_t p = hash & mascara;
-  while (m_entradas[p].indice >= 0) p = (p + 1) & mascara;
-  m_entradas[p] = {hash, indice};
+  while (entradas[p].indiceMais1 != 0) p = (p + 1) & mascara;
+  entradas[p] = {hash, static_cast<uint32_t>(indice) + 1};
   ++m_quantidade;
 }
 

@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "cargabal/GravacaoArquivo.h"
+#include "cargabal/MemoriaGrande.h"
 
 namespace cargabal {
 
@@ -40,7 +42,9 @@ class ListaLinhas {
   std::vector<QString> linhas() const;
 
  private:
-  qint64 totalBytes() const { return m_gravados + m_conteudo.size(); }
+  qint64 totalBytes() const { return m_gravados + m_usados; }
+  QByteArrayView conteudo() const { return QByteArrayView(m_conteudo.dados(), m_usados); }
+  char* reservar(qsizetype bytes);  // room for `bytes` more after the used part
   // Bytes of a line without its CR LF; a line already passed on is read back into `copia`.
   QByteArrayView bytesDaLinha(int indice, QByteArray& copia) const;
   bool igualADobrada(int indice);
@@ -50,34 +54,39 @@ class ListaLinhas {
   QString m_caminho;
   std::unique_ptr<ArquivoEmGravacao> m_arquivo;  // created with the first full block
   qint64 m_gravados = 0;                         // bytes already in the temporary file
-  QByteArray m_conteudo;                         // the bytes after them
-  std::vector<qint64> m_inicios;                 // where each line starts in the file
+  MemoriaGrande m_conteudo;                      // the bytes after them
+  qsizetype m_usados = 0;
+  std::vector<qint64> m_inicios;  // where each line starts in the file
 
   // Open addressing: one flat table instead of a node per line.
+  // Eight bytes an entry, zero meaning free, so a new table is fresh zeroed memory.
   class TabelaHashes {
    public:
     // Calls `f(indice)` for each line with this hash until it returns true.
     template <typename F>
-    bool algumCom(size_t hash, F f) const {
-      if (m_entradas.empty()) return false;
-      const size_t mascara = m_entradas.size() - 1;
-      for (size_t p = hash & mascara; m_entradas[p].indice >= 0; p = (p + 1) & mascara)
-        if (m_entradas[p].hash == hash && f(m_entradas[p].indice)) return true;
+    bool algumCom(uint32_t hash, F f) const {
+      if (m_capacidade == 0) return false;
+      const Entrada* entradas = reinterpret_cast<const Entrada*>(m_memoria.dados());
+      const size_t mascara = m_capacidade - 1;
+      for (size_t p = hash & mascara; entradas[p].indiceMais1 != 0; p = (p + 1) & mascara)
+        if (entradas[p].hash == hash && f(static_cast<int>(entradas[p].indiceMais1 - 1))) return true;
       return false;
     }
-    void inserir(size_t hash, int indice);
+    void inserir(uint32_t hash, int indice);
     template <typename F>
     void paraCada(F f) const {
-      for (const Entrada& e : m_entradas)
-        if (e.indice >= 0) f(e.hash, e.indice);
+      const Entrada* entradas = reinterpret_cast<const Entrada*>(m_memoria.dados());
+      for (size_t p = 0; p < m_capacidade; ++p)
+        if (entradas[p].indiceMais1 != 0) f(entradas[p].hash, static_cast<int>(entradas[p].indiceMais1 - 1));
     }
 
    private:
     struct Entrada {
-      size_t hash = 0;
-      int indice = -1;
+      uint32_t hash;
+      uint32_t indiceMais1;
     };
-    std::vector<Entrada> m_entradas;
+    MemoriaGrande m_memoria;
+    size_t m_capacidade = 0;
     size_t m_quantidade = 0;
   };
   TabelaHashes m_dobradas;  // hash of each case-folded line added under the rule -> its index

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cargabal/MemoriaGrande.h"
 #include "cargabal/Modelos.h"
 
 namespace cargabal {
@@ -35,6 +36,9 @@ struct NotaTruncamento {
   QString gravado;
   MotivoNota motivo;
 };
+
+// The notes of a run, in the order of the records.
+using NotasTruncamento = std::vector<NotaTruncamento, AlocadorGrande<NotaTruncamento>>;
 
 // Where a field sits in its record (0-based start), for the record preview.
 struct CampoRegistro {

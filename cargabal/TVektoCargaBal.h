@@ -42,13 +42,13 @@ class TVektoCargaBal {
   // The lists the model's writer fills, without touching the disk: the command line's check and
   // preview use it. `rastrearRegistros` keeps every record with its field positions.
   struct Simulacao {
-    std::vector<NotaTruncamento> notas;
+    NotasTruncamento notas;
     std::vector<RegistroRastreado> registros;
   };
   Simulacao Simular(bool rastrearRegistros);
 
   // Fields of the last run that were written differently from what the items hold.
-  const std::vector<NotaTruncamento>& Notas() const { return m_Notas; }
+  const NotasTruncamento& Notas() const { return m_Notas; }
 
   // The names of the thirteen kinds for the current model.
   QString NomeArquivoProdutos() const { return NomeArquivo(Modelo, TipoArquivo::Produtos); }
@@ -73,7 +73,7 @@ class TVektoCargaBal {
 
   QStringList m_ArquivosGerados;
   std::unique_ptr<TVektoCargaBalItens> m_Produtos;
-  std::vector<NotaTruncamento> m_Notas;
+  NotasTruncamento m_Notas;
 };
 
 }  // namespace cargabal

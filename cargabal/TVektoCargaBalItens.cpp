@@ -1,13 +1,56 @@
 #include "cargabal/TVektoCargaBalItens.h"
 
+#include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <string>
 
 namespace cargabal {
+namespace {
+
+constexpr size_t kItensPorBloco = (size_t(2) << 20) / sizeof(TVektoCargaBalItem);
+
+}  // namespace
+
+TVektoCargaBalItens::~TVektoCargaBalItens() {
+  Clear();
+}
+
+void TVektoCargaBalItens::destruir(const Lugar& lugar) {
+  if (lugar.avulso)
+    delete lugar.item;
+  else
+    lugar.item->~TVektoCargaBalItem();  // its place stays in the block until Clear
+}
+
+void TVektoCargaBalItens::Clear() {
+  for (const Lugar& lugar : m_itens) destruir(lugar);
+  m_itens.clear();
+  m_blocos.clear();
+  m_proximo = nullptr;
+  m_livresNoBloco = 0;
+}
+
+void TVektoCargaBalItens::novoBloco(size_t itens) {
+  m_blocos.emplace_back(itens * sizeof(TVektoCargaBalItem));
+  m_proximo = m_blocos.back().dados();
+  m_livresNoBloco = itens;
+}
+
+void TVektoCargaBalItens::Reservar(int32_t quantos) {
+  const size_t faltam = quantos > Count() ? static_cast<size_t>(quantos - Count()) : 0;
+  m_itens.reserve(m_itens.size() + faltam);
+  if (faltam > m_livresNoBloco) novoBloco(faltam);
+}
 
 TVektoCargaBalItem& TVektoCargaBalItens::New() {
-  m_itens.push_back(std::make_unique<TVektoCargaBalItem>());
-  return *m_itens.back();
+  if (m_livresNoBloco == 0) novoBloco(kItensPorBloco);
+  m_itens.reserve(m_itens.size() + 1);
+  auto* item = new (m_proximo) TVektoCargaBalItem();
+  m_proximo += sizeof(TVektoCargaBalItem);
+  --m_livresNoBloco;
+  m_itens.push_back({item, false});
+  return *item;
 }
 
 void TVektoCargaBalItens::verificarIndice(int32_t Index) const {
@@ -17,18 +60,20 @@ void TVektoCargaBalItens::verificarIndice(int32_t Index) const {
 
 TVektoCargaBalItem& TVektoCargaBalItens::Items(int32_t Index) {
   verificarIndice(Index);
-  return *m_itens[static_cast<size_t>(Index)];
+  return *m_itens[static_cast<size_t>(Index)].item;
 }
 
 const TVektoCargaBalItem& TVektoCargaBalItens::Items(int32_t Index) const {
   verificarIndice(Index);
-  return *m_itens[static_cast<size_t>(Index)];
+  return *m_itens[static_cast<size_t>(Index)].item;
 }
 
 void TVektoCargaBalItens::SetItem(int32_t Index, std::unique_ptr<TVektoCargaBalItem> Item) {
   verificarIndice(Index);
   if (!Item) throw std::invalid_argument("Item nulo não pode ser guardado na lista");
-  m_itens[static_cast<size_t>(Index)] = std::move(Item);
+  Lugar& lugar = m_itens[static_cast<size_t>(Index)];
+  destruir(lugar);
+  lugar = {Item.release(), true};
 }
 
 }  // namespace cargabal

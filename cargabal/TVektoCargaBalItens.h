@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "cargabal/MemoriaGrande.h"
 #include "cargabal/TVektoCargaBalItem.h"
 
 namespace cargabal {
@@ -11,6 +12,7 @@ namespace cargabal {
 class TVektoCargaBalItens {
  public:
   TVektoCargaBalItens() = default;
+  ~TVektoCargaBalItens();
   TVektoCargaBalItens(const TVektoCargaBalItens&) = delete;
   TVektoCargaBalItens& operator=(const TVektoCargaBalItens&) = delete;
 
@@ -26,12 +28,27 @@ class TVektoCargaBalItens {
   void SetItem(int32_t Index, std::unique_ptr<TVektoCargaBalItem> Item);
 
   int32_t Count() const { return static_cast<int32_t>(m_itens.size()); }
-  void Clear() { m_itens.clear(); }
-  void Reservar(int32_t quantos) { m_itens.reserve(static_cast<size_t>(quantos)); }
+  void Clear();
+  // Makes room for `quantos` items in all, so that New() allocates nothing until then.
+  void Reservar(int32_t quantos);
 
  private:
   void verificarIndice(int32_t Index) const;
-  std::vector<std::unique_ptr<TVektoCargaBalItem>> m_itens;
+  void novoBloco(size_t itens);
+
+  // New() places items side by side in large blocks (a load of 100,000 items is a hundred megabytes
+  // of items: one allocation per item would touch it page by page); an item handed over by SetItem
+  // is owned on its own.
+  struct Lugar {
+    TVektoCargaBalItem* item;
+    bool avulso;
+  };
+  static void destruir(const Lugar& lugar);
+
+  std::vector<Lugar> m_itens;
+  std::vector<MemoriaGrande> m_blocos;
+  char* m_proximo = nullptr;   // the next free place in the last block
+  size_t m_livresNoBloco = 0;  // places left there
 };
 
 }  // namespace cargabal

@@ -76,8 +76,8 @@ QString descreverMotivo(MotivoNota motivo) {
   return QString();
 }
 
-void escreverRegistro(const RegistroRastreado& registro, const std::vector<NotaTruncamento>& notas,
-                      int32_t codigo, QTextStream& saida) {
+void escreverRegistro(const RegistroRastreado& registro, const NotasTruncamento& notas, int32_t codigo,
+                      QTextStream& saida) {
   const int tamanho = static_cast<int>(registro.linha.size());
   saida << QStringLiteral("Item %1 (código %2), %3: registro de %4")
                .arg(registro.item)
@@ -144,9 +144,8 @@ void escreverRegistro(const RegistroRastreado& registro, const std::vector<NotaT
 
 }  // namespace
 
-void EscreverPrevia(const std::vector<RegistroRastreado>& registros,
-                    const std::vector<NotaTruncamento>& notas, const TVektoCargaBalItens& produtos, int item,
-                    QTextStream& saida) {
+void EscreverPrevia(const std::vector<RegistroRastreado>& registros, const NotasTruncamento& notas,
+                    const TVektoCargaBalItens& produtos, int item, QTextStream& saida) {
   for (const RegistroRastreado& registro : registros)
     if (item == 0 || registro.item == item)
       escreverRegistro(registro, notas, produtos.Items(registro.item - 1).Codigo, saida);

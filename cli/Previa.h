@@ -15,9 +15,8 @@ namespace cargabal::cli {
 // table; a character that Windows-1252 cannot hold appears as the "?" the file receives.
 // `notas` marks the fields that were cut. `item` 0 shows every record, otherwise only that item's.
 // `produtos` are the items the records came from.
-void EscreverPrevia(const std::vector<RegistroRastreado>& registros,
-                    const std::vector<NotaTruncamento>& notas, const TVektoCargaBalItens& produtos, int item,
-                    QTextStream& saida);
+void EscreverPrevia(const std::vector<RegistroRastreado>& registros, const NotasTruncamento& notas,
+                    const TVektoCargaBalItens& produtos, int item, QTextStream& saida);
 
 constexpr int kColunasPorTrecho = 100;
 

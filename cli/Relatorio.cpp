@@ -32,7 +32,7 @@ QString DescreverNota(const NotaTruncamento& nota) {
   return linha;
 }
 
-void EscreverAvisoNotas(const std::vector<NotaTruncamento>& notas, QTextStream& erros) {
+void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros) {
   if (notas.empty()) return;
   erros << QStringLiteral("Atenção: %1 diferente do que os itens contêm:")
                .arg(Plural(static_cast<qsizetype>(notas.size()), QStringLiteral("campo gravado"),
@@ -69,8 +69,8 @@ struct ResumoArquivo {
 
 }  // namespace
 
-void EscreverRelatorio(const std::vector<NotaTruncamento>& notas,
-                       const std::vector<RegistroRastreado>& registros, QTextStream& saida) {
+void EscreverRelatorio(const NotasTruncamento& notas, const std::vector<RegistroRastreado>& registros,
+                       QTextStream& saida) {
   for (const NotaTruncamento& nota : notas) saida << DescreverNota(nota) << '\n';
   if (!notas.empty()) saida << '\n';
 

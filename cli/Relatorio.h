@@ -15,12 +15,12 @@ QString DescreverNota(const NotaTruncamento& nota);
 
 // What `gerar` (and `exportar`) print on standard error after the list of files: a heading with the
 // count, then one line per note. Prints nothing when there is no note.
-void EscreverAvisoNotas(const std::vector<NotaTruncamento>& notas, QTextStream& erros);
+void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros);
 
 // The report of `verificar`: one line per note, then per file the records it would get and what in
 // them would be cut, then the total.
-void EscreverRelatorio(const std::vector<NotaTruncamento>& notas,
-                       const std::vector<RegistroRastreado>& registros, QTextStream& saida);
+void EscreverRelatorio(const NotasTruncamento& notas, const std::vector<RegistroRastreado>& registros,
+                       QTextStream& saida);
 
 // "1 campo", "3 campos".
 QString Plural(qsizetype quantidade, const QString& singular, const QString& plural);

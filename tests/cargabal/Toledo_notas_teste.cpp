@@ -312,7 +312,7 @@ TEST(ToledoNotas, CadaCampoCortadoENotadoComOsBytesDoArquivo) {
     i.Descricao = QStringLiteral("A");
     c.preparar(i);
 
-    const std::vector<NotaTruncamento> notas = bal.Simular(false).notas;
+    const NotasTruncamento notas = bal.Simular(false).notas;
     int doCaso = 0;
     for (const NotaTruncamento& n : notas) {
       // Nothing else is noted: the other fields fit.
