@@ -164,25 +164,42 @@ bool ListaLinhas::adicionarSemRepetir(const QString& linha) {
   return true;
 }
 
-void ListaLinhas::acrescentar(ListaLinhas&& fim) {
-  if (fim.m_arquivo) throw std::logic_error("só uma lista em memória pode ser acrescentada");
-  const qint64 deslocamento = totalBytes();
-  const int linhasAntes = tamanho();
-  for (qint64 inicio : fim.m_inicios) m_inicios.push_back(inicio + deslocamento);
-  fim.m_dobradas.paraCada([&](uint32_t hash, int indice) { m_dobradas.inserir(hash, indice + linhasAntes); });
-  if (!m_caminho.isEmpty() && fim.m_usados >= kBloco) {
-    // A large list goes to the file as it is, after what this list holds.
-    if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho);
-    m_arquivo->acrescentar(conteudo());
-    m_arquivo->acrescentar(fim.conteudo());
-    m_gravados += m_usados + fim.m_usados;
-    m_usados = 0;
+void ListaLinhas::inserirNoInicio(ListaLinhas&& inicio) {
+  if (inicio.m_arquivo || !inicio.m_caminho.isEmpty())
+    throw std::logic_error("só uma lista em memória pode ser inserida no início");
+  if (inicio.vazia()) return;
+  const qint64 deslocamento = inicio.totalBytes();
+  const int linhasAntes = inicio.tamanho();
+
+  if (m_arquivo) {
+    auto novo = std::make_unique<ArquivoEmGravacao>(m_caminho);
+    novo->acrescentar(inicio.conteudo());
+    QByteArray pedaco(std::min<qint64>(kBloco, std::max<qint64>(m_gravados, 1)), Qt::Uninitialized);
+    for (qint64 lido = 0; lido < m_gravados; lido += pedaco.size()) {
+      const qint64 quantos = std::min<qint64>(pedaco.size(), m_gravados - lido);
+      m_arquivo->reler(lido, quantos, pedaco.data());
+      novo->acrescentar(QByteArrayView(pedaco).first(quantos));
+    }
+    m_arquivo = std::move(novo);  // the old temporary file goes away
+    m_gravados += deslocamento;
   } else {
-    std::memcpy(reservar(fim.m_usados), fim.m_conteudo.dados(), static_cast<size_t>(fim.m_usados));
-    m_usados += fim.m_usados;
-    passarBlocoAdiante();
+    MemoriaGrande juntos(static_cast<size_t>(deslocamento + m_usados));
+    std::memcpy(juntos.dados(), inicio.m_conteudo.dados(), static_cast<size_t>(deslocamento));
+    if (m_usados > 0)
+      std::memcpy(juntos.dados() + deslocamento, m_conteudo.dados(), static_cast<size_t>(m_usados));
+    m_conteudo = std::move(juntos);
+    m_usados += deslocamento;
   }
-  fim = ListaLinhas();
+
+  for (qint64& p : m_inicios) p += deslocamento;
+  m_inicios.insert(m_inicios.begin(), inicio.m_inicios.begin(), inicio.m_inicios.end());
+  TabelaHashes dobradas = std::move(inicio.m_dobradas);
+  m_dobradas.paraCada([&](uint32_t hash, int indice) { dobradas.inserir(hash, indice + linhasAntes); });
+  m_dobradas = std::move(dobradas);
+  std::unordered_map<int, QByteArray> relidas;
+  for (auto& [indice, bytes] : m_relidas) relidas.emplace(indice + linhasAntes, std::move(bytes));
+  m_relidas = std::move(relidas);
+  inicio = ListaLinhas();
 }
 
 void ListaLinhas::TabelaHashes::inserir(uint32_t hash, int indice) {

@@ -32,8 +32,9 @@ class ListaLinhas {
   // hash matches is compared byte for byte (read back from the file once if it was passed on).
   bool adicionarSemRepetir(const QString& linha);
 
-  // Appends the lines of an unbound list, keeping them under this list's duplicate rule.
-  void acrescentar(ListaLinhas&& fim);
+  // Puts the lines of an unbound list in front of this list's lines (and under its duplicate rule).
+  // Lines already passed on to the file are copied once into a new temporary file behind them.
+  void inserirNoInicio(ListaLinhas&& inicio);
 
   int tamanho() const { return static_cast<int>(m_inicios.size()); }
   bool vazia() const { return m_inicios.empty(); }
@@ -56,7 +57,7 @@ class ListaLinhas {
   qint64 m_gravados = 0;                         // bytes already in the temporary file
   MemoriaGrande m_conteudo;                      // the bytes after them
   qsizetype m_usados = 0;
-  std::vector<qint64> m_inicios;  // where each line starts in the file
+  std::vector<qint64, AlocadorGrande<qint64>> m_inicios;  // where each line starts in the file
 
   // Open addressing: one flat table instead of a node per line.
   // Eight bytes an entry, zero meaning free, so a new table is fresh zeroed memory.

@@ -259,9 +259,7 @@ Registro TaraMGV6(const Geracao& g, const TVektoCargaBalItem& item) {
 }
 
 void GerarFamilia(Geracao& g, const Perfil& perfil) {
-  // The scale reads the keyboards before their keys: both are gathered apart and joined at the end.
   ListaLinhas cabecalhos;  // one per keyboard, in the order the keyboards first occur
-  ListaLinhas teclas;
   for (int i = 0; i < g.N; ++i) {
     TVektoCargaBalItem& item = g.Produtos.Items(i);
     const int32_t codigoTexto =
@@ -270,7 +268,7 @@ void GerarFamilia(Geracao& g, const Perfil& perfil) {
     if (perfil.teclado && item.Teclado().Tecla > 0) {
       if (perfil.cabecalhosTeclado)
         g.adicionarSemRepetir(cabecalhos, TipoArquivo::Teclados, i, cabecalhoTeclado(g, item));
-      g.adicionar(teclas, TipoArquivo::Teclados, i, teclaTeclado(g, item));  // two items may share a key
+      g.adicionar(TipoArquivo::Teclados, i, teclaTeclado(g, item));  // two items may share a key
     }
     if (item.InformacaoExtra().Receita.size() > 2)
       g.adicionarSemRepetir(
@@ -292,8 +290,8 @@ void GerarFamilia(Geracao& g, const Perfil& perfil) {
     if (item.Setor().Codigo > 0) g.adicionarSemRepetir(TipoArquivo::Setores, i, departamento(g, item));
     g.informarProduto(i);
   }
-  g.lista(TipoArquivo::Teclados).acrescentar(std::move(cabecalhos));
-  g.lista(TipoArquivo::Teclados).acrescentar(std::move(teclas));
+  // The scale reads the keyboards before their keys.
+  g.lista(TipoArquivo::Teclados).inserirNoInicio(std::move(cabecalhos));
 }
 
 void ApenasInformarProgresso(Geracao& g) {
