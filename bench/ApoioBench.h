@@ -35,7 +35,8 @@ inline qint64 BytesNaPasta(const QString& pasta) {
 
 struct Medida {
   long itens = 0;
-  double segundos = 0;
+  double segundos = 0;  // the run: GerarArquivos
+  double montagem = 0;  // filling the items beforehand, where a benchmark measures it
   qint64 bytesGravados = 0;
   qint64 pico = 0;
 };
@@ -47,8 +48,8 @@ inline std::vector<Medida> MedirPorTamanho(int argc, char** argv, const std::vec
   if (argc == 3 && QByteArray(argv[1]) == "--um") {
     Medida m = medir(QByteArray(argv[2]).toLong());
     m.pico = PicoMemoria();
-    std::printf("%ld %.6f %lld %lld\n", m.itens, m.segundos, static_cast<long long>(m.bytesGravados),
-                static_cast<long long>(m.pico));
+    std::printf("%ld %.6f %lld %lld %.6f\n", m.itens, m.segundos, static_cast<long long>(m.bytesGravados),
+                static_cast<long long>(m.pico), m.montagem);
     std::exit(0);
   }
   std::vector<Medida> medidas;
@@ -57,11 +58,12 @@ inline std::vector<Medida> MedirPorTamanho(int argc, char** argv, const std::vec
     filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--um"), QString::number(n)});
     filho.waitForFinished(-1);
     const QList<QByteArray> campos = filho.readAllStandardOutput().trimmed().split(' ');
-    if (filho.exitCode() != 0 || campos.size() != 4) {
+    if (filho.exitCode() != 0 || campos.size() != 5) {
       std::fprintf(stderr, "falha medindo %ld itens: %s\n", n, filho.readAllStandardError().constData());
       std::exit(1);
     }
-    medidas.push_back({campos[0].toLong(), campos[1].toDouble(), campos[2].toLongLong(), campos[3].toLongLong()});
+    medidas.push_back({campos[0].toLong(), campos[1].toDouble(), campos[4].toDouble(), campos[2].toLongLong(),
+                       campos[3].toLongLong()});
   }
   return medidas;
 }

@@ -83,7 +83,7 @@ bench::Medida medir(long codigo) {
   QElapsedTimer relogio;
   relogio.start();
   bal.GerarArquivos(pasta.path());
-  return {n, relogio.nsecsElapsed() / 1e9, bench::BytesNaPasta(pasta.path()), 0};
+  return {n, relogio.nsecsElapsed() / 1e9, 0, bench::BytesNaPasta(pasta.path()), 0};
 }
 
 double Mb(qint64 bytes) {
