@@ -1,12 +1,16 @@
 // Toledo MGV6 load of items whose sub-records are all distinct, so every side file grows with the
-// load: build and save into a temporary folder. Prints items per second, and the ratio between the
-// time of ten times the items and the time of the smaller load (it should stay within 11).
+// load: build and save into a fresh temporary folder (the items are made beforehand, outside the
+// timing). Prints items per second, and the ratio between the fastest run of ten times the items and
+// the fastest run of the smaller load.
+//   targets: 100k under 1.5 s; 10x the items in at most 11x the time.
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
-#include <iostream>
+#include <algorithm>
+#include <cstdio>
 #include <map>
+#include <memory>
 
 #include "cargabal/TVektoCargaBal.h"
 
@@ -77,12 +81,35 @@ void ToledoMGV6(benchmark::State& state) {
   TVektoCargaBal bal;
   bal.Modelo = modToledoMGV6;
   Preencher(bal, quantos);
-  QTemporaryDir pasta;
-  for (auto _ : state) bal.GerarArquivos(pasta.path());
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto pasta = std::make_unique<QTemporaryDir>();
+    state.ResumeTiming();
+    bal.GerarArquivos(pasta->path());
+    state.PauseTiming();
+    pasta.reset();  // removing the files is not part of a load
+    state.ResumeTiming();
+  }
   state.SetItemsProcessed(state.iterations() * quantos);
   state.counters["itens/s"] = benchmark::Counter(quantos, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(ToledoMGV6)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The machine is shared: the fastest of several runs is the figure least disturbed by other work.
+double Minimo(const std::vector<double>& v) {
+  return *std::min_element(v.begin(), v.end());
+}
+
+void Repetido(benchmark::internal::Benchmark* b, int repeticoes) {
+  b->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(1)
+      ->Repetitions(repeticoes)
+      ->ComputeStatistics("min", Minimo)
+      ->DisplayAggregatesOnly();
+}
+
+BENCHMARK(ToledoMGV6)->Arg(100000)->Apply([](benchmark::internal::Benchmark* b) { Repetido(b, 5); });
+BENCHMARK(ToledoMGV6)->Arg(1000000)->Apply([](benchmark::internal::Benchmark* b) { Repetido(b, 3); });
 
 // The same load built in memory only (the lists, without saving them), to tell the two costs apart.
 void ToledoMGV6SemGravar(benchmark::State& state) {
@@ -93,24 +120,28 @@ void ToledoMGV6SemGravar(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(bal.Simular(false));
   state.counters["itens/s"] = benchmark::Counter(quantos, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(ToledoMGV6SemGravar)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ToledoMGV6SemGravar)->Arg(100000)->Apply([](benchmark::internal::Benchmark* b) { Repetido(b, 3); });
 
-// The console report, plus the growth from each load to the next.
+// The console report, plus the growth from the fastest run of the smaller load to that of the larger.
 class Relatorio : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        m_tempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")
+        m_tempos[r.run_name.str()] = r.GetAdjustedRealTime();
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto menor = m_tempos.find("ToledoMGV6/100000/real_time");
-    const auto maior = m_tempos.find("ToledoMGV6/1000000/real_time");
+    const auto menor = m_tempos.find("ToledoMGV6/100000/iterations:1/repeats:5/real_time");
+    const auto maior = m_tempos.find("ToledoMGV6/1000000/iterations:1/repeats:3/real_time");
     if (menor != m_tempos.end() && maior != m_tempos.end())
-      std::cout << "1000000 itens / 100000 itens: " << maior->second / menor->second
-                << " vezes o tempo (limite 11)\n";
+      std::printf(
+          "Toledo MGV6, o menor tempo de cada tamanho: 100 mil itens %.3f s (meta < 1.5 s); "
+          "1 milhão %.3f s; 1M/100k %.2fx (meta <= 11x)\n",
+          menor->second / 1000, maior->second / 1000, maior->second / menor->second);
+    else
+      for (const auto& [nome, tempo] : m_tempos) std::printf("%s: %.0f ms\n", nome.c_str(), tempo);
   }
 
  private:
