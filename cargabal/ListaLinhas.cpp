@@ -146,14 +146,19 @@ bool ListaLinhas::igualADobrada(int indice) {
 // lines that differ only in characters the code page cannot hold (both written "?") count as equal,
 // so a file never holds two lines that read the same.
 bool ListaLinhas::adicionarSemRepetir(const QString& linha) {
+  // The folded line and its hash come first, so that the table's slot is on its way into the cache
+  // while the line is encoded into the block: on a large load the table is far bigger than the cache.
+  m_dobrada.resize(linha.size());
+  CodificarWindows1252(linha, m_dobrada.data());
+  dobrar(m_dobrada.constData(), m_dobrada.size(), m_dobrada.data());
+  const uint32_t hash = hashDe(m_dobrada);
+  m_dobradas.antecipar(hash);
+
   const qint64 inicio = totalBytes();
   const qsizetype usadosAntes = m_usados;
   const int existentes = tamanho();
   acrescentarBytes(linha);
   m_inicios.push_back(inicio);  // so that the last line before it keeps its end
-  m_dobrada.resize(linha.size());
-  dobrar(m_conteudo.dados() + usadosAntes, linha.size(), m_dobrada.data());
-  const uint32_t hash = hashDe(m_dobrada);
   if (m_dobradas.algumCom(hash, [this](int indice) { return igualADobrada(indice); })) {
     m_inicios.pop_back();
     m_usados = usadosAntes;

@@ -4,6 +4,9 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#if defined(_M_X64) && !defined(__GNUC__)
+#include <xmmintrin.h>
+#endif
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +77,16 @@ class ListaLinhas {
       return false;
     }
     void inserir(uint32_t hash, int indice);
+    // Asks for the slot of this hash ahead of the lookup.
+    void antecipar(uint32_t hash) const {
+      if (m_capacidade == 0) return;
+      const char* slot = m_memoria.dados() + (hash & (m_capacidade - 1)) * sizeof(Entrada);
+#if defined(__GNUC__)
+      __builtin_prefetch(slot);
+#elif defined(_M_X64)
+      _mm_prefetch(slot, _MM_HINT_T0);
+#endif
+    }
     template <typename F>
     void paraCada(F f) const {
       const Entrada* entradas = reinterpret_cast<const Entrada*>(m_memoria.dados());
