@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -42,9 +43,10 @@ struct Medida {
 };
 
 // In the child (`--um N`): runs `medir(N)` and prints one line; in the parent: re-runs itself once per
-// size and returns the measurements in order.
+// size (`repeticoes` times, keeping the fastest run and the highest peak, since the machine is shared)
+// and returns the measurements in order.
 inline std::vector<Medida> MedirPorTamanho(int argc, char** argv, const std::vector<long>& tamanhos,
-                                           const std::function<Medida(long)>& medir) {
+                                           const std::function<Medida(long)>& medir, int repeticoes = 1) {
   if (argc == 3 && QByteArray(argv[1]) == "--um") {
     Medida m = medir(QByteArray(argv[2]).toLong());
     m.pico = PicoMemoria();
@@ -54,16 +56,27 @@ inline std::vector<Medida> MedirPorTamanho(int argc, char** argv, const std::vec
   }
   std::vector<Medida> medidas;
   for (long n : tamanhos) {
-    QProcess filho;
-    filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--um"), QString::number(n)});
-    filho.waitForFinished(-1);
-    const QList<QByteArray> campos = filho.readAllStandardOutput().trimmed().split(' ');
-    if (filho.exitCode() != 0 || campos.size() != 5) {
-      std::fprintf(stderr, "falha medindo %ld itens: %s\n", n, filho.readAllStandardError().constData());
-      std::exit(1);
+    Medida melhor;
+    for (int r = 0; r < repeticoes; ++r) {
+      QProcess filho;
+      filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--um"), QString::number(n)});
+      filho.waitForFinished(-1);
+      const QList<QByteArray> campos = filho.readAllStandardOutput().trimmed().split(' ');
+      if (filho.exitCode() != 0 || campos.size() != 5) {
+        std::fprintf(stderr, "falha medindo %ld itens: %s\n", n, filho.readAllStandardError().constData());
+        std::exit(1);
+      }
+      const Medida m{campos[0].toLong(), campos[1].toDouble(), campos[4].toDouble(), campos[2].toLongLong(),
+                     campos[3].toLongLong()};
+      if (r == 0 || m.segundos < melhor.segundos) {
+        const qint64 pico = std::max(melhor.pico, m.pico);
+        melhor = m;
+        melhor.pico = pico;
+      } else {
+        melhor.pico = std::max(melhor.pico, m.pico);
+      }
     }
-    medidas.push_back({campos[0].toLong(), campos[1].toDouble(), campos[4].toDouble(), campos[2].toLongLong(),
-                       campos[3].toLongLong()});
+    medidas.push_back(melhor);
   }
   return medidas;
 }

@@ -1,6 +1,7 @@
 // Filizola load with all four files, every text distinct: the time to build and save the load
 // (GerarArquivos), its scaling from 100,000 to 1,000,000 items, and peak memory against the bytes
-// written. Filling the items beforehand is timed apart and shown for information.
+// written; each size runs three times in a fresh process, the fastest run counts. Filling the items
+// beforehand is timed apart and shown for information.
 //   targets: 100k under 0.5 s; 10x the items in at most 11x the time;
 //            peak memory at most 3x the bytes written + 50 MB.
 
@@ -42,7 +43,7 @@ bench::Medida medir(long n) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const auto medidas = bench::MedirPorTamanho(argc, argv, {100000, 1000000}, medir);
+  const auto medidas = bench::MedirPorTamanho(argc, argv, {100000, 1000000}, medir, 3);
   std::printf("%-10s %12s %12s %14s %12s %14s\n", "itens", "geração s", "itens s", "MB gravados", "MB pico",
               "limite MB");
   bool ok = true;
