@@ -45,11 +45,15 @@ void TVektoCargaBalItens::Reservar(int32_t quantos) {
 
 TVektoCargaBalItem& TVektoCargaBalItens::New() {
   if (m_livresNoBloco == 0) novoBloco(kItensPorBloco);
-  m_itens.reserve(m_itens.size() + 1);
   auto* item = new (m_proximo) TVektoCargaBalItem();
+  try {
+    m_itens.push_back({item, false});
+  } catch (...) {
+    item->~TVektoCargaBalItem();  // the place stays free for the next item
+    throw;
+  }
   m_proximo += sizeof(TVektoCargaBalItem);
   --m_livresNoBloco;
-  m_itens.push_back({item, false});
   return *item;
 }
 
