@@ -9,10 +9,17 @@
 
 namespace cargabal {
 
+namespace {
+
+// ".NAME.XXXXXX" beside the target: hidden, and on the same file system so the rename is one step.
+QString modeloTemporario(const QFileInfo& destino) {
+  return destino.absolutePath() + QStringLiteral("/.") + destino.fileName() + QStringLiteral(".XXXXXX");
+}
+
+}  // namespace
+
 ArquivoEmGravacao::ArquivoEmGravacao(const QString& caminho)
-    : m_caminho(caminho),
-      m_temporario(QFileInfo(caminho).absolutePath() + QStringLiteral("/.") + QFileInfo(caminho).fileName() +
-                   QStringLiteral(".XXXXXX")) {
+    : m_caminho(caminho), m_temporario(modeloTemporario(QFileInfo(caminho))) {
   if (!m_temporario.open())
     falhar(QStringLiteral("não foi possível criar o arquivo (a pasta permite gravação?)"),
            m_temporario.errorString());

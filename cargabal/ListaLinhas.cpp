@@ -87,20 +87,19 @@ char* ListaLinhas::reservar(qsizetype bytes) {
   return m_conteudo.dados() + m_usados;
 }
 
-void ListaLinhas::passarBlocoAdiante() {
-  if (m_caminho.isEmpty() || m_usados < kBloco) return;
+void ListaLinhas::passarConteudo() {
   if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho);
   m_arquivo->acrescentar(conteudo());
-  m_gravados += m_usados;
   m_usados = 0;  // the block's memory serves the next one
+}
+
+void ListaLinhas::passarBlocoAdiante() {
+  if (!m_caminho.isEmpty() && m_usados >= kBloco) passarConteudo();
 }
 
 void ListaLinhas::salvar() {
   if (m_caminho.isEmpty()) throw std::logic_error("lista de linhas sem arquivo de destino");
-  if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho);
-  m_arquivo->acrescentar(conteudo());
-  m_gravados += m_usados;
-  m_usados = 0;
+  passarConteudo();
   m_arquivo->concluir();
 }
 
@@ -121,7 +120,7 @@ QByteArrayView ListaLinhas::bytesDaLinha(int indice, QByteArray& copia) const {
   const auto i = static_cast<size_t>(indice);
   const qint64 inicio = m_inicios[i];
   const qint64 tamanho = (i + 1 < m_inicios.size() ? m_inicios[i + 1] : totalBytes()) - inicio - 2;
-  if (inicio >= m_gravados) return conteudo().sliced(inicio - m_gravados, tamanho);
+  if (inicio >= gravados()) return conteudo().sliced(inicio - gravados(), tamanho);
   copia.resize(tamanho);
   m_arquivo->reler(inicio, tamanho, copia.data());
   return copia;
@@ -131,7 +130,8 @@ bool ListaLinhas::igualADobrada(int indice) {
   const auto i = static_cast<size_t>(indice);
   const qint64 inicio = m_inicios[i];
   if (m_inicios[i + 1] - inicio - 2 != m_dobrada.size()) return false;
-  if (inicio >= m_gravados) return igualDobrando(m_conteudo.dados() + (inicio - m_gravados), m_dobrada);
+  const qint64 gravados = this->gravados();
+  if (inicio >= gravados) return igualDobrando(m_conteudo.dados() + (inicio - gravados), m_dobrada);
   auto relida = m_relidas.find(indice);
   if (relida == m_relidas.end()) {
     QByteArray copia;
@@ -179,14 +179,14 @@ void ListaLinhas::inserirNoInicio(ListaLinhas&& inicio) {
   if (m_arquivo) {
     auto novo = std::make_unique<ArquivoEmGravacao>(m_caminho);
     novo->acrescentar(inicio.conteudo());
-    QByteArray pedaco(std::min<qint64>(kBloco, std::max<qint64>(m_gravados, 1)), Qt::Uninitialized);
-    for (qint64 lido = 0; lido < m_gravados; lido += pedaco.size()) {
-      const qint64 quantos = std::min<qint64>(pedaco.size(), m_gravados - lido);
+    const qint64 antigos = gravados();
+    QByteArray pedaco(std::min<qint64>(kBloco, std::max<qint64>(antigos, 1)), Qt::Uninitialized);
+    for (qint64 lido = 0; lido < antigos; lido += pedaco.size()) {
+      const qint64 quantos = std::min<qint64>(pedaco.size(), antigos - lido);
       m_arquivo->reler(lido, quantos, pedaco.data());
       novo->acrescentar(QByteArrayView(pedaco).first(quantos));
     }
     m_arquivo = std::move(novo);  // the old temporary file goes away
-    m_gravados += deslocamento;
   } else {
     MemoriaGrande juntos(static_cast<size_t>(deslocamento + m_usados));
     std::memcpy(juntos.dados(), inicio.m_conteudo.dados(), static_cast<size_t>(deslocamento));

@@ -46,19 +46,20 @@ class ListaLinhas {
   std::vector<QString> linhas() const;
 
  private:
-  qint64 totalBytes() const { return m_gravados + m_usados; }
+  qint64 gravados() const { return m_arquivo ? m_arquivo->tamanho() : 0; }  // bytes already in the file
+  qint64 totalBytes() const { return gravados() + m_usados; }
   QByteArrayView conteudo() const { return QByteArrayView(m_conteudo.dados(), m_usados); }
   char* reservar(qsizetype bytes);  // room for `bytes` more after the used part
   // Bytes of a line without its CR LF; a line already passed on is read back into `copia`.
   QByteArrayView bytesDaLinha(int indice, QByteArray& copia) const;
   bool igualADobrada(int indice);
   void acrescentarBytes(const QString& linha);
-  void passarBlocoAdiante();
+  void passarBlocoAdiante();  // when the block is full
+  void passarConteudo();      // what the block holds, to the temporary file (made on first use)
 
   QString m_caminho;
   std::unique_ptr<ArquivoEmGravacao> m_arquivo;  // created with the first full block
-  qint64 m_gravados = 0;                         // bytes already in the temporary file
-  MemoriaGrande m_conteudo;                      // the bytes after them
+  MemoriaGrande m_conteudo;                      // the bytes after those in the file
   qsizetype m_usados = 0;
   std::vector<qint64, AlocadorGrande<qint64>> m_inicios;  // where each line starts in the file
 

@@ -70,16 +70,16 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
   m_ArquivosGerados.clear();
   m_Notas.clear();
   Geracao geracao(*m_Produtos, Modelo, EscritorDe(Modelo).versao, OnProgresso, false);
-  geracao.gravarNaPasta(comDelimitador(ADiretorio));
+  const QString pasta = comDelimitador(ADiretorio);
+  geracao.gravarNaPasta(pasta);
   geracao.informar(QStringLiteral("Iniciando a geração dos arquivos"), 0, geracao.N);
   executarEscritor(geracao);
   m_Notas = std::move(geracao.notas());
-  salvar(geracao, ADiretorio);
+  salvar(geracao, pasta);
   geracao.informar(QStringLiteral("Terminado"), geracao.N, geracao.N);
 }
 
-void TVektoCargaBal::salvar(Geracao& geracao, const QString& diretorio) {
-  const QString pasta = comDelimitador(diretorio);
+void TVektoCargaBal::salvar(Geracao& geracao, const QString& pasta) {
   for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
     const auto tipo = static_cast<TipoArquivo>(k);
     ListaLinhas& lista = geracao.lista(tipo);

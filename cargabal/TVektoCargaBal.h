@@ -69,7 +69,7 @@ class TVektoCargaBal {
 
  private:
   void executarEscritor(Geracao& geracao);
-  void salvar(Geracao& geracao, const QString& diretorio);
+  void salvar(Geracao& geracao, const QString& pasta);  // `pasta` ends in a separator
 
   QStringList m_ArquivosGerados;
   std::unique_ptr<TVektoCargaBalItens> m_Produtos;
