@@ -6,12 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <map>
-#include <memory>
 
+#include "bench/GerarRepetido.h"
 #include "cargabal/TVektoCargaBal.h"
 
 using namespace cargabal;
@@ -81,22 +79,9 @@ void ToledoMGV6(benchmark::State& state) {
   TVektoCargaBal bal;
   bal.Modelo = modToledoMGV6;
   Preencher(bal, quantos);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto pasta = std::make_unique<QTemporaryDir>();
-    state.ResumeTiming();
-    bal.GerarArquivos(pasta->path());
-    state.PauseTiming();
-    pasta.reset();  // removing the files is not part of a load
-    state.ResumeTiming();
-  }
+  bench::GerarEmPastasNovas(state, bal);
   state.SetItemsProcessed(state.iterations() * quantos);
   state.counters["itens/s"] = benchmark::Counter(quantos, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-// The machine is shared: the fastest of several runs is the figure least disturbed by other work.
-double Minimo(const std::vector<double>& v) {
-  return *std::min_element(v.begin(), v.end());
 }
 
 void Repetido(benchmark::internal::Benchmark* b, int repeticoes) {
@@ -104,7 +89,7 @@ void Repetido(benchmark::internal::Benchmark* b, int repeticoes) {
       ->UseRealTime()
       ->Iterations(1)
       ->Repetitions(repeticoes)
-      ->ComputeStatistics("min", Minimo)
+      ->ComputeStatistics("min", bench::Minimo)
       ->DisplayAggregatesOnly();
 }
 

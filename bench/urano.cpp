@@ -6,12 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 
+#include "bench/GerarRepetido.h"
 #include "cargabal/TVektoCargaBal.h"
 
 using namespace cargabal;
@@ -63,22 +62,9 @@ void GerarCarga(benchmark::State& estado) {
   TVektoCargaBal& bal = Carga(n);
   bal.Modelo = modelo;
   estado.SetLabel(bal.ModeloStr().toStdString());
-  for (auto _ : estado) {
-    estado.PauseTiming();
-    auto pasta = std::make_unique<QTemporaryDir>();
-    estado.ResumeTiming();
-    bal.GerarArquivos(pasta->path());
-    estado.PauseTiming();
-    pasta.reset();  // removing the files is not part of a load
-    estado.ResumeTiming();
-  }
+  bench::GerarEmPastasNovas(estado, bal);
   estado.SetItemsProcessed(estado.iterations() * n);
   estado.counters["itens"] = static_cast<double>(n);
-}
-
-// The machine is shared: the fastest of several runs is the figure least disturbed by other work.
-double Minimo(const std::vector<double>& v) {
-  return *std::min_element(v.begin(), v.end());
 }
 
 void Tamanhos(benchmark::internal::Benchmark* b, long itens, int repeticoes) {
@@ -89,7 +75,7 @@ void Tamanhos(benchmark::internal::Benchmark* b, long itens, int repeticoes) {
       ->MeasureProcessCPUTime()
       ->Iterations(1)
       ->Repetitions(repeticoes)
-      ->ComputeStatistics("min", Minimo)
+      ->ComputeStatistics("min", bench::Minimo)
       ->DisplayAggregatesOnly();
 }
 
