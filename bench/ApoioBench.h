@@ -68,13 +68,9 @@ inline std::vector<Medida> MedirPorTamanho(int argc, char** argv, const std::vec
       }
       const Medida m{campos[0].toLong(), campos[1].toDouble(), campos[4].toDouble(), campos[2].toLongLong(),
                      campos[3].toLongLong()};
-      if (r == 0 || m.segundos < melhor.segundos) {
-        const qint64 pico = std::max(melhor.pico, m.pico);
-        melhor = m;
-        melhor.pico = pico;
-      } else {
-        melhor.pico = std::max(melhor.pico, m.pico);
-      }
+      const qint64 pico = std::max(melhor.pico, m.pico);
+      if (r == 0 || m.segundos < melhor.segundos) melhor = m;
+      melhor.pico = pico;
     }
     medidas.push_back(melhor);
   }
