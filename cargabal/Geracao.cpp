@@ -18,15 +18,15 @@ void Geracao::gravarNaPasta(const QString& pasta) {
   }
 }
 
-void Geracao::registrar(TipoArquivo tipo, int indice, Registro& registro, const QString& linha) {
-  if (registro.notas().empty() && !m_rastrearRegistros) return;
+void Geracao::registrar(TipoArquivo tipo, int indice, std::vector<NotaCampo>& notas,
+                        std::vector<CampoRegistro>& campos, const QString& linha) {
+  if (notas.empty() && !m_rastrearRegistros) return;
   const QString arquivo = NomeArquivo(Modelo, tipo);
   const int32_t codigo = Produtos.Items(indice).Codigo;
-  for (NotaCampo& nota : registro.notas())
+  for (NotaCampo& nota : notas)
     m_notas.push_back({indice + 1, codigo, tipo, arquivo, nomeCampo(nota.campo), std::move(nota.valor),
                        std::move(nota.gravado), nota.motivo});
-  if (m_rastrearRegistros)
-    m_registros.push_back({tipo, arquivo, indice + 1, linha, std::move(registro.campos())});
+  if (m_rastrearRegistros) m_registros.push_back({tipo, arquivo, indice + 1, linha, std::move(campos)});
 }
 
 const QString& Geracao::nomeCampo(const char* campo) {
@@ -35,27 +35,62 @@ const QString& Geracao::nomeCampo(const char* campo) {
   return nome;
 }
 
-void Geracao::adicionar(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro) {
-  QString linha = registro.tomarLinha();
-  registrar(tipo, indice, registro, linha);
-  destino.adicionar(linha);
-  m_buffer = std::move(linha);
+void Geracao::enfileirar(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro,
+                         bool semRepetir) {
+  if (m_quantosPendentes == kAntecedencia) concluirPrimeiro();
+  Pendente& p = m_pendentes[static_cast<size_t>((m_primeiroPendente + m_quantosPendentes) % kAntecedencia)];
+  p.destino = &destino;
+  p.tipo = tipo;
+  p.indice = indice;
+  p.semRepetir = semRepetir;
+  p.linha = registro.tomarLinha();
+  p.notas = std::move(registro.notas());
+  p.campos = std::move(registro.campos());
+  if (semRepetir) destino.preparar(p.linha, p.preparada);
+  ++m_quantosPendentes;
 }
 
-bool Geracao::adicionarSemRepetir(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro) {
-  QString linha = registro.tomarLinha();
-  const bool adicionada = destino.adicionarSemRepetir(linha);
-  if (adicionada) registrar(tipo, indice, registro, linha);
-  m_buffer = std::move(linha);
+bool Geracao::concluir(Pendente& p) {
+  const bool adicionada = p.semRepetir ? p.destino->adicionarPreparada(p.linha, p.preparada)
+                                       : (p.destino->adicionar(p.linha), true);
+  if (adicionada) registrar(p.tipo, p.indice, p.notas, p.campos, p.linha);
+  p.notas.clear();
+  p.campos.clear();
+  if (m_buffer.isNull()) m_buffer = std::move(p.linha);  // the next record's line buffer
   return adicionada;
 }
 
-void Geracao::adicionar(TipoArquivo tipo, int indice, Registro&& registro) {
-  adicionar(lista(tipo), tipo, indice, std::move(registro));
+bool Geracao::concluirPrimeiro() {
+  Pendente& p = m_pendentes[static_cast<size_t>(m_primeiroPendente)];
+  m_primeiroPendente = (m_primeiroPendente + 1) % kAntecedencia;
+  --m_quantosPendentes;
+  return concluir(p);
 }
 
-bool Geracao::adicionarSemRepetir(TipoArquivo tipo, int indice, Registro&& registro) {
-  return adicionarSemRepetir(lista(tipo), tipo, indice, std::move(registro));
+void Geracao::concluirPendentes() {
+  while (m_quantosPendentes > 0) concluirPrimeiro();
+}
+
+void Geracao::adicionar(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro) {
+  enfileirar(destino, tipo, indice, std::move(registro), false);
+}
+
+void Geracao::adicionarSemRepetir(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro) {
+  enfileirar(destino, tipo, indice, std::move(registro), true);
+}
+
+void Geracao::adicionar(TipoArquivo tipo, int indice, Registro&& registro) {
+  enfileirar(m_listas[static_cast<size_t>(tipo)], tipo, indice, std::move(registro), false);
+}
+
+void Geracao::adicionarSemRepetir(TipoArquivo tipo, int indice, Registro&& registro) {
+  enfileirar(m_listas[static_cast<size_t>(tipo)], tipo, indice, std::move(registro), true);
+}
+
+bool Geracao::adicionouSemRepetir(TipoArquivo tipo, int indice, Registro&& registro) {
+  concluirPendentes();
+  adicionarSemRepetir(tipo, indice, std::move(registro));
+  return concluirPrimeiro();
 }
 
 void Geracao::informar(const QString& mensagem, int32_t atual, int32_t total) {

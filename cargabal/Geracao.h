@@ -29,19 +29,29 @@ class Geracao {
   const int Versao;
   const int32_t N;  // the item count, read once at the start of the run
 
-  ListaLinhas& lista(TipoArquivo tipo) { return m_listas[static_cast<size_t>(tipo)]; }
+  // The list of a kind, with every record appended so far in it.
+  ListaLinhas& lista(TipoArquivo tipo) {
+    concluirPendentes();
+    return m_listas[static_cast<size_t>(tipo)];
+  }
   // A run that saves binds every list with a file name to its file in `pasta` (ending in a
   // separator) before the writer starts, so the lines reach the disk while the writer runs.
   void gravarNaPasta(const QString& pasta);
   Registro registro() const { return Registro(m_rastrearRegistros, std::move(m_buffer)); }
 
   // Appends the record to the list of its kind (or to a writer's own list that ends up in that
-  // file), for the item at `indice` (0-based). The second form applies the duplicate-line rule
-  // and tells whether the line was added.
+  // file), for the item at `indice` (0-based); the second form under the duplicate-line rule.
+  // Records reach their lists, and their notes the run, in the order they are appended, a few
+  // records later (see `m_pendentes`): `lista` and `concluirPendentes` complete them. A writer's
+  // own list must therefore be read through `lista` (or after `concluirPendentes`) before it ends.
   void adicionar(TipoArquivo tipo, int indice, Registro&& registro);
-  bool adicionarSemRepetir(TipoArquivo tipo, int indice, Registro&& registro);
+  void adicionarSemRepetir(TipoArquivo tipo, int indice, Registro&& registro);
   void adicionar(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro);
-  bool adicionarSemRepetir(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro);
+  void adicionarSemRepetir(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro);
+  // The duplicate-line rule applied at once, for a writer that needs to know whether the line
+  // was added.
+  bool adicionouSemRepetir(TipoArquivo tipo, int indice, Registro&& registro);
+  void concluirPendentes();
 
   // "Gerando produto %6.6d %s" for the item at `indice`, with (indice, N).
   void informarProduto(int indice);
@@ -51,7 +61,27 @@ class Geracao {
   std::vector<RegistroRastreado>& registros() { return m_registros; }
 
  private:
-  void registrar(TipoArquivo tipo, int indice, Registro& registro, const QString& linha);
+  // A record on its way to its list. Under the duplicate rule its line is prepared when the record
+  // is appended and added kAntecedencia records later, so that the table slot it needs is in the
+  // cache by then: a large load's tables are far bigger than the cache.
+  struct Pendente {
+    ListaLinhas* destino = nullptr;
+    TipoArquivo tipo{};
+    int indice = 0;
+    bool semRepetir = false;
+    QString linha;
+    std::vector<NotaCampo> notas;
+    std::vector<CampoRegistro> campos;
+    ListaLinhas::LinhaPreparada preparada;
+  };
+  static constexpr int kAntecedencia = 16;
+
+  void enfileirar(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro, bool semRepetir);
+  bool concluirPrimeiro();  // whether its line was added
+  // Adds the line to its list; the notes and fields are kept only if it was added.
+  bool concluir(Pendente& p);
+  void registrar(TipoArquivo tipo, int indice, std::vector<NotaCampo>& notas,
+                 std::vector<CampoRegistro>& campos, const QString& linha);
   const QString& nomeCampo(const char* campo);
 
   std::array<ListaLinhas, kQuantidadeTiposArquivo> m_listas;
@@ -61,7 +91,10 @@ class Geracao {
   std::vector<RegistroRastreado> m_registros;
   // Field names are literals: each is turned into text once, and every note shares that text.
   std::unordered_map<const char*, QString> m_nomesCampos;
-  mutable QString m_buffer;  // the line buffer of the last appended record, for the next one
+  mutable QString m_buffer;  // the line buffer of the last record completed, for the next one
+  std::array<Pendente, kAntecedencia> m_pendentes;  // a ring: m_quantosPendentes from m_primeiroPendente
+  int m_primeiroPendente = 0;
+  int m_quantosPendentes = 0;
 };
 
 // "Gerando produto 000042 ALCATRA": the code in at least six digits, then the full description.

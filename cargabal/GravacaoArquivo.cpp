@@ -2,8 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
+
+#if defined(__linux__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "cargabal/EVektoCargaBal.h"
 
@@ -36,14 +43,88 @@ void ArquivoEmGravacao::falhar(const QString& motivo, const QString& detalhe) co
                           .arg(QDir::toNativeSeparators(m_caminho), motivo, detalhe));
 }
 
+void ArquivoEmGravacao::falharNaGravacao(const QString& detalhe) const {
+  falhar(QStringLiteral("falha ao gravar os dados (o disco está cheio?)"), detalhe);
+}
+
+void ArquivoEmGravacao::esperarOFundo() {
+  if (!m_fundo) return;
+  QString falha;
+  MemoriaGrande bloco = m_fundo->esperar(falha);
+  if (bloco.dados()) m_livre = std::move(bloco);
+  if (!falha.isEmpty()) falharNaGravacao(falha);
+}
+
 void ArquivoEmGravacao::acrescentar(QByteArrayView bytes) {
   if (bytes.isEmpty()) return;
+  if (m_fundo) {
+    esperarOFundo();
+    if (!m_temporario.seek(m_tamanho)) falharNaGravacao(m_temporario.errorString());
+  }
   if (m_temporario.write(bytes.data(), bytes.size()) != bytes.size())
-    falhar(QStringLiteral("falha ao gravar os dados (o disco está cheio?)"), m_temporario.errorString());
+    falharNaGravacao(m_temporario.errorString());
   m_tamanho += bytes.size();
 }
 
+void ArquivoEmGravacao::acrescentarAoFundo(MemoriaGrande&& bloco, qsizetype tamanho) {
+  esperarOFundo();
+  if (!m_temporario.flush()) falharNaGravacao(m_temporario.errorString());  // what `acrescentar` left
+  if (!m_fundo)
+    m_fundo = std::make_unique<GravadorAoFundo>([this](const char* dados, qsizetype quantos, qint64 posicao) {
+      return gravarBloco(dados, quantos, posicao);
+    });
+  m_fundo->iniciar(std::move(bloco), tamanho, m_tamanho);
+  m_tamanho += tamanho;
+}
+
+MemoriaGrande ArquivoEmGravacao::blocoLivre() {
+  esperarOFundo();
+  return std::move(m_livre);
+}
+
+#if defined(__linux__)
+// Whole pages of a large load skip the page cache (O_DIRECT): a load of gigabytes would otherwise
+// claim as much cache memory, which the system has to find first and the shop's other programs lose,
+// and copying into it costs more than building the lines. A file system that refuses it is written
+// the ordinary way, and so is anything that is not whole pages.
+QString ArquivoEmGravacao::gravarBloco(const char* dados, qsizetype tamanho, qint64 posicao) {
+  constexpr qint64 kPagina = 4096;
+  const int arquivo = m_temporario.handle();
+  const int modo = fcntl(arquivo, F_GETFL);
+  const bool paginasInteiras =
+      reinterpret_cast<uintptr_t>(dados) % kPagina == 0 && tamanho % kPagina == 0 && posicao % kPagina == 0;
+  bool direto = m_semCache && paginasInteiras && modo >= 0 && fcntl(arquivo, F_SETFL, modo | O_DIRECT) == 0;
+  if (paginasInteiras && !direto) m_semCache = false;
+  QString falha;
+  while (tamanho > 0) {
+    const ssize_t gravados = ::pwrite(arquivo, dados, static_cast<size_t>(tamanho), posicao);
+    if (gravados > 0) {
+      dados += gravados;
+      tamanho -= gravados;
+      posicao += gravados;
+    } else if (gravados < 0 && errno == EINTR) {
+      continue;
+    } else if (gravados < 0 && errno == EINVAL && direto) {  // refused for this file after all
+      fcntl(arquivo, F_SETFL, modo);
+      direto = m_semCache = false;
+    } else {
+      falha = gravados < 0 ? qt_error_string(errno) : QStringLiteral("nenhum byte foi gravado");
+      break;
+    }
+  }
+  if (direto) fcntl(arquivo, F_SETFL, modo);
+  return falha;
+}
+#else
+QString ArquivoEmGravacao::gravarBloco(const char* dados, qsizetype tamanho, qint64 posicao) {
+  if (!m_temporario.seek(posicao) || m_temporario.write(dados, tamanho) != tamanho)
+    return m_temporario.errorString();
+  return {};
+}
+#endif
+
 void ArquivoEmGravacao::reler(qint64 posicao, qint64 quantos, char* destino) {
+  esperarOFundo();
   const bool lido = m_temporario.seek(posicao) && m_temporario.read(destino, quantos) == quantos;
   if (!lido || !m_temporario.seek(m_tamanho))
     falhar(QStringLiteral("falha ao reler os dados já gravados"), m_temporario.errorString());
@@ -51,10 +132,10 @@ void ArquivoEmGravacao::reler(qint64 posicao, qint64 quantos, char* destino) {
 
 // The rename replaces the target in one step on Linux and on Windows.
 void ArquivoEmGravacao::concluir() {
+  esperarOFundo();
   const bool gravado = m_temporario.flush();
   m_temporario.close();
-  if (!gravado || m_temporario.error() != QFileDevice::NoError)
-    falhar(QStringLiteral("falha ao gravar os dados (o disco está cheio?)"), m_temporario.errorString());
+  if (!gravado || m_temporario.error() != QFileDevice::NoError) falharNaGravacao(m_temporario.errorString());
   std::error_code erro;
   std::filesystem::rename(std::filesystem::path(m_temporario.fileName().toStdU16String()),
                           std::filesystem::path(m_caminho.toStdU16String()), erro);

@@ -4,6 +4,10 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QTemporaryFile>
+#include <memory>
+
+#include "cargabal/GravadorAoFundo.h"
+#include "cargabal/MemoriaGrande.h"
 
 namespace cargabal {
 
@@ -18,18 +22,31 @@ class ArquivoEmGravacao {
   ArquivoEmGravacao& operator=(const ArquivoEmGravacao&) = delete;
 
   void acrescentar(QByteArrayView bytes);
+  // Hands the first `tamanho` bytes of `bloco` over to be written on another thread while the caller
+  // builds the next block; a block handed over before is waited for first. Its failure is thrown by
+  // the next call that waits for it (this one, `blocoLivre`, `acrescentar`, `reler` or `concluir`).
+  void acrescentarAoFundo(MemoriaGrande&& bloco, qsizetype tamanho);
+  // The block handed over last, once written, for the caller's next block; empty if there is none.
+  MemoriaGrande blocoLivre();
+  // The bytes written and handed over.
   qint64 tamanho() const { return m_tamanho; }
-  // Reads back `quantos` bytes already written, from `posicao`.
+  // Reads back `quantos` bytes already written or handed over, from `posicao`.
   void reler(qint64 posicao, qint64 quantos, char* destino);
   // Puts the file in place of the target, in one step.
   void concluir();
 
  private:
   [[noreturn]] void falhar(const QString& motivo, const QString& detalhe) const;
+  [[noreturn]] void falharNaGravacao(const QString& detalhe) const;
+  void esperarOFundo();  // for the block being written (its failure thrown); keeps it as `m_livre`
+  QString gravarBloco(const char* dados, qsizetype tamanho, qint64 posicao);  // on the writer's thread
 
   QString m_caminho;
   QTemporaryFile m_temporario;
   qint64 m_tamanho = 0;
+  MemoriaGrande m_livre;                     // a block written, until the caller takes it back
+  bool m_semCache = true;                    // whole pages may still skip the page cache (see gravarBloco)
+  std::unique_ptr<GravadorAoFundo> m_fundo;  // last: it stops before the file is closed
 };
 
 // The whole content in one call, with the same guarantee.

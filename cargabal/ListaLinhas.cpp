@@ -18,6 +18,7 @@ namespace {
 // A bound list keeps one block of this size; it passes the block on at kBloco.
 constexpr qsizetype kCapacidadeLigada = qsizetype(2) << 20;
 constexpr qsizetype kCapacidadeInicial = qsizetype(64) << 10;
+constexpr qsizetype kPagina = 4096;
 
 // Letter case folded byte by byte in Windows-1252: A-Z, the accented capitals À-Þ (but ×), Š, Œ, Ž, Ÿ.
 struct TabelaDobra {
@@ -65,11 +66,6 @@ bool igualDobrando(const char* bytes, const QByteArray& dobrada) {
   return true;
 }
 
-uint32_t hashDe(const QByteArray& dobrada) {
-  const size_t h = qHashBits(dobrada.constData(), static_cast<size_t>(dobrada.size()));
-  return static_cast<uint32_t>(h ^ (uint64_t(h) >> 32));
-}
-
 }  // namespace
 
 void ListaLinhas::gravarEm(const QString& caminho) {
@@ -87,19 +83,26 @@ char* ListaLinhas::reservar(qsizetype bytes) {
   return m_conteudo.dados() + m_usados;
 }
 
-void ListaLinhas::passarConteudo() {
-  if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho);
-  m_arquivo->acrescentar(conteudo());
-  m_usados = 0;  // the block's memory serves the next one
-}
-
+// The block's whole pages go to the file on the writer's thread while the next block fills; the
+// start of the page they leave behind opens the next block.
 void ListaLinhas::passarBlocoAdiante() {
-  if (!m_caminho.isEmpty() && m_usados >= kBloco) passarConteudo();
+  if (m_caminho.isEmpty() || m_usados < kBloco) return;
+  if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho);
+  const qsizetype paginas = m_usados & ~(kPagina - 1);
+  const qsizetype resto = m_usados - paginas;
+  MemoriaGrande proximo = m_arquivo->blocoLivre();
+  if (!proximo.dados()) proximo = MemoriaGrande(m_conteudo.tamanho());
+  std::memcpy(proximo.dados(), m_conteudo.dados() + paginas, static_cast<size_t>(resto));
+  m_arquivo->acrescentarAoFundo(std::move(m_conteudo), paginas);
+  m_conteudo = std::move(proximo);
+  m_usados = resto;
 }
 
 void ListaLinhas::salvar() {
   if (m_caminho.isEmpty()) throw std::logic_error("lista de linhas sem arquivo de destino");
-  passarConteudo();
+  if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho);
+  m_arquivo->acrescentar(conteudo());
+  m_usados = 0;
   m_arquivo->concluir();
 }
 
@@ -111,27 +114,32 @@ void ListaLinhas::acrescentarBytes(const QString& linha) {
 }
 
 void ListaLinhas::adicionar(const QString& linha) {
-  m_inicios.push_back(totalBytes());
+  m_inicios.push_back(static_cast<quint64>(totalBytes()));
   acrescentarBytes(linha);
   passarBlocoAdiante();
 }
 
 QByteArrayView ListaLinhas::bytesDaLinha(int indice, QByteArray& copia) const {
   const auto i = static_cast<size_t>(indice);
-  const qint64 inicio = m_inicios[i];
-  const qint64 tamanho = (i + 1 < m_inicios.size() ? m_inicios[i + 1] : totalBytes()) - inicio - 2;
-  if (inicio >= gravados()) return conteudo().sliced(inicio - gravados(), tamanho);
+  const qint64 inicio = this->inicio(i);
+  const qint64 tamanho = (i + 1 < m_inicios.size() ? this->inicio(i + 1) : totalBytes()) - inicio - 2;
+  const qint64 gravados = this->gravados();
+  if (inicio >= gravados) return conteudo().sliced(inicio - gravados, tamanho);
+  // A block passes on whole pages only, so a line may begin in the file and end in the block.
+  const qint64 noArquivo = std::min(tamanho, gravados - inicio);
   copia.resize(tamanho);
-  m_arquivo->reler(inicio, tamanho, copia.data());
+  m_arquivo->reler(inicio, noArquivo, copia.data());
+  std::memcpy(copia.data() + noArquivo, m_conteudo.dados(), static_cast<size_t>(tamanho - noArquivo));
   return copia;
 }
 
-bool ListaLinhas::igualADobrada(int indice) {
+bool ListaLinhas::igualAPreparada(int indice, const LinhaPreparada& preparada) {
   const auto i = static_cast<size_t>(indice);
-  const qint64 inicio = m_inicios[i];
-  if (m_inicios[i + 1] - inicio - 2 != m_dobrada.size()) return false;
+  if ((m_inicios[i] & ~kPosicao) != preparada.conferencia) return false;
+  const qint64 inicio = this->inicio(i);
+  if (this->inicio(i + 1) - inicio - 2 != preparada.dobrada.size()) return false;
   const qint64 gravados = this->gravados();
-  if (inicio >= gravados) return igualDobrando(m_conteudo.dados() + (inicio - gravados), m_dobrada);
+  if (inicio >= gravados) return igualDobrando(m_conteudo.dados() + (inicio - gravados), preparada.dobrada);
   auto relida = m_relidas.find(indice);
   if (relida == m_relidas.end()) {
     QByteArray copia;
@@ -139,34 +147,42 @@ bool ListaLinhas::igualADobrada(int indice) {
     dobrar(copia.constData(), copia.size(), copia.data());
     relida = m_relidas.emplace(indice, std::move(copia)).first;
   }
-  return relida->second == m_dobrada;
+  return relida->second == preparada.dobrada;
 }
 
 // Lines are compared as the file holds them: Windows-1252 bytes with their letter case folded. Two
 // lines that differ only in characters the code page cannot hold (both written "?") count as equal,
 // so a file never holds two lines that read the same.
-bool ListaLinhas::adicionarSemRepetir(const QString& linha) {
-  // The folded line and its hash come first, so that the table's slot is on its way into the cache
-  // while the line is encoded into the block: on a large load the table is far bigger than the cache.
-  m_dobrada.resize(linha.size());
-  CodificarWindows1252(linha, m_dobrada.data());
-  dobrar(m_dobrada.constData(), m_dobrada.size(), m_dobrada.data());
-  const uint32_t hash = hashDe(m_dobrada);
-  m_dobradas.antecipar(hash);
+void ListaLinhas::preparar(const QString& linha, LinhaPreparada& preparada) const {
+  preparada.dobrada.resize(linha.size());
+  CodificarWindows1252(linha, preparada.dobrada.data());
+  dobrar(preparada.dobrada.constData(), preparada.dobrada.size(), preparada.dobrada.data());
+  const uint64_t h = qHashBits(preparada.dobrada.constData(), static_cast<size_t>(preparada.dobrada.size()));
+  preparada.hash = static_cast<uint32_t>(h);
+  preparada.conferencia = (h >> 48) << 48;  // a 32-bit build hashes in 32 bits: no check bits there
+  m_dobradas.antecipar(preparada.hash);
+}
 
+bool ListaLinhas::adicionarPreparada(const QString& linha, const LinhaPreparada& preparada) {
   const qint64 inicio = totalBytes();
   const qsizetype usadosAntes = m_usados;
   const int existentes = tamanho();
   acrescentarBytes(linha);
-  m_inicios.push_back(inicio);  // so that the last line before it keeps its end
-  if (m_dobradas.algumCom(hash, [this](int indice) { return igualADobrada(indice); })) {
+  m_inicios.push_back(static_cast<quint64>(inicio) | preparada.conferencia);  // the line before keeps its end
+  if (m_dobradas.algumCom(preparada.hash, [&](int indice) { return igualAPreparada(indice, preparada); })) {
     m_inicios.pop_back();
     m_usados = usadosAntes;
     return false;
   }
-  m_dobradas.inserir(hash, existentes);
+  m_dobradas.inserir(preparada.hash, existentes);
   passarBlocoAdiante();
   return true;
+}
+
+// The slot is asked for before the line is encoded into the block, so that the fetch overlaps it.
+bool ListaLinhas::adicionarSemRepetir(const QString& linha) {
+  preparar(linha, m_preparada);
+  return adicionarPreparada(linha, m_preparada);
 }
 
 void ListaLinhas::inserirNoInicio(ListaLinhas&& inicio) {
@@ -196,7 +212,7 @@ void ListaLinhas::inserirNoInicio(ListaLinhas&& inicio) {
     m_usados += deslocamento;
   }
 
-  for (qint64& p : m_inicios) p += deslocamento;
+  for (quint64& p : m_inicios) p += static_cast<quint64>(deslocamento);
   m_inicios.insert(m_inicios.begin(), inicio.m_inicios.begin(), inicio.m_inicios.end());
   TabelaHashes dobradas = std::move(inicio.m_dobradas);
   m_dobradas.paraCada([&](uint32_t hash, int indice) { dobradas.inserir(hash, indice + linhasAntes); });

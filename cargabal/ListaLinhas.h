@@ -16,9 +16,10 @@
 namespace cargabal {
 
 // The lines of one load file, kept as the bytes the file will hold (Windows-1252, CR LF after every
-// line). A list bound to its file (`gravarEm`) holds one block in memory and passes every full block
-// to a temporary file beside the target, so a load of any size costs a few blocks of memory and
-// every byte is written once; `salvar` puts the file in place whole. An unbound list stays in memory.
+// line). A list bound to its file (`gravarEm`) fills one block in memory and passes every full block
+// to a temporary file beside the target, written on another thread while the next block fills, so a
+// load of any size costs a few blocks of memory and every byte is written once; `salvar` puts the
+// file in place whole. An unbound list stays in memory.
 class ListaLinhas {
  public:
   static constexpr qsizetype kBloco = qsizetype(1) << 20;
@@ -29,11 +30,23 @@ class ListaLinhas {
 
   void adicionar(const QString& linha);
 
-  // The duplicate-line rule: the line is appended only if no line already added through this
-  // method equals it without regard to letter case; the first occurrence keeps its place.
+  // The duplicate-line rule: the line is appended only if no line already added under the rule
+  // equals it without regard to letter case; the first occurrence keeps its place.
   // A hash of each case-folded line keeps the rule linear in the size of the load; a line whose
   // hash matches is compared byte for byte (read back from the file once if it was passed on).
   bool adicionarSemRepetir(const QString& linha);
+
+  // The same rule in two steps. A line is prepared (encoded, folded, hashed, and its slot in the
+  // table asked for) some records before it is added: on a large load the table is far bigger than
+  // the cache, and the slot then arrives while the records in between are built. Lines must be
+  // added in the order they are meant to appear; preparing one does not change the list.
+  struct LinhaPreparada {
+    QByteArray dobrada;
+    uint32_t hash = 0;
+    quint64 conferencia = 0;  // more bits of the hash, in the place they take in `m_inicios`
+  };
+  void preparar(const QString& linha, LinhaPreparada& preparada) const;
+  bool adicionarPreparada(const QString& linha, const LinhaPreparada& preparada);
 
   // Puts the lines of an unbound list in front of this list's lines (and under its duplicate rule).
   // Lines already passed on to the file are copied once into a new temporary file behind them.
@@ -52,16 +65,20 @@ class ListaLinhas {
   char* reservar(qsizetype bytes);  // room for `bytes` more after the used part
   // Bytes of a line without its CR LF; a line already passed on is read back into `copia`.
   QByteArrayView bytesDaLinha(int indice, QByteArray& copia) const;
-  bool igualADobrada(int indice);
+  bool igualAPreparada(int indice, const LinhaPreparada& preparada);
   void acrescentarBytes(const QString& linha);
-  void passarBlocoAdiante();  // when the block is full
-  void passarConteudo();      // what the block holds, to the temporary file (made on first use)
+  void passarBlocoAdiante();  // when the block is full (the temporary file is made on first use)
 
   QString m_caminho;
   std::unique_ptr<ArquivoEmGravacao> m_arquivo;  // created with the first full block
   MemoriaGrande m_conteudo;                      // the bytes after those in the file
   qsizetype m_usados = 0;
-  std::vector<qint64, AlocadorGrande<qint64>> m_inicios;  // where each line starts in the file
+  // Where each line starts in the file, in the low 48 bits. A line added under the duplicate rule
+  // keeps 16 more bits of its hash in the high bits: a line whose table hash matches by chance is
+  // then told apart without reading it back from the file.
+  std::vector<quint64, AlocadorGrande<quint64>> m_inicios;
+  static constexpr quint64 kPosicao = (quint64(1) << 48) - 1;
+  qint64 inicio(size_t indice) const { return static_cast<qint64>(m_inicios[indice] & kPosicao); }
 
   // Open addressing: one flat table instead of a node per line.
   // Eight bytes an entry, zero meaning free, so a new table is fresh zeroed memory.
@@ -104,8 +121,8 @@ class ListaLinhas {
     size_t m_capacidade = 0;
     size_t m_quantidade = 0;
   };
-  TabelaHashes m_dobradas;  // hash of each case-folded line added under the rule -> its index
-  QByteArray m_dobrada;     // the folded line being added (scratch, kept between lines)
+  TabelaHashes m_dobradas;     // hash of each case-folded line added under the rule -> its index
+  LinhaPreparada m_preparada;  // the line being added by `adicionarSemRepetir` (kept between lines)
   // Folded lines read back from the file because a later line had their hash: each is read once.
   std::unordered_map<int, QByteArray> m_relidas;
 };

@@ -58,6 +58,7 @@ void TVektoCargaBal::SetProdutos(std::unique_ptr<TVektoCargaBalItens> produtos) 
 void TVektoCargaBal::executarEscritor(Geracao& geracao) {
   const Escritor escritor = EscritorDe(Modelo);
   if (escritor.gerar) escritor.gerar(geracao);
+  geracao.concluirPendentes();
 }
 
 void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {

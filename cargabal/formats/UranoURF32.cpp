@@ -78,7 +78,7 @@ void GerarUranoURF32(Geracao& g) {
     // Items that share a recipe text (and a four-digit code) share one line; only the first
     // of them is linked to it.
     if (item.InformacaoExtra().Receita.size() >= 3 &&
-        g.adicionarSemRepetir(TipoArquivo::Receitas, i, receita(g, item)))
+        g.adicionouSemRepetir(TipoArquivo::Receitas, i, receita(g, item)))
       g.adicionar(TipoArquivo::ProdutosReceitas, i, ligacao(g, item));
     g.informarProduto(i);
   }
