@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <unordered_set>
 
 #include "cargabal/Mapeadores.h"
 #include "cargabal/Primitivas.h"
@@ -127,6 +128,18 @@ Registro cabecalhoTeclado(const Geracao& g, const TVektoCargaBalItem& item) {
       .constante(u"OBS")
       .inteiro("Teclado.Codigo_Teclado", teclado, 2)
       .texto("TECLADO Teclado.Codigo_Teclado", QStringLiteral("TECLADO ") + QString::number(teclado), 100);
+}
+
+// The scale reads the keyboards before their keys: the file opens with one line per keyboard, in the
+// order the keyboards first occur among the items with a key. A keyboard's line depends on its code
+// alone, so each code is built once (and still goes under the duplicate-line rule).
+void cabecalhosTeclados(Geracao& g) {
+  std::unordered_set<int32_t> vistos;
+  for (int i = 0; i < g.N; ++i) {
+    const TVektoCargaBalItem& item = g.Produtos.Items(i);
+    if (item.Teclado().Tecla > 0 && vistos.insert(item.Teclado().Codigo_Teclado).second)
+      g.adicionarSemRepetir(TipoArquivo::Teclados, i, cabecalhoTeclado(g, item));
+  }
 }
 
 // 291 characters.
@@ -259,17 +272,14 @@ Registro TaraMGV6(const Geracao& g, const TVektoCargaBalItem& item) {
 }
 
 void GerarFamilia(Geracao& g, const Perfil& perfil) {
-  ListaLinhas cabecalhos;  // one per keyboard, in the order the keyboards first occur
+  if (perfil.teclado && perfil.cabecalhosTeclado) cabecalhosTeclados(g);
   for (int i = 0; i < g.N; ++i) {
     TVektoCargaBalItem& item = g.Produtos.Items(i);
     const int32_t codigoTexto =
         perfil.modeloTexto ? item.CodigoInformacaoExtra(*perfil.modeloTexto) : item.Codigo;
     g.adicionar(TipoArquivo::Produtos, i, perfil.item(g, item, codigoTexto));
-    if (perfil.teclado && item.Teclado().Tecla > 0) {
-      if (perfil.cabecalhosTeclado)
-        g.adicionarSemRepetir(cabecalhos, TipoArquivo::Teclados, i, cabecalhoTeclado(g, item));
+    if (perfil.teclado && item.Teclado().Tecla > 0)
       g.adicionar(TipoArquivo::Teclados, i, teclaTeclado(g, item));  // two items may share a key
-    }
     if (item.InformacaoExtra().Receita.size() > 2)
       g.adicionarSemRepetir(
           TipoArquivo::Receitas, i,
@@ -290,8 +300,6 @@ void GerarFamilia(Geracao& g, const Perfil& perfil) {
     if (item.Setor().Codigo > 0) g.adicionarSemRepetir(TipoArquivo::Setores, i, departamento(g, item));
     g.informarProduto(i);
   }
-  // The scale reads the keyboards before their keys.
-  g.lista(TipoArquivo::Teclados).inserirNoInicio(std::move(cabecalhos));
 }
 
 void ApenasInformarProgresso(Geracao& g) {
