@@ -9,7 +9,9 @@ Geracao::Geracao(TVektoCargaBalItens& produtos, TVektoCargaBalModelo modelo, int
       Versao(versao),
       N(produtos.Count()),
       m_progresso(progresso),
-      m_rastrearRegistros(rastrearRegistros) {}
+      m_rastrearRegistros(rastrearRegistros) {
+  for (ListaLinhas& lista : m_listas) lista.preverLinhas(N);
+}
 
 void Geracao::gravarNaPasta(const QString& pasta) {
   for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
@@ -35,24 +37,23 @@ const QString& Geracao::nomeCampo(const char* campo) {
   return nome;
 }
 
-void Geracao::enfileirar(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro,
-                         bool semRepetir) {
+void Geracao::enfileirar(TipoArquivo tipo, int indice, Registro&& registro, bool semRepetir) {
   if (m_quantosPendentes == kAntecedencia) concluirPrimeiro();
   Pendente& p = m_pendentes[static_cast<size_t>((m_primeiroPendente + m_quantosPendentes) % kAntecedencia)];
-  p.destino = &destino;
   p.tipo = tipo;
   p.indice = indice;
   p.semRepetir = semRepetir;
   p.linha = registro.tomarLinha();
   p.notas = std::move(registro.notas());
   p.campos = std::move(registro.campos());
-  if (semRepetir) destino.preparar(p.linha, p.preparada);
+  if (semRepetir) m_listas[static_cast<size_t>(tipo)].preparar(p.linha, p.preparada);
   ++m_quantosPendentes;
 }
 
 bool Geracao::concluir(Pendente& p) {
-  const bool adicionada = p.semRepetir ? p.destino->adicionarPreparada(p.linha, p.preparada)
-                                       : (p.destino->adicionar(p.linha), true);
+  ListaLinhas& destino = m_listas[static_cast<size_t>(p.tipo)];
+  const bool adicionada =
+      p.semRepetir ? destino.adicionarPreparada(p.linha, p.preparada) : (destino.adicionar(p.linha), true);
   if (adicionada) registrar(p.tipo, p.indice, p.notas, p.campos, p.linha);
   p.notas.clear();
   p.campos.clear();
@@ -71,20 +72,12 @@ void Geracao::concluirPendentes() {
   while (m_quantosPendentes > 0) concluirPrimeiro();
 }
 
-void Geracao::adicionar(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro) {
-  enfileirar(destino, tipo, indice, std::move(registro), false);
-}
-
-void Geracao::adicionarSemRepetir(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro) {
-  enfileirar(destino, tipo, indice, std::move(registro), true);
-}
-
 void Geracao::adicionar(TipoArquivo tipo, int indice, Registro&& registro) {
-  enfileirar(m_listas[static_cast<size_t>(tipo)], tipo, indice, std::move(registro), false);
+  enfileirar(tipo, indice, std::move(registro), false);
 }
 
 void Geracao::adicionarSemRepetir(TipoArquivo tipo, int indice, Registro&& registro) {
-  enfileirar(m_listas[static_cast<size_t>(tipo)], tipo, indice, std::move(registro), true);
+  enfileirar(tipo, indice, std::move(registro), true);
 }
 
 bool Geracao::adicionouSemRepetir(TipoArquivo tipo, int indice, Registro&& registro) {

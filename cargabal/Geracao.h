@@ -39,15 +39,12 @@ class Geracao {
   void gravarNaPasta(const QString& pasta);
   Registro registro() const { return Registro(m_rastrearRegistros, std::move(m_buffer)); }
 
-  // Appends the record to the list of its kind (or to a writer's own list that ends up in that
-  // file), for the item at `indice` (0-based); the second form under the duplicate-line rule.
-  // Records reach their lists, and their notes the run, in the order they are appended, a few
-  // records later (see `m_pendentes`): `lista` and `concluirPendentes` complete them. A writer's
-  // own list must therefore be read through `lista` (or after `concluirPendentes`) before it ends.
+  // Appends the record to the list of its kind, for the item at `indice` (0-based); the second
+  // form under the duplicate-line rule. Records reach their lists, and their notes the run, in the
+  // order they are appended but a few records later (see `m_pendentes`); `lista` and
+  // `concluirPendentes` complete them.
   void adicionar(TipoArquivo tipo, int indice, Registro&& registro);
   void adicionarSemRepetir(TipoArquivo tipo, int indice, Registro&& registro);
-  void adicionar(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro);
-  void adicionarSemRepetir(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro);
   // The duplicate-line rule applied at once, for a writer that needs to know whether the line
   // was added.
   bool adicionouSemRepetir(TipoArquivo tipo, int indice, Registro&& registro);
@@ -65,7 +62,6 @@ class Geracao {
   // is appended and added kAntecedencia records later, so that the table slot it needs is in the
   // cache by then: a large load's tables are far bigger than the cache.
   struct Pendente {
-    ListaLinhas* destino = nullptr;
     TipoArquivo tipo{};
     int indice = 0;
     bool semRepetir = false;
@@ -76,7 +72,7 @@ class Geracao {
   };
   static constexpr int kAntecedencia = 16;
 
-  void enfileirar(ListaLinhas& destino, TipoArquivo tipo, int indice, Registro&& registro, bool semRepetir);
+  void enfileirar(TipoArquivo tipo, int indice, Registro&& registro, bool semRepetir);
   bool concluirPrimeiro();  // whether its line was added
   // Adds the line to its list; the notes and fields are kept only if it was added.
   bool concluir(Pendente& p);

@@ -72,6 +72,16 @@ void ListaLinhas::gravarEm(const QString& caminho) {
   m_caminho = caminho;
 }
 
+// Room for the expected lines from the start: growing the positions and the table one doubling at a
+// time would copy them, rehash every line (a cache miss each on a large load) and hold both tables at
+// once. Large blocks are mapped zero-filled and only the pages used are touched, so a list that ends
+// up short costs little more than its lines.
+void ListaLinhas::preverLinhas(int linhas) {
+  if (linhas <= 0) return;
+  m_inicios.reserve(static_cast<size_t>(linhas));
+  m_dobradas.prever(static_cast<size_t>(linhas));
+}
+
 char* ListaLinhas::reservar(qsizetype bytes) {
   const auto necessario = static_cast<size_t>(m_usados + bytes);
   if (necessario > m_conteudo.tamanho()) {
@@ -223,11 +233,16 @@ void ListaLinhas::inserirNoInicio(ListaLinhas&& inicio) {
   inicio = ListaLinhas();
 }
 
+void ListaLinhas::TabelaHashes::prever(size_t linhas) {
+  m_prevista = 64;
+  while (m_prevista < 2 * (linhas + 1)) m_prevista *= 2;  // the same load limit as `inserir`
+}
+
 void ListaLinhas::TabelaHashes::inserir(uint32_t hash, int indice) {
   if ((m_quantidade + 1) * 2 > m_capacidade) {
     const size_t capacidadeAntiga = m_capacidade;
     MemoriaGrande antigas = std::move(m_memoria);
-    m_capacidade = std::max<size_t>(64, capacidadeAntiga * 2);
+    m_capacidade = std::max<size_t>(m_prevista, capacidadeAntiga * 2);
     m_memoria = MemoriaGrande(m_capacidade * sizeof(Entrada));
     m_quantidade = 0;
     const Entrada* velhas = reinterpret_cast<const Entrada*>(antigas.dados());

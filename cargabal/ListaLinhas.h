@@ -25,6 +25,8 @@ class ListaLinhas {
   static constexpr qsizetype kBloco = qsizetype(1) << 20;
 
   void gravarEm(const QString& caminho);
+  // The number of lines the list will likely reach (a run passes its item count), to size it once.
+  void preverLinhas(int linhas);
   // Writes the file whole or leaves the target as it was (EErroGravacao).
   void salvar();
 
@@ -95,6 +97,7 @@ class ListaLinhas {
       return false;
     }
     void inserir(uint32_t hash, int indice);
+    void prever(size_t linhas);  // the capacity of the first table: room for `linhas`
     // Asks for the slot of this hash ahead of the lookup.
     void antecipar(uint32_t hash) const {
       if (m_capacidade == 0) return;
@@ -120,6 +123,7 @@ class ListaLinhas {
     MemoriaGrande m_memoria;
     size_t m_capacidade = 0;
     size_t m_quantidade = 0;
+    size_t m_prevista = 64;
   };
   TabelaHashes m_dobradas;     // hash of each case-folded line added under the rule -> its index
   LinhaPreparada m_preparada;  // the line being added by `adicionarSemRepetir` (kept between lines)
