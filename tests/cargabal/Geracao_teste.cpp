@@ -357,4 +357,99 @@ TEST(ListaLinhas, ListaAbandonadaNaoDeixaArquivo) {
   EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// A block passes whole pages to the file and keeps the rest, so a line can begin in the file and end
+// in the block. Lines of 302 bytes: the one across the first block's end is split that way.
+TEST(ListaLinhas, LinhaPartidaEntreArquivoEBlocoContinuaComparadaELida) {
+  QTemporaryDir pasta;
+  const QString caminho = pasta.path() + QStringLiteral("/TXINFO.TXT");
+  ListaLinhas lista;
+  lista.gravarEm(caminho);
+  auto linha = [](int k) { return QStringLiteral("%1").arg(k, 6, 10, QChar(u'0')) + QString(294, u'x'); };
+  const int partida = static_cast<int>(ListaLinhas::kBloco / 302);  // starts before the cut, ends after it
+  ASSERT_NE(ListaLinhas::kBloco % 302, 0);
+  QByteArray esperado;
+  for (int k = 0; k <= partida; ++k) {
+    ASSERT_TRUE(lista.adicionarSemRepetir(linha(k)));
+    esperado += linha(k).toLatin1() + "\r\n";
+  }
+  EXPECT_FALSE(lista.adicionarSemRepetir(linha(partida).toUpper()));
+  EXPECT_FALSE(lista.adicionarSemRepetir(linha(partida - 1)));
+  EXPECT_TRUE(lista.adicionarSemRepetir(linha(partida).chopped(1) + u'y'));  // one byte apart, at the end
+  esperado += linha(partida).chopped(1).toLatin1() + "y\r\n";
+  EXPECT_EQ(lista.linhas()[static_cast<size_t>(partida)], linha(partida));
+  lista.salvar();
+  EXPECT_TRUE(LerArquivo(caminho) == esperado);
+}
+
+// The run appends each record a few records after the writer builds it (so that the duplicate rule's
+// table is read ahead). A load longer than that look-ahead keeps every list, every note and the
+// answer of the rule as if each record were appended at once.
+TEST(GeracaoAdiante, ListasNotasERegraNaOrdemDosRegistros) {
+  TVektoCargaBal bal;
+  bal.Modelo = modToledoMGV6;
+  for (int k = 0; k < 40; ++k) {
+    TVektoCargaBalItem& i = bal.Produtos().New();
+    i.Codigo = k + 1;
+    i.Descricao = QStringLiteral("PRODUTO %1 ").arg(k) + QString(150, u'D');  // noted in the item file
+    i.ValorVenda = *Dinheiro::lerTexto(u"10.00");
+    i.Tara().Codigo = k % 3 + 1;  // three tares, each repeated: only the first line of each is noted
+    i.Tara().Descricao = QStringLiteral("TARA COM DESCRICAO LONGA %1").arg(k % 3);
+    i.Setor().Codigo = 1;
+    i.Setor().Descricao = k % 2 ? QStringLiteral("Frios") : QStringLiteral("FRIOS");  // equal but for case
+  }
+  const TVektoCargaBal::Simulacao s = bal.Simular(true);
+
+  QStringList taras, setores;
+  for (const RegistroRastreado& r : s.registros) {
+    if (r.tipo == TipoArquivo::Taras) taras.append(r.linha.mid(1, 4));
+    if (r.tipo == TipoArquivo::Setores) setores.append(r.linha);
+  }
+  EXPECT_EQ(taras, (QStringList{QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003")}));
+  ASSERT_EQ(setores.size(), 1);
+  EXPECT_TRUE(setores[0].contains(QStringLiteral("FRIOS")));
+
+  QStringList notas;
+  for (const NotaTruncamento& n : s.notas)
+    if (n.tipo == TipoArquivo::Produtos || n.tipo == TipoArquivo::Taras)
+      notas.append(QStringLiteral("%1 %2").arg(n.item).arg(n.campo));
+  QStringList esperadas;
+  for (int k = 1; k <= 40; ++k) {
+    esperadas.append(QStringLiteral("%1 Descricao").arg(k));
+    if (k <= 3) esperadas.append(QStringLiteral("%1 Tara.Descricao").arg(k));
+  }
+  EXPECT_EQ(notas, esperadas);
+
+  // The files hold what the records said, in the same order.
+  QTemporaryDir pasta;
+  bal.GerarArquivos(pasta.path());
+  QStringList itens;
+  for (const RegistroRastreado& r : s.registros)
+    if (r.tipo == TipoArquivo::Produtos) itens.append(r.linha);
+  EXPECT_EQ(LerArquivo(pasta.path() + QStringLiteral("/ITENSMGV.TXT")),
+            (itens.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+}
+
+// URF32 links an item to its recipe only when the recipe line is new: the answer must see every
+// record appended before it, however many are still on their way.
+TEST(GeracaoAdiante, RespostaDaRegraVeOsRegistrosAnteriores) {
+  TVektoCargaBal bal;
+  bal.Modelo = modUranoURF32;
+  for (int k = 0; k < 40; ++k) {
+    TVektoCargaBalItem& i = bal.Produtos().New();
+    i.Codigo = 20000 + k;  // the recipe line takes four digits: 2000 to 2003, ten items each
+    i.Descricao = QStringLiteral("ITEM %1").arg(k);
+    i.ValorVenda = *Dinheiro::lerTexto(u"10.00");
+    i.Nutricional().Qtd = 1;
+    i.InformacaoExtra().Receita = QStringLiteral("Farinha e sal.");
+  }
+  QStringList receitas, ligacoes;
+  for (const RegistroRastreado& r : bal.Simular(true).registros) {
+    if (r.tipo == TipoArquivo::Receitas) receitas.append(r.linha.left(4));
+    if (r.tipo == TipoArquivo::ProdutosReceitas) ligacoes.append(r.linha.trimmed());
+  }
+  EXPECT_EQ(receitas, (QStringList{QStringLiteral("2000"), QStringLiteral("2001"), QStringLiteral("2002"),
+                                   QStringLiteral("2003")}));
+  EXPECT_EQ(ligacoes.size(), 4);
+}
+
 }  // namespace
