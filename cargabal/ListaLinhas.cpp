@@ -195,44 +195,6 @@ bool ListaLinhas::adicionarSemRepetir(const QString& linha) {
   return adicionarPreparada(linha, m_preparada);
 }
 
-void ListaLinhas::inserirNoInicio(ListaLinhas&& inicio) {
-  if (inicio.m_arquivo || !inicio.m_caminho.isEmpty())
-    throw std::logic_error("só uma lista em memória pode ser inserida no início");
-  if (inicio.vazia()) return;
-  const qint64 deslocamento = inicio.totalBytes();
-  const int linhasAntes = inicio.tamanho();
-
-  if (m_arquivo) {
-    auto novo = std::make_unique<ArquivoEmGravacao>(m_caminho);
-    novo->acrescentar(inicio.conteudo());
-    const qint64 antigos = gravados();
-    QByteArray pedaco(std::min<qint64>(kBloco, std::max<qint64>(antigos, 1)), Qt::Uninitialized);
-    for (qint64 lido = 0; lido < antigos; lido += pedaco.size()) {
-      const qint64 quantos = std::min<qint64>(pedaco.size(), antigos - lido);
-      m_arquivo->reler(lido, quantos, pedaco.data());
-      novo->acrescentar(QByteArrayView(pedaco).first(quantos));
-    }
-    m_arquivo = std::move(novo);  // the old temporary file goes away
-  } else {
-    MemoriaGrande juntos(static_cast<size_t>(deslocamento + m_usados));
-    std::memcpy(juntos.dados(), inicio.m_conteudo.dados(), static_cast<size_t>(deslocamento));
-    if (m_usados > 0)
-      std::memcpy(juntos.dados() + deslocamento, m_conteudo.dados(), static_cast<size_t>(m_usados));
-    m_conteudo = std::move(juntos);
-    m_usados += deslocamento;
-  }
-
-  for (quint64& p : m_inicios) p += static_cast<quint64>(deslocamento);
-  m_inicios.insert(m_inicios.begin(), inicio.m_inicios.begin(), inicio.m_inicios.end());
-  TabelaHashes dobradas = std::move(inicio.m_dobradas);
-  m_dobradas.paraCada([&](uint32_t hash, int indice) { dobradas.inserir(hash, indice + linhasAntes); });
-  m_dobradas = std::move(dobradas);
-  std::unordered_map<int, QByteArray> relidas;
-  for (auto& [indice, bytes] : m_relidas) relidas.emplace(indice + linhasAntes, std::move(bytes));
-  m_relidas = std::move(relidas);
-  inicio = ListaLinhas();
-}
-
 void ListaLinhas::TabelaHashes::prever(size_t linhas) {
   m_prevista = 64;
   while (m_prevista < 2 * (linhas + 1)) m_prevista *= 2;  // the same load limit as `inserir`

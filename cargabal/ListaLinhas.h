@@ -50,10 +50,6 @@ class ListaLinhas {
   void preparar(const QString& linha, LinhaPreparada& preparada) const;
   bool adicionarPreparada(const QString& linha, const LinhaPreparada& preparada);
 
-  // Puts the lines of an unbound list in front of this list's lines (and under its duplicate rule).
-  // Lines already passed on to the file are copied once into a new temporary file behind them.
-  void inserirNoInicio(ListaLinhas&& inicio);
-
   int tamanho() const { return static_cast<int>(m_inicios.size()); }
   bool vazia() const { return m_inicios.empty(); }
 
@@ -107,12 +103,6 @@ class ListaLinhas {
 #elif defined(_M_X64)
       _mm_prefetch(slot, _MM_HINT_T0);
 #endif
-    }
-    template <typename F>
-    void paraCada(F f) const {
-      const Entrada* entradas = reinterpret_cast<const Entrada*>(m_memoria.dados());
-      for (size_t p = 0; p < m_capacidade; ++p)
-        if (entradas[p].indiceMais1 != 0) f(entradas[p].hash, static_cast<int>(entradas[p].indiceMais1 - 1));
     }
 
    private:

@@ -285,13 +285,8 @@ TEST(ListaLinhas, RegraDeLinhaRepetidaIgnoraCaixaInclusiveAcentos) {
   EXPECT_TRUE(lista.adicionarSemRepetir(QStringLiteral("FRIOS Ação")));
   EXPECT_FALSE(lista.adicionarSemRepetir(QStringLiteral("frios AÇÃO")));
   EXPECT_TRUE(lista.adicionarSemRepetir(QStringLiteral("frios acao")));
-  ListaLinhas inicio;
-  inicio.adicionarSemRepetir(QStringLiteral("CABEÇALHO"));
-  lista.inserirNoInicio(std::move(inicio));
-  EXPECT_FALSE(lista.adicionarSemRepetir(QStringLiteral("cabeçalho")));
   EXPECT_FALSE(lista.adicionarSemRepetir(QStringLiteral("FRIOS ACAO")));
-  const std::vector<QString> esperadas = {QStringLiteral("CABEÇALHO"), QStringLiteral("FRIOS Ação"),
-                                          QStringLiteral("frios acao")};
+  const std::vector<QString> esperadas = {QStringLiteral("FRIOS Ação"), QStringLiteral("frios acao")};
   EXPECT_EQ(lista.linhas(), esperadas);
 }
 
@@ -325,14 +320,6 @@ TEST(ListaLinhas, ListaGrandeGravadaAosBlocosMantemARegraEOsBytes) {
       }
     }
   }
-  // Lines put in front after the others reached the file; the rule keeps seeing all of them.
-  ListaLinhas cabecalhos;
-  cabecalhos.adicionarSemRepetir(QStringLiteral("OBS01TECLADO 1"));
-  cabecalhos.adicionarSemRepetir(QStringLiteral("OBS02TECLADO 2"));
-  lista.inserirNoInicio(std::move(cabecalhos));
-  esperado.prepend("OBS01TECLADO 1\r\nOBS02TECLADO 2\r\n");
-  esperadas.insert(esperadas.begin(), {QStringLiteral("OBS01TECLADO 1"), QStringLiteral("OBS02TECLADO 2")});
-  EXPECT_FALSE(lista.adicionarSemRepetir(QStringLiteral("obs02teclado 2")));
   EXPECT_FALSE(lista.adicionarSemRepetir(QStringLiteral("Receita Ção 0 ") + recheio));
   EXPECT_TRUE(lista.adicionarSemRepetir(QStringLiteral("ÚLTIMA")));
   esperado += "\xDALTIMA\r\n";
