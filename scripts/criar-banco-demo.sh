@@ -2,14 +2,21 @@
 # Creates the demo database of a shop (CORVAN.FDB) through Firebird's embedded engine and the
 # connection file dbxconnections.ini that the programs read from their own folder.
 #
-#   scripts/criar-banco-demo.sh [PASTA_DO_EXECUTAVEL]     (default: build/ of the repository)
+#   scripts/criar-banco-demo.sh [PASTA_DO_EXECUTAVEL]     (default: build/ of the repository; in an
+#                                                          installed copy, the script's own folder)
 #
 # Both are created only when missing, so running it again keeps a database already in use.
 # The connection file holds the demo login; it is readable by its owner only.
 set -euo pipefail
 
-RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PASTA="${1:-$RAIZ/build}"
+AQUI="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+if [ -f "$AQUI/db/esquema.sql" ]; then  # installed beside the programs
+  SQL="$AQUI/db"
+  PASTA="${1:-$AQUI}"
+else                                     # scripts/ of the repository
+  SQL="$AQUI/../db"
+  PASTA="${1:-$AQUI/../build}"
+fi
 mkdir -p "$PASTA"
 PASTA="$(cd "$PASTA" && pwd)"
 BANCO="$PASTA/CORVAN.FDB"
@@ -37,8 +44,8 @@ else
 SET SQL DIALECT 3;
 SET NAMES UTF8;
 CREATE DATABASE '$(q "$TEMP")' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;
-INPUT '$(q "$RAIZ/db/esquema.sql")';
-INPUT '$(q "$RAIZ/db/dados-demo.sql")';
+INPUT '$(q "$SQL/esquema.sql")';
+INPUT '$(q "$SQL/dados-demo.sql")';
 SQL
   # -b stops at the first error, so a half-built file is never left as the database.
   "$ISQL" -q -b -ch UTF8 -i "$SCRIPT"
