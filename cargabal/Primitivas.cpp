@@ -1,5 +1,9 @@
 #include "cargabal/Primitivas.h"
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace cargabal {
 
 QString CompletarDireita(const QString& texto, int largura, QChar preenchimento) {
@@ -28,6 +32,38 @@ QString FormatarInteiro(int64_t valor, int largura, QChar preenchimento) {
 
 QString FormatarDecimal(Dinheiro valor, int largura, int decimais, QChar preenchimento) {
   return FormatarInteiro(valor.escaladoTruncado(decimais), largura, preenchimento);
+}
+
+namespace {
+
+// Whether any of the eight code units at `p` is a control character, in one step.
+#if defined(__SSE2__) || defined(_M_X64)
+bool oitoComControle(const QChar* p) {
+  // SSE2 compares signed: flipping the top bit turns the unsigned comparisons into signed ones.
+  const __m128i bit = _mm_set1_epi16(static_cast<short>(0x8000));
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i c0 = _mm_cmplt_epi16(_mm_xor_si128(v, bit), _mm_set1_epi16(static_cast<short>(0x8020)));
+  const __m128i desde7F = _mm_xor_si128(_mm_sub_epi16(v, _mm_set1_epi16(0x7F)), bit);
+  const __m128i c1 = _mm_cmplt_epi16(desde7F, _mm_set1_epi16(static_cast<short>(0x8000 + 0x21)));
+  return _mm_movemask_epi8(_mm_or_si128(c0, c1)) != 0;
+}
+#endif
+
+}  // namespace
+
+qsizetype TrocarControlesPorBrancos(QChar* texto, qsizetype quantos) {
+  qsizetype k = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+  while (quantos - k >= 8 && !oitoComControle(texto + k)) k += 8;
+#endif
+  qsizetype trocados = 0;
+  for (; k < quantos; ++k) {
+    if (CaractereDeControle(texto[k].unicode())) {
+      texto[k] = u' ';
+      ++trocados;
+    }
+  }
+  return trocados;
 }
 
 int32_t SomarCaracteres(QStringView texto) {

@@ -24,6 +24,15 @@ QString FormatarInteiro(int64_t valor, int largura, QChar preenchimento = u'0');
 // The money value times 10^decimais, truncated toward zero, then FormatarInteiro.
 QString FormatarDecimal(Dinheiro valor, int largura, int decimais, QChar preenchimento = u'0');
 
+// A control character: C0 (NUL to US, CR and LF among them), DEL or C1 (U+0080 to U+009F). In a text
+// field it could end, split or add a record, so text fields write a blank in its place.
+constexpr bool CaractereDeControle(char16_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+// Replaces every control character of the `quantos` code units at `texto` by a blank; returns how
+// many were replaced (usually none: the text is only read).
+qsizetype TrocarControlesPorBrancos(QChar* texto, qsizetype quantos);
+
 // Sum of the UTF-16 code units of the text, wrapped to int32; 0 for an empty text.
 int32_t SomarCaracteres(QStringView texto);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cargabal/Primitivas.h"
 #include "cargabal/Windows1252.h"
 
 namespace cargabal {
@@ -76,14 +77,18 @@ void Registro::verificarNumero(const char* campo, QStringView digitos, const QSt
 }
 
 void Registro::verificarTexto(const char* campo, const QString& valor, qsizetype inicio, int largura) {
+  // Control characters first, so that every note shows the field as the file receives it.
+  const bool trocouControles =
+      TrocarControlesPorBrancos(m_linha.data() + inicio, m_linha.size() - inicio) > 0;
+  const QStringView gravado = QStringView(m_linha).sliced(inicio);
   if (largura > 0 && valor.size() > largura) {
-    m_notas.push_back({campo, valor, m_linha.sliced(inicio), MotivoNota::TextoCortado});
-  } else if (!RepresentavelWindows1252(
-                 QStringView(valor).first(std::min<qsizetype>(valor.size(), m_linha.size() - inicio)))) {
+    m_notas.push_back({campo, valor, gravado.toString(), MotivoNota::TextoCortado});
+  } else if (!RepresentavelWindows1252(gravado)) {
     QByteArray bytes;
-    CodificarWindows1252(QStringView(m_linha).sliced(inicio), bytes);
+    CodificarWindows1252(gravado, bytes);
     m_notas.push_back({campo, valor, DecodificarWindows1252(bytes), MotivoNota::CaractereSemCodigo});
   }
+  if (trocouControles) m_notas.push_back({campo, valor, gravado.toString(), MotivoNota::CaractereControle});
 }
 
 Registro& Registro::inteiro(const char* campo, int64_t valor, int largura, QChar preenchimento) {
@@ -132,6 +137,7 @@ Registro& Registro::codigo(const char* campo, const QString& valor) {
   const qsizetype inicio = m_linha.size();
   m_linha.append(valor);
   marcar(campo, inicio);
+  verificarTexto(campo, valor, inicio, 0);
   return *this;
 }
 

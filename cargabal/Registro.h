@@ -18,8 +18,12 @@ namespace cargabal {
 //       .decimal("ValorVenda", item.ValorVenda, 7, 2)
 //
 // Numbers are filled with zeros on the left and texts with blanks on the right unless a fill is
-// given. Every field that does not fit is noted (never changed: the bytes are those of the
-// primitives); when asked, the builder also remembers where each field sits.
+// given. Every field that does not fit is noted (the bytes are those of the primitives); when asked,
+// the builder also remembers where each field sits.
+//
+// No value can end, split or add a record: a control character (CaractereDeControle) in any field
+// but the framing characters written with `controle` becomes a blank, and is noted. The record keeps
+// its width and its checksum counts the blank.
 class Registro {
  public:
   explicit Registro(bool marcarCampos = false);
@@ -38,9 +42,10 @@ class Registro {
   Registro& texto(const char* campo, const QString& valor, int largura, QChar preenchimento = u' ');
   // CompletarEsquerda
   Registro& textoEsquerda(const char* campo, const QString& valor, int largura, QChar preenchimento = u'0');
-  // A code from a mapper or another fixed text, written as it is.
+  // A code from a mapper or another fixed text, written as it is (control characters aside).
   Registro& codigo(const char* campo, const QString& valor);
-  // A text of no fixed width (a price pattern that grows, a checksum), written as it is.
+  // A text of no fixed width (a price pattern that grows, a checksum), written as it is (control
+  // characters aside).
   Registro& livre(const char* campo, const QString& valor);
   // Fixed characters: constants, fillers and control characters.
   Registro& constante(QStringView valor);

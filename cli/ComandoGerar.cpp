@@ -36,7 +36,7 @@ int ComandoGerar(const QStringList& argumentos, QTextStream& saida, QTextStream&
 
     if (opcoes.tem(QStringLiteral("estrito"))) {
       const auto simulacao = carga.Simular(false);
-      if (!simulacao.notas.empty()) {
+      if (TemAlteracao(simulacao.notas)) {
         EscreverAvisoNotas(simulacao.notas, erros);
         erros << QStringLiteral(
                      "Nada foi gravado: com --estrito a carga é recusada quando algum campo seria gravado "

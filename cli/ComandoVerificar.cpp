@@ -17,7 +17,8 @@ int ComandoVerificar(const QStringList& argumentos, QTextStream& saida, QTextStr
     // Nothing is written: the writer fills its lists in memory only.
     const auto simulacao = carga.Simular(true);
     EscreverRelatorio(simulacao.notas, simulacao.registros, saida);
-    return static_cast<int>(simulacao.notas.empty() ? kSaidaSucesso : kSaidaCortes);
+    // A note that changes nothing in the file (a word split between the label lines) is no cut.
+    return static_cast<int>(TemAlteracao(simulacao.notas) ? kSaidaCortes : kSaidaSucesso);
   });
 }
 

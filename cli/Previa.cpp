@@ -72,8 +72,27 @@ QString descreverMotivo(MotivoNota motivo) {
       return QStringLiteral("número negativo");
     case MotivoNota::CaractereSemCodigo:
       return QStringLiteral("caractere trocado por ?");
+    case MotivoNota::CaractereControle:
+      return QStringLiteral("caractere de controle trocado por branco");
+    case MotivoNota::EanDigitoVerificador:
+      return QStringLiteral("dígito verificador não confere");
+    case MotivoNota::EanMalFormado:
+      return QStringLiteral("não é um EAN-13");
+    case MotivoNota::ValidadeForaDaFaixa:
+      return QStringLiteral("validade que a balança não aceita");
+    case MotivoNota::ValidadeEspecial:
+      return QStringLiteral("validade lida como código especial");
+    case MotivoNota::PalavraPartida:
+      return QStringLiteral("palavra partida entre as linhas da etiqueta");
   }
   return QString();
+}
+
+// Whether a note belongs to the field: a Toledo description shows as its two label lines, "Descricao,
+// linha 1 da etiqueta" and "linha 2"; the split word is told on the first.
+bool daNota(const NotaTruncamento& nota, const CampoRegistro& campo) {
+  if (nota.campo == campo.nome) return true;
+  return campo.nome.startsWith(nota.campo + QStringLiteral(", linha 1 da etiqueta"));
 }
 
 void escreverRegistro(const RegistroRastreado& registro, const NotasTruncamento& notas, int32_t codigo,
@@ -134,9 +153,9 @@ void escreverRegistro(const RegistroRastreado& registro, const NotasTruncamento&
           << QString::number(campo.largura).rightJustified(8) << "  " << campo.nome.leftJustified(largura)
           << "  " << conteudo;
     for (const NotaTruncamento& nota : notas)
-      if (nota.item == registro.item && nota.tipo == registro.tipo && nota.campo == campo.nome)
+      if (nota.item == registro.item && nota.tipo == registro.tipo && daNota(nota, campo))
         saida << QStringLiteral("  [%1; no item: '%2']")
-                     .arg(descreverMotivo(nota.motivo), ComControlesNomeados(nota.valor));
+                     .arg(descreverMotivo(nota.motivo), Abreviado(nota.valor));
     saida << '\n';
   }
   saida << '\n';

@@ -1,6 +1,7 @@
 #include "cli/Relatorio.h"
 
 #include <QSet>
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -12,39 +13,64 @@ QString Plural(qsizetype quantidade, const QString& singular, const QString& plu
   return QString::number(quantidade) + u' ' + (quantidade == 1 ? singular : plural);
 }
 
+namespace {
+
+QString entreAspas(QStringView texto) {
+  return u'\'' + Abreviado(texto) + u'\'';
+}
+
+// A label line as the scale prints it: the blanks that fill it are not seen.
+QString linhaEtiqueta(QStringView campo, int linha) {
+  QStringView texto = campo.mid(linha * kLarguraLinhaEtiqueta, kLarguraLinhaEtiqueta);
+  while (texto.endsWith(u' ')) texto.chop(1);
+  return texto.toString();
+}
+
+// Why an EAN was cut although its field holds an EAN-13 without its check digit.
+QString motivoEan(const QString& ean) {
+  for (QChar c : ean)
+    if (c < u'0' || c > u'9') return QStringLiteral("não é um EAN-13: tem caractere que não é dígito");
+  return QStringLiteral("não é um EAN-13: tem %1 dígitos, não 13").arg(ean.size());
+}
+
+}  // namespace
+
 QString DescreverNota(const NotaTruncamento& nota) {
-  QString linha = QStringLiteral("item %1 (código %2), %3, %4: '%5' gravado como '%6'")
+  QString linha = QStringLiteral("item %1 (código %2), %3, %4: ")
                       .arg(nota.item)
                       .arg(nota.codigo)
-                      .arg(nota.arquivo, nota.campo, ComControlesNomeados(nota.valor),
-                           ComControlesNomeados(nota.gravado));
+                      .arg(nota.arquivo, nota.campo);
+  if (nota.motivo == MotivoNota::PalavraPartida)
+    return linha + entreAspas(nota.valor) + QStringLiteral(" sai na etiqueta como ") +
+           entreAspas(linhaEtiqueta(nota.gravado, 0)) + QStringLiteral(" / ") +
+           entreAspas(linhaEtiqueta(nota.gravado, 1)) +
+           QStringLiteral(" (palavra partida entre as linhas da etiqueta)");
+
+  linha += entreAspas(nota.valor) + QStringLiteral(" gravado como ") + entreAspas(nota.gravado);
   switch (nota.motivo) {
     case MotivoNota::SinalNegativo:
-      linha += QStringLiteral(" (valor negativo)");
-      break;
+      return linha + QStringLiteral(" (valor negativo)");
     case MotivoNota::CaractereSemCodigo:
-      linha += QStringLiteral(" (caractere que o Windows-1252 não tem, gravado como ?)");
-      break;
+      return linha + QStringLiteral(" (caractere que o Windows-1252 não tem, gravado como ?)");
+    case MotivoNota::CaractereControle:
+      return linha + QStringLiteral(" (caractere de controle gravado como branco)");
+    case MotivoNota::EanDigitoVerificador:
+      return linha + QStringLiteral(" (dígito verificador não confere)");
+    case MotivoNota::EanMalFormado:
+      return linha + QStringLiteral(" (") + motivoEan(nota.valor) + u')';
+    case MotivoNota::ValidadeForaDaFaixa:
+      return linha + QStringLiteral(" (a balança não aceita esta validade: vai de 0 a 990 dias)");
+    case MotivoNota::ValidadeEspecial:
+      return linha + QStringLiteral(" (a balança lê 998 e 999 como códigos especiais, não como dias)");
     case MotivoNota::TextoCortado:
     case MotivoNota::DigitosPerdidos:
+    case MotivoNota::PalavraPartida:
       break;
   }
   return linha;
 }
 
-void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros) {
-  if (notas.empty()) return;
-  erros << QStringLiteral("Atenção: %1 diferente do que os itens contêm:")
-               .arg(Plural(static_cast<qsizetype>(notas.size()), QStringLiteral("campo gravado"),
-                           QStringLiteral("campos gravados")))
-        << '\n';
-  for (const NotaTruncamento& nota : notas) erros << DescreverNota(nota) << '\n';
-  erros.flush();
-}
-
 namespace {
-
-constexpr int kMotivos = 4;
 
 QString descreverMotivo(MotivoNota motivo, qsizetype quantidade) {
   switch (motivo) {
@@ -57,17 +83,114 @@ QString descreverMotivo(MotivoNota motivo, qsizetype quantidade) {
     case MotivoNota::CaractereSemCodigo:
       return Plural(quantidade, QStringLiteral("texto com caractere trocado por ?"),
                     QStringLiteral("textos com caractere trocado por ?"));
+    case MotivoNota::CaractereControle:
+      return Plural(quantidade, QStringLiteral("texto com caractere de controle trocado por branco"),
+                    QStringLiteral("textos com caractere de controle trocado por branco"));
+    case MotivoNota::EanDigitoVerificador:
+      return Plural(quantidade, QStringLiteral("EAN com dígito verificador que não confere"),
+                    QStringLiteral("EANs com dígito verificador que não confere"));
+    case MotivoNota::EanMalFormado:
+      return Plural(quantidade, QStringLiteral("EAN que não é um EAN-13"),
+                    QStringLiteral("EANs que não são EAN-13"));
+    case MotivoNota::ValidadeForaDaFaixa:
+      return Plural(quantidade, QStringLiteral("validade que a balança não aceita"),
+                    QStringLiteral("validades que a balança não aceita"));
+    case MotivoNota::ValidadeEspecial:
+      return Plural(quantidade, QStringLiteral("validade lida como código especial"),
+                    QStringLiteral("validades lidas como código especial"));
+    case MotivoNota::PalavraPartida:
+      return Plural(quantidade, QStringLiteral("descrição com palavra partida entre as linhas da etiqueta"),
+                    QStringLiteral("descrições com palavra partida entre as linhas da etiqueta"));
   }
   return QString();
 }
 
 struct ResumoArquivo {
   QString nome;
-  qsizetype registros = 0;
-  std::array<qsizetype, kMotivos> motivos{};
+  qsizetype registros = -1;  // unknown where the run kept no records
+  std::array<qsizetype, kQuantidadeMotivosNota> motivos{};
 };
 
+// "CADTXT.TXT: 5 registros, 1 texto cortado; 1 descrição com palavra partida entre as linhas da
+// etiqueta": what changes first, then, apart, what only tells how the label will look.
+void escreverResumo(const std::map<TipoArquivo, ResumoArquivo>& arquivos, QTextStream& saida) {
+  saida << "Resumo por arquivo:\n";
+  for (const auto& [tipo, resumo] : arquivos) {
+    QStringList alteracoes, avisos;
+    for (int m = 0; m < kQuantidadeMotivosNota; ++m) {
+      if (resumo.motivos[m] == 0) continue;
+      const auto motivo = static_cast<MotivoNota>(m);
+      (AlteraValor(motivo) ? alteracoes : avisos) << descreverMotivo(motivo, resumo.motivos[m]);
+    }
+    QString linha = QStringLiteral("  ") + resumo.nome + QStringLiteral(": ");
+    if (resumo.registros >= 0)
+      linha += Plural(resumo.registros, QStringLiteral("registro"), QStringLiteral("registros")) +
+               QStringLiteral(", ");
+    linha += alteracoes.isEmpty() ? QStringLiteral("nada cortado") : alteracoes.join(QStringLiteral(", "));
+    if (!avisos.isEmpty()) linha += QStringLiteral("; ") + avisos.join(QStringLiteral(", "));
+    saida << linha << '\n';
+  }
+}
+
+void contarNotas(const NotasTruncamento& notas, std::map<TipoArquivo, ResumoArquivo>& arquivos) {
+  for (const NotaTruncamento& nota : notas) {
+    ResumoArquivo& resumo = arquivos[nota.tipo];
+    resumo.nome = nota.arquivo;
+    ++resumo.motivos[static_cast<size_t>(nota.motivo)];
+  }
+}
+
+// The fields the scale receives otherwise than the items hold. A control character in a field that is
+// also cut gives two notes of one field.
+qsizetype camposAlterados(const NotasTruncamento& notas) {
+  qsizetype campos = 0;
+  const NotaTruncamento* anterior = nullptr;
+  for (const NotaTruncamento& nota : notas) {
+    if (!AlteraValor(nota.motivo)) continue;
+    const bool mesmoCampo = nota.motivo == MotivoNota::CaractereControle && anterior &&
+                            anterior->item == nota.item && anterior->tipo == nota.tipo &&
+                            anterior->campo == nota.campo;
+    if (!mesmoCampo) ++campos;
+    anterior = &nota;
+  }
+  return campos;
+}
+
+qsizetype avisosEtiqueta(const NotasTruncamento& notas) {
+  return std::count_if(notas.begin(), notas.end(),
+                       [](const NotaTruncamento& n) { return !AlteraValor(n.motivo); });
+}
+
 }  // namespace
+
+void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros) {
+  if (notas.empty()) return;
+  const qsizetype alterados = camposAlterados(notas);
+  const qsizetype avisos = avisosEtiqueta(notas);
+  const QString textoAvisos =
+      Plural(avisos, QStringLiteral("aviso sobre a etiqueta"), QStringLiteral("avisos sobre a etiqueta"));
+  if (alterados > 0)
+    erros << QStringLiteral("Atenção: %1 diferente do que os itens contêm%2:")
+                 .arg(Plural(alterados, QStringLiteral("campo gravado"), QStringLiteral("campos gravados")),
+                      avisos > 0 ? QStringLiteral(" e ") + textoAvisos : QString())
+          << '\n';
+  else
+    erros << QStringLiteral("Aviso: %1:").arg(textoAvisos) << '\n';
+
+  const qsizetype mostradas = std::min<qsizetype>(static_cast<qsizetype>(notas.size()), kNotasNoAviso);
+  for (qsizetype k = 0; k < mostradas; ++k) erros << DescreverNota(notas[static_cast<size_t>(k)]) << '\n';
+  if (static_cast<qsizetype>(notas.size()) > mostradas)
+    erros << QStringLiteral(
+                 "… e mais %1; a lista completa: cargabal verificar, com o mesmo modelo e os mesmos itens.")
+                 .arg(Plural(static_cast<qsizetype>(notas.size()) - mostradas, QStringLiteral("nota"),
+                             QStringLiteral("notas")))
+          << '\n';
+
+  std::map<TipoArquivo, ResumoArquivo> arquivos;
+  contarNotas(notas, arquivos);
+  escreverResumo(arquivos, erros);
+  erros.flush();
+}
 
 void EscreverRelatorio(const NotasTruncamento& notas, const std::vector<RegistroRastreado>& registros,
                        QTextStream& saida) {
@@ -80,35 +203,29 @@ void EscreverRelatorio(const NotasTruncamento& notas, const std::vector<Registro
     if (registro.arquivo.isEmpty()) continue;
     ResumoArquivo& resumo = arquivos[registro.tipo];
     resumo.nome = registro.arquivo;
-    ++resumo.registros;
+    resumo.registros = std::max<qsizetype>(resumo.registros, 0) + 1;
   }
-  QSet<int> itensAfetados;
-  for (const NotaTruncamento& nota : notas) {
-    ResumoArquivo& resumo = arquivos[nota.tipo];
-    resumo.nome = nota.arquivo;
-    ++resumo.motivos[static_cast<size_t>(nota.motivo)];
-    itensAfetados.insert(nota.item);
-  }
+  contarNotas(notas, arquivos);
+  for (auto& [tipo, resumo] : arquivos) resumo.registros = std::max<qsizetype>(resumo.registros, 0);
+  escreverResumo(arquivos, saida);
 
-  saida << "Resumo por arquivo:\n";
-  for (const auto& [tipo, resumo] : arquivos) {
-    QStringList partes;
-    for (int m = 0; m < kMotivos; ++m)
-      if (resumo.motivos[m] > 0) partes << descreverMotivo(static_cast<MotivoNota>(m), resumo.motivos[m]);
-    saida << "  " << resumo.nome << ": "
-          << Plural(resumo.registros, QStringLiteral("registro"), QStringLiteral("registros")) << ", "
-          << (partes.isEmpty() ? QStringLiteral("nada cortado") : partes.join(QStringLiteral(", "))) << '\n';
-  }
-  if (notas.empty()) {
+  QSet<int> itensAfetados;
+  for (const NotaTruncamento& nota : notas)
+    if (AlteraValor(nota.motivo)) itensAfetados.insert(nota.item);
+  const qsizetype alterados = camposAlterados(notas);
+  if (alterados == 0) {
     saida << "Nenhum campo será cortado ou alterado.\n";
   } else {
     saida << QStringLiteral(
                  "Total: %1 em %2; a balança receberá esses valores diferentes do que os itens contêm.")
-                 .arg(Plural(static_cast<qsizetype>(notas.size()), QStringLiteral("campo alterado"),
-                             QStringLiteral("campos alterados")),
+                 .arg(Plural(alterados, QStringLiteral("campo alterado"), QStringLiteral("campos alterados")),
                       Plural(itensAfetados.size(), QStringLiteral("item"), QStringLiteral("itens")))
           << '\n';
   }
+  if (const qsizetype avisos = avisosEtiqueta(notas); avisos > 0)
+    saida << QStringLiteral("Etiqueta: %1; o arquivo as leva como estão.")
+                 .arg(descreverMotivo(MotivoNota::PalavraPartida, avisos))
+          << '\n';
 }
 
 }  // namespace cargabal::cli

@@ -8,13 +8,17 @@
 
 namespace cargabal::cli {
 
-// One note as the operator reads it:
+// One note as the operator reads it, each value shortened to about 80 characters (Abreviado):
 // item 3 (código 1234567), CADTXT.TXT, Descricao: 'QUEIJO MINAS FRESCAL DA SERRA' gravado como 'QUEIJO MINAS
 // FRESCAL D'
 QString DescreverNota(const NotaTruncamento& nota);
 
+// How many notes `gerar` and `exportar` print; `verificar` lists them all.
+inline constexpr int kNotasNoAviso = 20;
+
 // What `gerar` (and `exportar`) print on standard error after the list of files: a heading with the
-// count, then one line per note. Prints nothing when there is no note.
+// count, the first kNotasNoAviso notes (and where to see the rest), then the notes per file. Prints
+// nothing when there is no note.
 void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros);
 
 // The report of `verificar`: one line per note, then per file the records it would get and what in

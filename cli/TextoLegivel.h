@@ -5,11 +5,19 @@
 
 namespace cargabal::cli {
 
-// The name of a control character (U+0000 to U+001F and U+007F): "STX", "LF", "DEL"; empty for any
-// other character. The Urano records carry these, and a terminal would act on them instead of showing them.
+// The name of a control character (C0 U+0000 to U+001F, DEL, C1 U+0080 to U+009F): "STX", "LF", "DEL",
+// "NEL"; empty for any other character. The Urano records carry these, and a terminal would act on them
+// instead of showing them.
 QString NomeControle(char16_t caractere);
 
 // The text with each control character written as its name in angle brackets: "<STX>ABC<ETX>".
 QString ComControlesNomeados(QStringView texto);
+
+// How much of a value a report shows.
+inline constexpr int kLimiteValorLegivel = 80;
+
+// ComControlesNomeados of at most the first `limite` characters; a longer text ends in
+// "… (N caracteres)" with its whole length, so that a report stays readable whatever the items hold.
+QString Abreviado(QStringView texto, int limite = kLimiteValorLegivel);
 
 }  // namespace cargabal::cli

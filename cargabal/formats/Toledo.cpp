@@ -23,13 +23,13 @@ Registro itemToledo(const Geracao& g, const TVektoCargaBalItem& item) {
 
 // 113 characters. The text code is the product's own code, whether or not it has a text.
 Registro itemMGV5Ver1(const Geracao& g, const TVektoCargaBalItem& item, int32_t /*codigoTexto*/) {
-  return g.registro()
-      .inteiro("Setor.Codigo", item.Setor().Codigo, 2)
+  Registro r = g.registro();
+  r.inteiro("Setor.Codigo", item.Setor().Codigo, 2)
       .codigo("Tipo", CodigoTipoVenda(item.Tipo))
       .inteiro("Codigo", item.Codigo, 6)
-      .decimal("ValorVenda", item.ValorVenda, 6, 2)
-      .inteiro("Validade", item.Validade, 3)
-      .texto("Descricao", item.Descricao, 50)
+      .decimal("ValorVenda", item.ValorVenda, 6, 2);
+  toledo::ValidadeToledo(r, item.Validade);
+  toledo::DescricaoToledo(r, item.Descricao)
       .inteiro("Codigo", item.Codigo, 6)
       .zeros(3)
       .inteiro("Nutricional.Codigo", item.Nutricional().Codigo, 4)
@@ -40,6 +40,7 @@ Registro itemMGV5Ver1(const Geracao& g, const TVektoCargaBalItem& item, int32_t 
       .zeros(11)
       .zeros(1)
       .zeros(2);
+  return r;
 }
 
 // 45 characters: the classic facts only.

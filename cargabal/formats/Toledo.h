@@ -42,6 +42,25 @@ Registro ItemMGV5(const Geracao& g, const TVektoCargaBalItem& item, int32_t codi
 // 150 characters: Toledo MGV6, MGV7 and Triunfo.
 Registro ItemMGV6(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto);
 
+// The fields the scale reads for the label, with the notes of what it will print otherwise than the
+// item says. The bytes are those of any field of their width.
+//
+// Validade, 3 digits: the scale takes 0 to 990 days; 991 to 997 are noted as out of its range, and
+// 998 and 999, which it reads as special codes rather than days, as such.
+Registro& ValidadeToledo(Registro& r, int32_t validade);
+// Descricao, 50 characters, printed as two label lines of 25: a word whose characters 25 and 26 are
+// both letters or digits is split between them, and noted (a note that changes nothing in the file).
+// The record preview shows the two lines as two fields.
+Registro& DescricaoToledo(Registro& r, const QString& descricao);
+// EAN13Fornecedor, 12 characters: the EAN-13 without its check digit. A 13-digit code whose last
+// digit is its check digit loses nothing; any other cut code is noted with why.
+Registro& EanFornecedorToledo(Registro& r, const QString& ean);
+
+// Whether the label splits a word: characters 25 and 26 of the field are both letters or digits.
+bool PalavraPartidaNaEtiqueta(QStringView campoDescricao);
+// The check digit of the first twelve digits of an EAN-13.
+int DigitoVerificadorEan13(QStringView dozeDigitos);
+
 // The classic nutrition facts, 45 characters, that every nutrition record of the family starts with.
 Registro& NutricionalClassico(Registro& r, const TVektoCargaBalNutricional& n);
 // The RDC 429 facts that MGV7 and Triunfo write after their separator (from QtdeAutomaticaPorcao429

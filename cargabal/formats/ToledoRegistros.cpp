@@ -3,6 +3,7 @@
 // keyboard key lines, which are all kept.
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -19,9 +20,9 @@ Registro item150(const Geracao& g, const TVektoCargaBalItem& item, int32_t codig
   r.inteiro("Setor.Codigo", item.Setor().Codigo, 2)
       .codigo("Tipo", CodigoTipoVenda(item.Tipo))
       .inteiro("Codigo", item.Codigo, 6)
-      .decimal("ValorVenda", item.ValorVenda, 6, 2)
-      .inteiro("Validade", item.Validade, 3)
-      .texto("Descricao", item.Descricao, 50)
+      .decimal("ValorVenda", item.ValorVenda, 6, 2);
+  ValidadeToledo(r, item.Validade);
+  DescricaoToledo(r, item.Descricao)
       .inteiro("InformacaoExtra.Codigo", codigoTexto, 6)
       .zeros(4)
       .inteiro("Nutricional.Codigo", item.Nutricional().Codigo, 6)
@@ -38,8 +39,8 @@ Registro item150(const Geracao& g, const TVektoCargaBalItem& item, int32_t codig
     r.inteiro("CodigoExtra1", item.CodigoExtra1, 4).inteiro("CodigoExtra2", item.CodigoExtra2, 4);
   else
     r.zeros(4).zeros(4);
-  r.inteiro("CodigoConservacao", item.CodigoConservacao, 4)
-      .textoEsquerda("EAN13Fornecedor", item.EAN13Fornecedor, 12);
+  r.inteiro("CodigoConservacao", item.CodigoConservacao, 4);
+  EanFornecedorToledo(r, item.EAN13Fornecedor);
   return r;
 }
 
@@ -191,6 +192,55 @@ CamposReais& CamposReais::real(const char* campo, double valor, int largura, int
   m_r.codigo(campo, gravado);
   m_r.notas().push_back({campo, textoReal(valor), gravado, MotivoNota::DigitosPerdidos});
   return *this;
+}
+
+Registro& ValidadeToledo(Registro& r, int32_t validade) {
+  r.inteiro("Validade", validade, 3);
+  if (validade >= 991 && validade <= 999)
+    r.notas().push_back({"Validade", QString::number(validade), r.linha().right(3),
+                         validade <= 997 ? MotivoNota::ValidadeForaDaFaixa : MotivoNota::ValidadeEspecial});
+  return r;
+}
+
+bool PalavraPartidaNaEtiqueta(QStringView campo) {
+  return campo.size() > kLarguraLinhaEtiqueta && campo[kLarguraLinhaEtiqueta - 1].isLetterOrNumber() &&
+         campo[kLarguraLinhaEtiqueta].isLetterOrNumber();
+}
+
+Registro& DescricaoToledo(Registro& r, const QString& descricao) {
+  const int inicio = r.tamanho();
+  r.texto("Descricao", descricao, 2 * kLarguraLinhaEtiqueta);
+  const QString campo = r.linha().sliced(inicio);
+  if (PalavraPartidaNaEtiqueta(campo))
+    r.notas().push_back({"Descricao", descricao, campo, MotivoNota::PalavraPartida});
+  std::vector<CampoRegistro>& campos = r.campos();
+  if (!campos.empty() && campos.back().inicio == inicio) {
+    campos.back() = {QStringLiteral("Descricao, linha 1 da etiqueta"), inicio, kLarguraLinhaEtiqueta};
+    campos.push_back({QStringLiteral("Descricao, linha 2 da etiqueta"), inicio + kLarguraLinhaEtiqueta,
+                      kLarguraLinhaEtiqueta});
+  }
+  return r;
+}
+
+int DigitoVerificadorEan13(QStringView doze) {
+  int soma = 0;
+  for (int k = 0; k < 12; ++k) soma += (doze[k].unicode() - u'0') * (k % 2 == 0 ? 1 : 3);
+  return (10 - soma % 10) % 10;
+}
+
+Registro& EanFornecedorToledo(Registro& r, const QString& ean) {
+  const size_t antes = r.notas().size();
+  r.textoEsquerda("EAN13Fornecedor", ean, 12);
+  auto cortado = std::find_if(r.notas().begin() + static_cast<std::ptrdiff_t>(antes), r.notas().end(),
+                              [](const NotaCampo& n) { return n.motivo == MotivoNota::TextoCortado; });
+  if (cortado == r.notas().end()) return r;
+  const bool soDigitos = std::all_of(ean.begin(), ean.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  if (soDigitos && ean.size() == 13 && DigitoVerificadorEan13(ean) == ean[12].unicode() - u'0')
+    r.notas().erase(cortado);  // the layout holds the EAN without its check digit
+  else
+    cortado->motivo =
+        soDigitos && ean.size() == 13 ? MotivoNota::EanDigitoVerificador : MotivoNota::EanMalFormado;
+  return r;
 }
 
 Registro ItemMGV5(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto) {

@@ -397,7 +397,7 @@ TEST(GeracaoAdiante, ListasNotasERegraNaOrdemDosRegistros) {
 
   QStringList notas;
   for (const NotaTruncamento& n : s.notas)
-    if (n.tipo == TipoArquivo::Produtos || n.tipo == TipoArquivo::Taras)
+    if ((n.tipo == TipoArquivo::Produtos || n.tipo == TipoArquivo::Taras) && AlteraValor(n.motivo))
       notas.append(QStringLiteral("%1 %2").arg(n.item).arg(n.campo));
   QStringList esperadas;
   for (int k = 1; k <= 40; ++k) {

@@ -111,7 +111,7 @@ std::vector<Caso> Casos() {
       {modToledoMGV6, T::Produtos, "CodigoConservacao", [](I& i) { i.CodigoConservacao = 12345; }, "12345",
        "1234"},
       {modToledoMGV6, T::Produtos, "EAN13Fornecedor",
-       [](I& i) { i.EAN13Fornecedor = QStringLiteral("7891234567895"); }, "7891234567895", "789123456789"},
+       [](I& i) { i.EAN13Fornecedor = QStringLiteral("7891234567890"); }, "7891234567890", "789123456789"},
       // Item record of Toledo, 320 characters, and of Toledo MGV5 Ver1, 113.
       {modToledo, T::Produtos, "ModeloEtiqueta", [](I& i) { i.ModeloEtiqueta = 123; }, "123", "12"},
       {modToledo, T::Produtos, "InformacaoExtra.Receita",
@@ -317,6 +317,7 @@ TEST(ToledoNotas, CadaCampoCortadoENotadoComOsBytesDoArquivo) {
     for (const NotaTruncamento& n : notas) {
       // Nothing else is noted: the other fields fit.
       EXPECT_EQ(n.campo, QString::fromLatin1(c.campo)) << nome;
+      if (n.motivo == MotivoNota::PalavraPartida) continue;  // how the label shows the cut description
       if (n.tipo != c.tipo) continue;
       ++doCaso;
       EXPECT_EQ(n.valor, c.valor) << nome;
@@ -332,9 +333,12 @@ TEST(ToledoNotas, CadaCampoCortadoENotadoComOsBytesDoArquivo) {
       if (r.tipo != c.tipo) continue;
       EXPECT_EQ(r.linha.size(), Tamanho(c.modelo, c.tipo, r.linha)) << nome;
       for (const CampoRegistro& campo : r.campos) {
-        if (campo.nome != QString::fromLatin1(c.campo)) continue;
+        // The item record's description shows as its two label lines.
+        const bool linha1 =
+            campo.nome == QString::fromLatin1(c.campo) + QStringLiteral(", linha 1 da etiqueta");
+        if (campo.nome != QString::fromLatin1(c.campo) && !linha1) continue;
         ++campos;
-        EXPECT_EQ(r.linha.mid(campo.inicio, campo.largura), c.gravado) << nome;
+        EXPECT_EQ(r.linha.mid(campo.inicio, linha1 ? c.gravado.size() : campo.largura), c.gravado) << nome;
       }
     }
     EXPECT_EQ(campos, doCaso) << nome;

@@ -74,7 +74,9 @@ TEST_F(Programa, GerarOExemploListaOsArquivosNaOrdemEAvisaOCorte) {
   // UTF-8 on the terminal; Windows-1252 in the file.
   EXPECT_EQ(e.erros, QStringLiteral("Atenção: 1 campo gravado diferente do que os itens contêm:\n"
                                     "item 3 (código 2210), CADTXT.TXT, Descricao: 'QUEIJO MUÇARELA FATIADO' "
-                                    "gravado como 'QUEIJO MUÇARELA FATIAD'\n")
+                                    "gravado como 'QUEIJO MUÇARELA FATIAD'\n"
+                                    "Resumo por arquivo:\n"
+                                    "  CADTXT.TXT: 1 texto cortado\n")
                          .toUtf8());
   EXPECT_TRUE(Ler(QDir(saida).filePath(QStringLiteral("CADTXT.TXT")))
                   .contains("002210PQUEIJO MU\xC7"
@@ -156,6 +158,8 @@ TEST_F(Programa, CodigosDeSaidaENadaGravadoNaRecusa) {
        "Atenção: 1 campo gravado diferente do que os itens contêm:\n"
        "item 1 (código 1), CADTXT.TXT, Descricao: 'QUEIJO MINAS FRESCAL DA SERRA' gravado como 'QUEIJO MINAS "
        "FRESCAL D'\n"
+       "Resumo por arquivo:\n"
+       "  CADTXT.TXT: 1 texto cortado\n"
        "Nada foi gravado: com --estrito a carga é recusada quando algum campo seria gravado diferente do que "
        "os "
        "itens contêm.\n"},
