@@ -29,4 +29,10 @@ class EErroGravacao : public ErroCargaBal {
   using ErroCargaBal::ErroCargaBal;
 };
 
+// Another run is writing a load into the same folder, and it did not end within the wait.
+class EPastaOcupada : public ErroCargaBal {
+ public:
+  using ErroCargaBal::ErroCargaBal;
+};
+
 }  // namespace cargabal
