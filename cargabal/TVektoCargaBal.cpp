@@ -95,8 +95,7 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
       m_Notas = std::move(geracao.notas());
       gravados = prepararTroca(geracao, pasta, troca);
     } catch (const EErroGravacao& erro) {
-      throw EErroGravacao(erro.mensagem() +
-                          QStringLiteral(" Nada foi alterado na pasta: a carga anterior continua inteira."));
+      throw EErroGravacao(ComCargaAnteriorInteira(erro.mensagem()));
     }
   }
   troca.executar();

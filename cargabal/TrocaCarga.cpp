@@ -29,10 +29,6 @@ QString Anterior(const QString& nome) {
   return u'.' + nome + QStringLiteral(".anterior");
 }
 
-QString NadaAlterado() {
-  return QStringLiteral("Nada foi alterado na pasta: a carga anterior continua inteira.");
-}
-
 // One line per entry: S (replaced) or R (removed), whether an old file was there, the temporary
 // name and the name, separated by tabs; then "fim" and the count, so that a journal cut short is
 // never taken for a whole one.
@@ -192,7 +188,7 @@ void TrocaCarga::executar() {
   try {
     GravarArquivoInteiro(m_pasta + kDiario, Serializar(m_entradas));
   } catch (const EErroGravacao& erro) {
-    throw EErroGravacao(erro.mensagem() + u' ' + NadaAlterado());
+    throw EErroGravacao(ComCargaAnteriorInteira(erro.mensagem()));
   }
   m_iniciada = true;  // from here on the journal owns the temporary files
   Passo();
@@ -205,7 +201,7 @@ void TrocaCarga::executar() {
   // Undone under a mark of its own: a kill now must not be finished forward by the next run.
   const QString semMarca = Renomear(m_pasta + kDiario, m_pasta + kDesfazer);
   const QString falhaDesfazer = semMarca.isEmpty() ? DesfazerTudo(m_pasta, m_entradas) : semMarca;
-  if (falhaDesfazer.isEmpty()) throw EErroGravacao(falha + u' ' + NadaAlterado());
+  if (falhaDesfazer.isEmpty()) throw EErroGravacao(ComCargaAnteriorInteira(falha));
   throw EErroGravacao(falha +
                       QStringLiteral(" A troca da carga ficou incompleta (%1): a próxima geração nesta "
                                      "pasta a conclui ou desfaz antes de gravar.")

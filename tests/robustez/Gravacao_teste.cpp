@@ -46,12 +46,6 @@ QMap<QString, QByteArray> ComoMapa(const std::vector<ArquivoCarga>& arquivos, si
   return mapa;
 }
 
-QStringList Nomes(const QStringList& caminhos) {
-  QStringList nomes;
-  for (const QString& c : caminhos) nomes << QFileInfo(c).fileName();
-  return nomes;
-}
-
 // Runs the load of `variante` into the folder; the message of the error it ends with, or empty.
 QString GerarEm(TVektoCargaBal& bal, const QString& pasta, TVektoCargaBalModelo modelo, int variante) {
   bal.Modelo = modelo;
@@ -107,7 +101,8 @@ TEST_P(Gravacao, DiscoCheioNaoDeixaNenhumArquivoDaCargaIncompleta) {
                                       .arg(QDir::toNativeSeparators(pasta.caminho()))))
       << mensagem.toStdString();
   EXPECT_TRUE(mensagem.contains(QStringLiteral(": o disco está cheio."))) << mensagem.toStdString();
-  EXPECT_TRUE(mensagem.endsWith(QStringLiteral("Nada foi alterado na pasta: a carga anterior continua inteira.")))
+  EXPECT_TRUE(
+      mensagem.endsWith(QStringLiteral("Nada foi alterado na pasta: a carga anterior continua inteira.")))
       << mensagem.toStdString();
   EXPECT_TRUE(bal.ArquivosGerados().isEmpty());
   // Not one file of the load that did not fit, not even a temporary file.
@@ -124,14 +119,16 @@ TEST_P(Gravacao, DiscoCheioSobreCargaAnteriorDeixaACargaAnteriorInteira) {
   const QMap<QString, QByteArray> antigos = ConteudoDaPasta(pasta.caminho());
   // The new files are all written beside the old ones before any replaces them: with room for the
   // lock and the first file only, the load cannot be written.
-  ASSERT_TRUE(pasta.deixarLivres((1 + Paginas(novos[0].bytes.size())) * kPagina)) << pasta.erro().toStdString();
+  ASSERT_TRUE(pasta.deixarLivres((1 + Paginas(novos[0].bytes.size())) * kPagina))
+      << pasta.erro().toStdString();
 
   const QString mensagem = GerarEm(bal, pasta.caminho(), GetParam(), 2);
   EXPECT_EQ(CompararPastas(ConteudoDaPasta(pasta.caminho()), antigos), "");
   EXPECT_TRUE(bal.ArquivosGerados().isEmpty());
   if (novos.size() > 1) {
     EXPECT_TRUE(mensagem.contains(QStringLiteral("o disco está cheio"))) << mensagem.toStdString();
-    EXPECT_TRUE(mensagem.endsWith(QStringLiteral("a carga anterior continua inteira."))) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.endsWith(QStringLiteral("a carga anterior continua inteira.")))
+        << mensagem.toStdString();
   }
 }
 
