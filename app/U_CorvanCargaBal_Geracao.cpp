@@ -74,14 +74,16 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
         const QString pasta = PastaCarga(PastaExecutavel(), *modelo);
         // A folder that cannot be created is reported by the generator, which refuses it.
         QDir().mkpath(pasta);
+        // A Filizola load keeps the item file only: the side files leave the folder in the same
+        // replacement as the old load, never after it.
+        VektoCargaBal1.ArquivosDescartados =
+            *modelo == cargabal::modFilizola ? cargabal::ArquivosAuxiliaresFilizola() : QStringList();
         VektoCargaBal1.GerarArquivos(pasta);
         m_mensagens.informar(QStringLiteral("Arquivo gerado em") + QDir::toNativeSeparators(pasta));
         if (*modelo == cargabal::modToledoMGV5) {
           lblStatus->setText(TextoStatus());
           lblStatus->adjustSize();
           ProgressBar1->SetMax(0);
-        } else {
-          ApagarArquivosAuxiliaresFilizola(pasta);
         }
       }
     } catch (const std::exception& e) {

@@ -29,4 +29,17 @@ class EErroGravacao : public ErroCargaBal {
   using ErroCargaBal::ErroCargaBal;
 };
 
+// A write failure's message followed by what the folder holds after it: "Nada foi alterado na pasta: a
+// carga anterior continua inteira."
+inline QString ComCargaAnteriorInteira(const QString& falha) {
+  const QString fim = QStringLiteral("Nada foi alterado na pasta: a carga anterior continua inteira.");
+  return falha + (falha.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ")) + fim;
+}
+
+// Another run is writing a load into the same folder, and it did not end within the wait.
+class EPastaOcupada : public ErroCargaBal {
+ public:
+  using ErroCargaBal::ErroCargaBal;
+};
+
 }  // namespace cargabal

@@ -13,10 +13,10 @@ Geracao::Geracao(TVektoCargaBalItens& produtos, TVektoCargaBalModelo modelo, int
   for (ListaLinhas& lista : m_listas) lista.preverLinhas(N);
 }
 
-void Geracao::gravarNaPasta(const QString& pasta) {
+void Geracao::gravarNaPasta(const QString& pasta, LinhaDeGravacao& linha) {
   for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
     const QString nome = NomeArquivo(Modelo, static_cast<TipoArquivo>(k));
-    if (!nome.isEmpty()) m_listas[static_cast<size_t>(k)].gravarEm(pasta + nome);
+    if (!nome.isEmpty()) m_listas[static_cast<size_t>(k)].gravarEm(pasta + nome, &linha);
   }
 }
 

@@ -36,7 +36,8 @@ class Geracao {
   }
   // A run that saves binds every list with a file name to its file in `pasta` (ending in a
   // separator) before the writer starts, so the lines reach the disk while the writer runs.
-  void gravarNaPasta(const QString& pasta);
+  // Their large blocks are written on `linha`.
+  void gravarNaPasta(const QString& pasta, LinhaDeGravacao& linha);
   Registro registro() const { return Registro(m_rastrearRegistros, std::move(m_buffer)); }
 
   // Appends the record to the list of its kind, for the item at `indice` (0-based); the second

@@ -4,14 +4,13 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
 
 #if defined(__linux__)
 #include <fcntl.h>
 #include <unistd.h>
 #endif
 
+#include "cargabal/Disco.h"
 #include "cargabal/EVektoCargaBal.h"
 
 namespace cargabal {
@@ -25,8 +24,8 @@ QString modeloTemporario(const QFileInfo& destino) {
 
 }  // namespace
 
-ArquivoEmGravacao::ArquivoEmGravacao(const QString& caminho)
-    : m_caminho(caminho), m_temporario(modeloTemporario(QFileInfo(caminho))) {
+ArquivoEmGravacao::ArquivoEmGravacao(const QString& caminho, LinhaDeGravacao* linha)
+    : m_caminho(caminho), m_linha(linha), m_temporario(modeloTemporario(QFileInfo(caminho))) {
   if (!m_temporario.open())
     falhar(QStringLiteral("não foi possível criar o arquivo (a pasta permite gravação?)"),
            m_temporario.errorString());
@@ -43,8 +42,11 @@ void ArquivoEmGravacao::falhar(const QString& motivo, const QString& detalhe) co
                           .arg(QDir::toNativeSeparators(m_caminho), motivo, detalhe));
 }
 
-void ArquivoEmGravacao::falharNaGravacao(const QString& detalhe) const {
-  falhar(QStringLiteral("falha ao gravar os dados (o disco está cheio?)"), detalhe);
+void ArquivoEmGravacao::falharNaGravacao(const QString& detalhe, int erroSistema) const {
+  throw EErroGravacao(
+      QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+          .arg(QDir::toNativeSeparators(m_caminho),
+               MotivoFalhaGravacao(QFileInfo(m_caminho).absolutePath(), detalhe, erroSistema)));
 }
 
 void ArquivoEmGravacao::esperarOFundo() {
@@ -52,12 +54,12 @@ void ArquivoEmGravacao::esperarOFundo() {
   QString falha;
   MemoriaGrande bloco = m_fundo->esperar(falha);
   if (bloco.dados()) m_livre = std::move(bloco);
-  if (!falha.isEmpty()) falharNaGravacao(falha);
+  if (!falha.isEmpty()) falharNaGravacao(falha, m_erroFundo);
 }
 
 void ArquivoEmGravacao::acrescentar(QByteArrayView bytes) {
   if (bytes.isEmpty()) return;
-  if (m_fundo) {
+  if (m_blocosAParte) {
     esperarOFundo();
     if (!m_temporario.seek(m_tamanho)) falharNaGravacao(m_temporario.errorString());
   }
@@ -69,10 +71,19 @@ void ArquivoEmGravacao::acrescentar(QByteArrayView bytes) {
 void ArquivoEmGravacao::acrescentarAoFundo(MemoriaGrande&& bloco, qsizetype tamanho) {
   esperarOFundo();
   if (!m_temporario.flush()) falharNaGravacao(m_temporario.errorString());  // what `acrescentar` left
+  m_blocosAParte = true;
+  if (!m_linha) {
+    const QString falha = gravarBloco(bloco.dados(), tamanho, m_tamanho);
+    m_livre = std::move(bloco);
+    if (!falha.isEmpty()) falharNaGravacao(falha, m_erroFundo);
+    m_tamanho += tamanho;
+    return;
+  }
   if (!m_fundo)
-    m_fundo = std::make_unique<GravadorAoFundo>([this](const char* dados, qsizetype quantos, qint64 posicao) {
-      return gravarBloco(dados, quantos, posicao);
-    });
+    m_fundo = std::make_unique<GravadorAoFundo>(*m_linha,
+                                                [this](const char* dados, qsizetype quantos, qint64 posicao) {
+                                                  return gravarBloco(dados, quantos, posicao);
+                                                });
   m_fundo->iniciar(std::move(bloco), tamanho, m_tamanho);
   m_tamanho += tamanho;
 }
@@ -108,7 +119,8 @@ QString ArquivoEmGravacao::gravarBloco(const char* dados, qsizetype tamanho, qin
       fcntl(arquivo, F_SETFL, modo);
       direto = m_semCache = false;
     } else {
-      falha = gravados < 0 ? qt_error_string(errno) : QStringLiteral("nenhum byte foi gravado");
+      m_erroFundo = gravados < 0 ? errno : 0;
+      falha = gravados < 0 ? qt_error_string(m_erroFundo) : QStringLiteral("nenhum byte foi gravado");
       break;
     }
   }
@@ -130,19 +142,24 @@ void ArquivoEmGravacao::reler(qint64 posicao, qint64 quantos, char* destino) {
     falhar(QStringLiteral("falha ao reler os dados já gravados"), m_temporario.errorString());
 }
 
+QString ArquivoEmGravacao::terminar() {
+  if (!m_temporario.isOpen()) return m_temporario.fileName();  // terminated before
+  esperarOFundo();
+  const QString falha = SincronizarArquivo(m_temporario);
+  if (!falha.isEmpty()) falharNaGravacao(falha);
+  m_temporario.close();
+  if (m_temporario.error() != QFileDevice::NoError) falharNaGravacao(m_temporario.errorString());
+  return m_temporario.fileName();
+}
+
 // The rename replaces the target in one step on Linux and on Windows.
 void ArquivoEmGravacao::concluir() {
-  esperarOFundo();
-  const bool gravado = m_temporario.flush();
-  m_temporario.close();
-  if (!gravado || m_temporario.error() != QFileDevice::NoError) falharNaGravacao(m_temporario.errorString());
-  std::error_code erro;
-  std::filesystem::rename(std::filesystem::path(m_temporario.fileName().toStdU16String()),
-                          std::filesystem::path(m_caminho.toStdU16String()), erro);
-  if (erro)
-    falhar(QStringLiteral("não foi possível substituir o arquivo (está aberto em outro programa?)"),
-           QString::fromStdString(erro.message()));
+  const QString temporario = terminar();
+  const QString falha = Renomear(temporario, m_caminho);
+  if (!falha.isEmpty())
+    falhar(QStringLiteral("não foi possível substituir o arquivo (está aberto em outro programa?)"), falha);
   m_temporario.setAutoRemove(false);  // it has become the target
+  SincronizarPasta(QFileInfo(m_caminho).absolutePath());
 }
 
 void GravarArquivoInteiro(const QString& caminho, const QByteArray& conteudo) {

@@ -12,12 +12,15 @@
 namespace cargabal {
 
 // A file written whole or not at all: its bytes go to a temporary file beside the target, which is
-// renamed over the target only by `concluir`, after the last byte. Destroyed before that (an error,
-// a cancelled run), it removes the temporary file and the target stays as it was.
+// renamed over the target only by `concluir`, after the last byte has reached the disk. Destroyed
+// before that (an error, a cancelled run), it removes the temporary file and the target stays as it
+// was. A load's files are instead finished by `terminar` and handed to the folder's replacement
+// (TrocaCarga), which puts them all in place together.
 // Every failure throws EErroGravacao with a Portuguese message naming the target and the reason.
 class ArquivoEmGravacao {
  public:
-  explicit ArquivoEmGravacao(const QString& caminho);
+  // Large blocks are written on `linha` (the run's writer thread); without one, on the caller's thread.
+  explicit ArquivoEmGravacao(const QString& caminho, LinhaDeGravacao* linha = nullptr);
   ArquivoEmGravacao(const ArquivoEmGravacao&) = delete;
   ArquivoEmGravacao& operator=(const ArquivoEmGravacao&) = delete;
 
@@ -34,18 +37,26 @@ class ArquivoEmGravacao {
   void reler(qint64 posicao, qint64 quantos, char* destino);
   // Puts the file in place of the target, in one step.
   void concluir();
+  // Writes what is left, puts the bytes on the disk and closes the temporary file; its full path.
+  // It is still removed with this object unless `entregar` is called.
+  QString terminar();
+  // The temporary file is left in the folder: its new owner puts it in place or removes it.
+  void entregar() { m_temporario.setAutoRemove(false); }
 
  private:
   [[noreturn]] void falhar(const QString& motivo, const QString& detalhe) const;
-  [[noreturn]] void falharNaGravacao(const QString& detalhe) const;
+  [[noreturn]] void falharNaGravacao(const QString& detalhe, int erroSistema = 0) const;
   void esperarOFundo();  // for the block being written (its failure thrown); keeps it as `m_livre`
   QString gravarBloco(const char* dados, qsizetype tamanho, qint64 posicao);  // on the writer's thread
 
   QString m_caminho;
+  LinhaDeGravacao* m_linha;
   QTemporaryFile m_temporario;
   qint64 m_tamanho = 0;
   MemoriaGrande m_livre;                     // a block written, until the caller takes it back
   bool m_semCache = true;                    // whole pages may still skip the page cache (see gravarBloco)
+  int m_erroFundo = 0;                       // the system's error number of a failed block, if any
+  bool m_blocosAParte = false;               // blocks were written past the QFile (its position is stale)
   std::unique_ptr<GravadorAoFundo> m_fundo;  // last: it stops before the file is closed
 };
 

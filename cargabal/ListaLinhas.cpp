@@ -68,8 +68,9 @@ bool igualDobrando(const char* bytes, const QByteArray& dobrada) {
 
 }  // namespace
 
-void ListaLinhas::gravarEm(const QString& caminho) {
+void ListaLinhas::gravarEm(const QString& caminho, LinhaDeGravacao* linha) {
   m_caminho = caminho;
+  m_linha = linha;
 }
 
 // Room for the expected lines from the start: growing the positions and the table one doubling at a
@@ -97,7 +98,7 @@ char* ListaLinhas::reservar(qsizetype bytes) {
 // start of the page they leave behind opens the next block.
 void ListaLinhas::passarBlocoAdiante() {
   if (m_caminho.isEmpty() || m_usados < kBloco) return;
-  if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho);
+  if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho, m_linha);
   const qsizetype paginas = m_usados & ~(kPagina - 1);
   const qsizetype resto = m_usados - paginas;
   MemoriaGrande proximo = m_arquivo->blocoLivre();
@@ -109,11 +110,20 @@ void ListaLinhas::passarBlocoAdiante() {
 }
 
 void ListaLinhas::salvar() {
+  terminar();
+  m_arquivo->concluir();
+}
+
+QString ListaLinhas::terminar() {
   if (m_caminho.isEmpty()) throw std::logic_error("lista de linhas sem arquivo de destino");
-  if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho);
+  if (!m_arquivo) m_arquivo = std::make_unique<ArquivoEmGravacao>(m_caminho, m_linha);
   m_arquivo->acrescentar(conteudo());
   m_usados = 0;
-  m_arquivo->concluir();
+  return m_arquivo->terminar();
+}
+
+void ListaLinhas::entregar() {
+  if (m_arquivo) m_arquivo->entregar();
 }
 
 void ListaLinhas::acrescentarBytes(const QString& linha) {

@@ -24,11 +24,16 @@ class ListaLinhas {
  public:
   static constexpr qsizetype kBloco = qsizetype(1) << 20;
 
-  void gravarEm(const QString& caminho);
+  // Large blocks are written on `linha`, the run's writer thread (without one, on the caller's).
+  void gravarEm(const QString& caminho, LinhaDeGravacao* linha = nullptr);
   // The number of lines the list will likely reach (a run passes its item count), to size it once.
   void preverLinhas(int linhas);
   // Writes the file whole or leaves the target as it was (EErroGravacao).
   void salvar();
+  // For a load replaced as a whole: the file finished on the disk under its temporary name, which is
+  // returned (still removed with the list unless `entregar` is called).
+  QString terminar();
+  void entregar();
 
   void adicionar(const QString& linha);
 
@@ -68,6 +73,7 @@ class ListaLinhas {
   void passarBlocoAdiante();  // when the block is full (the temporary file is made on first use)
 
   QString m_caminho;
+  LinhaDeGravacao* m_linha = nullptr;
   std::unique_ptr<ArquivoEmGravacao> m_arquivo;  // created with the first full block
   MemoriaGrande m_conteudo;                      // the bytes after those in the file
   qsizetype m_usados = 0;

@@ -99,6 +99,10 @@ QString NomeArquivo(TVektoCargaBalModelo modelo, TipoArquivo tipo) {
   return QString();
 }
 
+QStringList ArquivosAuxiliaresFilizola() {
+  return {QStringLiteral("NUTRI.TXT"), QStringLiteral("REC_ASS.TXT"), QStringLiteral("SETORTXT.TXT")};
+}
+
 std::optional<TVektoCargaBalModelo> ModeloPorNome(const QString& nome) {
   if (auto modelo = EnumeracaoPorNome<TVektoCargaBalModelo>(nome.toStdString())) return modelo;
   for (size_t i = 0; i < NomesEnumeracao<TVektoCargaBalModelo>::kNomes.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "cargabal/Enumeracoes.h"
@@ -30,6 +31,10 @@ QString TextoModelo(TVektoCargaBalModelo modelo);
 
 // The file name of a kind for a model, empty where the model has no file of that kind.
 QString NomeArquivo(TVektoCargaBalModelo modelo, TipoArquivo tipo);
+
+// The Filizola side files, "NUTRI.TXT", "REC_ASS.TXT" and "SETORTXT.TXT": the window's Filizola load
+// (and `cargabal exportar`'s) keeps the item file only (TVektoCargaBal::ArquivosDescartados).
+QStringList ArquivosAuxiliaresFilizola();
 
 // A model by its enumeration name ("modToledoMGV5") or its text ("Toledo MGV5").
 std::optional<TVektoCargaBalModelo> ModeloPorNome(const QString& nome);

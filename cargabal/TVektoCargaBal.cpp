@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "cargabal/TravaPasta.h"
+#include "cargabal/TrocaCarga.h"
 #include "cargabal/Windows1252.h"
 #include "cargabal/formats/Escritores.h"
 
@@ -68,28 +70,57 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
   if (m_Produtos->Count() == 0)
     throw EVektoCargaBal(QStringLiteral("Não foram informados os produtos para a geração!"));
 
+  const QString pasta = comDelimitador(ADiretorio);
+  const int32_t n = m_Produtos->Count();
+  const TravaPasta trava(pasta, EsperaPastaOcupada, [&] {
+    // Repeated while waiting, so that a window keeps repainting.
+    if (OnProgresso)
+      OnProgresso(QStringLiteral("Aguardando outra geração terminar de gravar em %1")
+                      .arg(QDir::toNativeSeparators(pasta)),
+                  0, n);
+  });
+  TrocaCarga::Recuperar(pasta);
+
   m_ArquivosGerados.clear();
   m_Notas.clear();
-  Geracao geracao(*m_Produtos, Modelo, EscritorDe(Modelo).versao, OnProgresso, false);
-  const QString pasta = comDelimitador(ADiretorio);
-  geracao.gravarNaPasta(pasta);
-  geracao.informar(QStringLiteral("Iniciando a geração dos arquivos"), 0, geracao.N);
-  executarEscritor(geracao);
-  m_Notas = std::move(geracao.notas());
-  salvar(geracao, pasta);
-  geracao.informar(QStringLiteral("Terminado"), geracao.N, geracao.N);
+  TrocaCarga troca(pasta);
+  QStringList gravados;
+  {
+    LinhaDeGravacao linha;  // the run's one writer thread: it outlives the lists that use it
+    Geracao geracao(*m_Produtos, Modelo, EscritorDe(Modelo).versao, OnProgresso, false);
+    try {
+      geracao.gravarNaPasta(pasta, linha);
+      geracao.informar(QStringLiteral("Iniciando a geração dos arquivos"), 0, geracao.N);
+      executarEscritor(geracao);
+      m_Notas = std::move(geracao.notas());
+      gravados = prepararTroca(geracao, pasta, troca);
+    } catch (const EErroGravacao& erro) {
+      throw EErroGravacao(ComCargaAnteriorInteira(erro.mensagem()));
+    }
+  }
+  troca.executar();
+  m_ArquivosGerados = gravados;
+  if (OnProgresso) OnProgresso(QStringLiteral("Terminado"), n, n);
 }
 
-void TVektoCargaBal::salvar(Geracao& geracao, const QString& pasta) {
+QStringList TVektoCargaBal::prepararTroca(Geracao& geracao, const QString& pasta, TrocaCarga& troca) {
+  QStringList gravados;
+  QStringList nomesDoModelo;
   for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
     const auto tipo = static_cast<TipoArquivo>(k);
-    ListaLinhas& lista = geracao.lista(tipo);
-    if (lista.vazia()) continue;
     const QString nome = NomeArquivo(Modelo, tipo);
     if (nome.isEmpty()) continue;  // a writer filled a kind its model has no file for
-    lista.salvar();
-    m_ArquivosGerados.append(pasta + nome);
+    nomesDoModelo << nome;
+    ListaLinhas& lista = geracao.lista(tipo);
+    if (lista.vazia() || ArquivosDescartados.contains(nome, Qt::CaseInsensitive)) continue;
+    troca.substituir(lista.terminar(), nome);
+    lista.entregar();
+    gravados.append(pasta + nome);
   }
+  // The model's files this run does not write would mix an older load with this one.
+  for (const QString& nome : nomesDoModelo + ArquivosDescartados)
+    if (!gravados.contains(pasta + nome)) troca.remover(nome);
+  return gravados;
 }
 
 TVektoCargaBal::Simulacao TVektoCargaBal::Simular(bool rastrearRegistros) {

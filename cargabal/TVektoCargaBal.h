@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "cargabal/TVektoCargaBalItens.h"
 
 namespace cargabal {
+
+class TrocaCarga;
 
 // The generator component: holds the items of one scale load and writes them in the layout of
 // the chosen scale model. It owns its item list; every run happens on the caller's thread.
@@ -31,12 +34,24 @@ class TVektoCargaBal {
 
   TVektoCargaBalProgresso OnProgresso;
 
-  // Full paths of the files written by the last run that passed its checks, in save order.
+  // Full paths of the files of the last run's load, in save order: filled only once the whole load is
+  // in place (empty after a run that failed).
   const QStringList& ArquivosGerados() const { return m_ArquivosGerados; }
 
-  // Checks the folder and the items, runs the model's writer and saves every non-empty list.
-  // Throws EVektoCargaBal for refused input and EErroGravacao when a file cannot be written;
-  // a file is always either whole or untouched.
+  // File names the run writes but does not keep: their lists are dropped and any file of that name
+  // leaves the folder together with the old load (the window's Filizola load keeps only CADTXT.TXT).
+  QStringList ArquivosDescartados;
+
+  // How long a run waits for another run writing into the same folder (another program, or a
+  // scheduled export) before it gives up with EPastaOcupada.
+  std::chrono::milliseconds EsperaPastaOcupada{std::chrono::seconds(60)};
+
+  // Checks the folder and the items, runs the model's writer and puts the load in the folder as a
+  // whole: every non-empty list becomes its file, and the files of the model that this run does not
+  // write leave the folder, so that the folder never mixes two loads. One run at a time per folder
+  // (TravaPasta); a replacement a killed run left is finished or undone first (TrocaCarga).
+  // Throws EVektoCargaBal for refused input, EPastaOcupada when the folder stays busy, and
+  // EErroGravacao when the load cannot be written, with a message saying which load the folder holds.
   void GerarArquivos(const QString& ADiretorio);
 
   // The lists the model's writer fills, without touching the disk: the command line's check and
@@ -69,7 +84,9 @@ class TVektoCargaBal {
 
  private:
   void executarEscritor(Geracao& geracao);
-  void salvar(Geracao& geracao, const QString& pasta);  // `pasta` ends in a separator
+  // Finishes every list to keep on the disk and hands it to the folder's replacement, with the files
+  // that leave the folder; the paths of the load's files. `pasta` ends in a separator.
+  QStringList prepararTroca(Geracao& geracao, const QString& pasta, TrocaCarga& troca);
 
   QStringList m_ArquivosGerados;
   std::unique_ptr<TVektoCargaBalItens> m_Produtos;

@@ -7,7 +7,7 @@ void EscreverAjuda(QTextStream& saida) {
       R"TXT(cargabal - arquivos de carga das balanças a partir de uma lista de itens em JSON
 
 Uso:
-  cargabal gerar --modelo MODELO --itens ARQUIVO.json --saida PASTA [--estrito]
+  cargabal gerar --modelo MODELO --itens ARQUIVO.json --saida PASTA [--estrito] [--esperar SEGUNDOS]
   cargabal verificar --modelo MODELO --itens ARQUIVO.json
   cargabal previa --modelo MODELO --itens ARQUIVO.json [--item N]
 )TXT");
@@ -19,6 +19,9 @@ Uso:
 Comandos:
   gerar      Grava os arquivos de carga do modelo na PASTA, que já deve existir, e mostra o
              caminho completo de cada arquivo gravado, um por linha, na ordem de gravação.
+             A carga nova substitui a anterior inteira: os arquivos do modelo que esta
+             carga não tem saem da pasta. Se algo falhar, a pasta fica com a carga anterior
+             inteira e nada é listado. Uma geração por pasta de cada vez: a segunda espera.
              Depois da lista, mostra na saída de erros cada campo que a balança vai receber
              diferente do que o item contém (texto cortado, dígitos perdidos...).
              --estrito: se algum campo seria cortado, não grava nada e termina com código 3.
@@ -48,7 +51,10 @@ Opções:
                      modToledoMGV5Ver1  "Toledo MGV5 Ver1"
                      modTriunfoRdc429   "Triunfo MGV5 Ver2 RDC429"
   --itens ARQUIVO  O documento JSON com os itens da carga, em UTF-8; "-" lê da entrada padrão.
-  --saida PASTA    A pasta onde os arquivos são gravados.
+  --saida PASTA    A pasta onde os arquivos são gravados (sem quebra de linha no nome).
+  --esperar SEGUNDOS
+                   Quanto esperar por outra geração que grava na mesma pasta (padrão 60; 0
+                   desiste na hora).
 
 Documento de itens:
   {"itens": [{"Codigo": 42, "Descricao": "ALCATRA", "ValorVenda": "39.90", "Tipo": "tpvPeso",
@@ -64,6 +70,7 @@ Códigos de saída:
   1  itens recusados ou erro do gerador; a mensagem vai para a saída de erros
   2  linha de comando incorreta
   3  algum campo seria cortado (verificar; gerar --estrito, que então não grava nada)
+  4  outra geração ocupou a pasta de saída durante toda a espera; nada foi gravado
 )TXT");
 }
 

@@ -12,7 +12,7 @@ namespace {
 // goes through untouched so that the generator gives its own message.
 QString pastaAbsoluta(const QString& pasta) {
   if (pasta.trimmed().isEmpty()) return pasta;
-  return QDir(pasta).absolutePath();
+  return PastaDeSaida(QDir(pasta).absolutePath());
 }
 
 void listar(const QStringList& arquivos, QTextStream& saida) {
@@ -25,10 +25,12 @@ void listar(const QStringList& arquivos, QTextStream& saida) {
 int ComandoGerar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
   return ExecutarComando(QStringLiteral("gerar"), erros, [&] {
     const Opcoes opcoes(argumentos,
-                        {QStringLiteral("modelo"), QStringLiteral("itens"), QStringLiteral("saida")},
+                        {QStringLiteral("modelo"), QStringLiteral("itens"), QStringLiteral("saida"),
+                         QStringLiteral("esperar")},
                         {QStringLiteral("estrito")});
     TVektoCargaBal carga;
     carga.Modelo = ModeloDaOpcao(opcoes.obrigatoria(QStringLiteral("modelo")));
+    carga.EsperaPastaOcupada = EsperaDaOpcao(opcoes);
     const QString arquivoItens = opcoes.obrigatoria(QStringLiteral("itens"));
     // Without --saida the generator refuses the run with its own message.
     const QString pasta = pastaAbsoluta(opcoes.valor(QStringLiteral("saida")));
@@ -46,13 +48,8 @@ int ComandoGerar(const QStringList& argumentos, QTextStream& saida, QTextStream&
       }
     }
 
-    try {
-      carga.GerarArquivos(pasta);
-    } catch (...) {
-      // Files saved before a failure stay on disk: say which.
-      listar(carga.ArquivosGerados(), saida);
-      throw;
-    }
+    // A run that fails lists nothing: the folder still holds the old load (its message says so).
+    carga.GerarArquivos(pasta);
     listar(carga.ArquivosGerados(), saida);
     EscreverAvisoNotas(carga.Notas(), erros);
     return static_cast<int>(kSaidaSucesso);

@@ -11,6 +11,7 @@ enum CodigoSaida {
   kSaidaRecusa = 1,  // the items were refused or the generator raised an error
   kSaidaUso = 2,     // the command line itself is wrong
   kSaidaCortes = 3,  // some field would reach the scale cut or changed (verificar, --estrito)
+  kSaidaPastaOcupada = 4,  // another run kept writing into the same folder for the whole wait
 };
 
 // The whole command line without the program name: picks the command and runs it.

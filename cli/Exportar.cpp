@@ -31,7 +31,7 @@ namespace {
 void EscreverAjudaExportar(QTextStream& saida) {
   saida << QStringLiteral(
       "Uso: cargabal exportar [--codigo N | --descricao PREFIXO] [--modelo MODELO] [--saida PASTA]\n"
-      "                       [--pasta-executavel PASTA]\n"
+      "                       [--pasta-executavel PASTA] [--esperar SEGUNDOS]\n"
       "\n"
       "Lê os produtos pesáveis do banco da loja (conexão \"LUMERIA\" de dbxconnections.ini, na pasta do\n"
       "executável) e grava a carga das balanças, como o botão \"Gerar\" da janela.\n"
@@ -43,8 +43,11 @@ void EscreverAjudaExportar(QTextStream& saida) {
       "  --saida PASTA         pasta da carga; sem ela, \"Arquivos Balança/<formato>/\" ao lado do "
       "executável\n"
       "  --pasta-executavel P  pasta onde procurar dbxconnections.ini e criar \"Arquivos Balança\"\n"
+      "  --esperar SEGUNDOS    quanto esperar por outra geração que grava na mesma pasta (padrão 60)\n"
       "\n"
-      "Imprime os arquivos gravados. Saída 0 em sucesso, 1 em erro, 2 em uso incorreto.\n");
+      "Imprime os arquivos gravados (só quando a carga inteira foi gravada). Saída 0 em sucesso, 1 em\n"
+      "erro (a pasta continua com a carga anterior inteira), 2 em uso incorreto, 4 quando outra geração\n"
+      "ocupou a pasta durante toda a espera.\n");
 }
 
 bool erroEhTerminal() {
@@ -107,13 +110,6 @@ TVektoCargaBalModelo modeloConfigurado(TDm_CorvanCargaBal& modulo) {
           .arg(formato));
 }
 
-QStringList existentes(const QStringList& arquivos) {
-  QStringList restantes;
-  for (const QString& arquivo : arquivos)
-    if (QFileInfo::exists(arquivo)) restantes << QDir::toNativeSeparators(arquivo);
-  return restantes;
-}
-
 }  // namespace
 
 int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
@@ -122,10 +118,11 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
     return kSaidaSucesso;
   }
   return ExecutarComando(QStringLiteral("exportar"), erros, [&] {
-    const Opcoes opcoes(argumentos,
-                        {QStringLiteral("codigo"), QStringLiteral("descricao"), QStringLiteral("modelo"),
-                         QStringLiteral("saida"), QStringLiteral("pasta-executavel")},
-                        {});
+    const Opcoes opcoes(
+        argumentos,
+        {QStringLiteral("codigo"), QStringLiteral("descricao"), QStringLiteral("modelo"),
+         QStringLiteral("saida"), QStringLiteral("pasta-executavel"), QStringLiteral("esperar")},
+        {});
     if (opcoes.tem(QStringLiteral("codigo")) && opcoes.tem(QStringLiteral("descricao")))
       throw EUso(QStringLiteral("use --codigo ou --descricao, não os dois"));
     std::optional<int32_t> codigo;
@@ -138,6 +135,7 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
     if (opcoes.tem(QStringLiteral("modelo"))) modelo = ModeloDaOpcao(opcoes.valor(QStringLiteral("modelo")));
     if (opcoes.tem(QStringLiteral("saida")) && opcoes.valor(QStringLiteral("saida")).trimmed().isEmpty())
       throw EUso(QStringLiteral("--saida precisa de uma pasta"));
+    const std::chrono::milliseconds espera = EsperaDaOpcao(opcoes);
     const QString pastaExecutavel =
         opcoes.tem(QStringLiteral("pasta-executavel"))
             ? QDir(opcoes.valor(QStringLiteral("pasta-executavel"))).absolutePath()
@@ -175,14 +173,18 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
 
     TVektoCargaBal carga;
     carga.Modelo = *modelo;
+    carga.EsperaPastaOcupada = espera;
+    // The window's Filizola load keeps the item file only; the side files leave the folder in the same
+    // replacement as the old load.
+    if (*modelo == modFilizola) carga.ArquivosDescartados = ArquivosAuxiliaresFilizola();
     carga.Produtos().Reservar(produtos->RecordCount());
     AdicionarItens(*produtos, carga.Produtos(), false);
     // The database is not needed any more: an embedded file is free for the window again.
     dm.MyDB().Close();
 
-    const QString pasta = opcoes.tem(QStringLiteral("saida"))
-                              ? QDir(opcoes.valor(QStringLiteral("saida"))).absolutePath() + u'/'
-                              : PastaCarga(pastaExecutavel, *modelo);
+    const QString pasta = PastaDeSaida(opcoes.tem(QStringLiteral("saida"))
+                                           ? QDir(opcoes.valor(QStringLiteral("saida"))).absolutePath() + u'/'
+                                           : PastaCarga(pastaExecutavel, *modelo));
     // A folder that cannot be made is refused by the generator with its own message.
     QDir().mkpath(pasta);
 
@@ -194,15 +196,13 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
     try {
       carga.GerarArquivos(pasta);
     } catch (...) {
+      // Nothing is listed: the folder holds the old load, as the message says.
       barra.terminar();
-      for (const QString& arquivo : existentes(carga.ArquivosGerados())) saida << arquivo << '\n';
-      saida.flush();
       throw;
     }
     barra.terminar();
-    if (*modelo == modFilizola) ApagarArquivosAuxiliaresFilizola(pasta);
 
-    for (const QString& arquivo : existentes(carga.ArquivosGerados())) saida << arquivo << '\n';
+    for (const QString& arquivo : carga.ArquivosGerados()) saida << QDir::toNativeSeparators(arquivo) << '\n';
     saida.flush();
     erros << QStringLiteral("%1 no formato %2 para %3")
                  .arg(Plural(carga.Produtos().Count(), QStringLiteral("produto exportado"),

@@ -49,6 +49,9 @@ int ExecutarComando(const QString& comando, QTextStream& erros, const std::funct
     erros << "cargabal " << comando << ": " << erro.mensagem() << '\n'
           << QStringLiteral("Use \"cargabal --help\" para ver os comandos e as opções.") << '\n';
     return 2;
+  } catch (const EPastaOcupada& erro) {
+    erros << erro.mensagem() << '\n';
+    return 4;
   } catch (const ErroCargaBal& erro) {
     erros << erro.mensagem() << '\n';
     return 1;
@@ -56,6 +59,24 @@ int ExecutarComando(const QString& comando, QTextStream& erros, const std::funct
     erros << QString::fromUtf8(erro.what()) << '\n';
     return 1;
   }
+}
+
+QString PastaDeSaida(const QString& pasta) {
+  if (pasta.contains(u'\n') || pasta.contains(u'\r'))
+    throw EUso(
+        QStringLiteral("a pasta de saída tem uma quebra de linha no nome; a lista de arquivos gravados "
+                       "mostra um caminho por linha. Use uma pasta sem quebra de linha no nome."));
+  return pasta;
+}
+
+std::chrono::milliseconds EsperaDaOpcao(const Opcoes& opcoes) {
+  if (!opcoes.tem(QStringLiteral("esperar"))) return std::chrono::seconds(60);
+  bool ok = false;
+  const int segundos = opcoes.valor(QStringLiteral("esperar")).trimmed().toInt(&ok);
+  if (!ok || segundos < 0 || segundos > 24 * 60 * 60)
+    throw EUso(QStringLiteral("--esperar precisa de um número de segundos entre 0 e 86400: \"%1\"")
+                   .arg(opcoes.valor(QStringLiteral("esperar"))));
+  return std::chrono::seconds(segundos);
 }
 
 TVektoCargaBalModelo ModeloDaOpcao(const QString& nome) {

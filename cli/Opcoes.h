@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -37,9 +38,16 @@ class Opcoes {
 };
 
 // Runs the body of a command and turns what it throws into what the user sees: a usage error
-// prints the reason and a pointer to the help (exit 2); any other error prints its message exactly as
-// it was raised (exit 1).
+// prints the reason and a pointer to the help (exit 2); a folder kept busy by another run prints its
+// message (exit 4); any other error prints its message exactly as it was raised (exit 1).
 int ExecutarComando(const QString& comando, QTextStream& erros, const std::function<int()>& corpo);
+
+// The output folder as a run takes it: refused (usage error) when its name holds a line break, which
+// would make the one-path-per-line list of written files ambiguous.
+QString PastaDeSaida(const QString& pasta);
+
+// --esperar SEGUNDOS: how long a run waits for another run writing into the same folder (default 60).
+std::chrono::milliseconds EsperaDaOpcao(const Opcoes& opcoes);
 
 // The model by its enumeration name ("modToledoMGV5") or its text ("Toledo MGV5").
 TVektoCargaBalModelo ModeloDaOpcao(const QString& nome);

@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #include "cargabal/TVektoCargaBal.h"
 #include "tests/cargabal/Apoio.h"
@@ -196,15 +202,35 @@ TEST_F(Geracao, CaractereForaDoWindows1252ViraInterrogacaoSemMudarALargura) {
   EXPECT_EQ(bytes.mid(7, 22), QByteArray("A????B                "));
 }
 
-TEST_F(Geracao, ListaVaziaNaoCriaNemApagaArquivo) {
-  QFile antigo(caminho(QStringLiteral("NUTRI.TXT")));
+// The load replaces the model's files as a whole: a file of the model that this run does not write
+// would give the scale an older load's records beside the new ones, so it leaves the folder with the
+// old load. Files of other names stay.
+TEST_F(Geracao, ListaVaziaNaoCriaArquivoERemoveOAntigoDoModelo) {
+  for (const char* nome : {"NUTRI.TXT", "LEIAME.TXT"}) {
+    QFile antigo(caminho(QString::fromLatin1(nome)));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo");
+  }
+  item(1, QStringLiteral("A"));
+  bal.GerarArquivos(pasta.path());
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("CADTXT.TXT"), QStringLiteral("LEIAME.TXT")}));
+  EXPECT_EQ(LerArquivo(caminho(QStringLiteral("LEIAME.TXT"))), QByteArray("antigo"));
+}
+
+// Files the caller discards are written by the run but never kept, and an older file of that name
+// leaves the folder in the same replacement (the window's Filizola load keeps only CADTXT.TXT).
+TEST_F(Geracao, ArquivosDescartadosSaemDaPastaComACargaAnterior) {
+  QFile antigo(caminho(QStringLiteral("SETORTXT.TXT")));
   ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
   antigo.write("antigo");
   antigo.close();
-  item(1, QStringLiteral("A"));
+  item(1, QStringLiteral("A")).Setor().Descricao = QStringLiteral("FRIOS");
+  bal.Produtos().Items(0).InformacaoExtra().Receita = QStringLiteral("Receita");
+  bal.ArquivosDescartados = ArquivosAuxiliaresFilizola();
   bal.GerarArquivos(pasta.path());
-  EXPECT_EQ(LerArquivo(caminho(QStringLiteral("NUTRI.TXT"))), QByteArray("antigo"));
-  EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("SETORTXT.TXT"))));
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("CADTXT.TXT")});
+  EXPECT_EQ(bal.ArquivosGerados(), QStringList{caminho(QStringLiteral("CADTXT.TXT"))});
 }
 
 TEST_F(Geracao, ErroNoManipuladorDeProgressoNaoGravaNada) {
@@ -218,26 +244,40 @@ TEST_F(Geracao, ErroNoManipuladorDeProgressoNaoGravaNada) {
   EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// A folder this user may not write into. The administrator writes anywhere, so as root the run
+// happens in a child process that has given up its privileges for those of the unprivileged user
+// "nobody" (65534), for whom the folder is as read-only as for anyone else.
 TEST_F(Geracao, PastaSemPermissaoFalhaSemArquivoTemporario) {
   item(1, QStringLiteral("A"));
-  QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  {
-    QFile sonda(caminho(QStringLiteral("sonda")));
-    if (sonda.open(QIODevice::WriteOnly)) {  // the administrator writes anywhere
-      sonda.remove();
-      QFile::setPermissions(pasta.path(),
-                            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-      GTEST_SKIP() << "este usuário grava mesmo em pasta somente leitura";
+  // Readable and enterable by everyone (nobody included), writable by none.
+  const QFileDevice::Permissions leitura = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                           QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                           QFileDevice::ReadOther | QFileDevice::ExeOther;
+  ASSERT_TRUE(QFile::setPermissions(pasta.path(), leitura));
+  const QString esperado =
+      QStringLiteral("Não foi possível gravar na pasta \"%1").arg(QDir::toNativeSeparators(pasta.path()));
+  auto gerarSemPrivilegios = [&] {
+#ifdef Q_OS_UNIX
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+      fprintf(stderr, "sem como deixar os privilégios de administrador\n");
+      std::exit(2);
     }
-  }
-  try {
-    bal.GerarArquivos(pasta.path());
-    ADD_FAILURE() << "gravou numa pasta somente leitura";
-  } catch (const EErroGravacao& e) {
-    EXPECT_TRUE(e.mensagem().contains(QStringLiteral("CADTXT.TXT")));
-  }
-  QFile::setPermissions(pasta.path(),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+#endif
+    try {
+      bal.GerarArquivos(pasta.path());
+      fprintf(stderr, "gravou numa pasta somente leitura\n");
+      std::exit(1);
+    } catch (const EErroGravacao& e) {
+      const bool certo = e.mensagem().startsWith(esperado) &&
+                         e.mensagem().contains(QStringLiteral("a pasta não permite gravação"));
+      fprintf(stderr, "%s\n", e.mensagem().toUtf8().constData());
+      std::exit(certo ? 0 : 1);
+    }
+  };
+  // Forked where it stands ("fast"), so that the child writes into this test's folder.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(gerarSemPrivilegios(), testing::ExitedWithCode(0), "");
+  QFile::setPermissions(pasta.path(), leitura | QFileDevice::WriteOwner);
   EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 

@@ -1,10 +1,12 @@
-// The writer thread of large load files: one block at a time, handed back once written, its failure
-// reported to the run.
+// The writer thread of large load files: one thread for every file of a run, one block at a time per
+// file, handed back once written, its failure reported to the run.
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <cstring>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "cargabal/GravadorAoFundo.h"
@@ -22,7 +24,8 @@ MemoriaGrande Bloco(char letra, size_t tamanho) {
 TEST(GravadorAoFundo, GravaNaOrdemEDevolveCadaBloco) {
   QByteArray arquivo;
   std::vector<qint64> posicoes;
-  GravadorAoFundo gravador([&](const char* dados, qsizetype tamanho, qint64 posicao) {
+  LinhaDeGravacao linha;
+  GravadorAoFundo gravador(linha, [&](const char* dados, qsizetype tamanho, qint64 posicao) {
     posicoes.push_back(posicao);
     arquivo.append(dados, tamanho);
     return QString();
@@ -47,7 +50,8 @@ TEST(GravadorAoFundo, GravaNaOrdemEDevolveCadaBloco) {
 
 TEST(GravadorAoFundo, FalhaChegaAQuemEspera) {
   int chamadas = 0;
-  GravadorAoFundo gravador([&](const char*, qsizetype, qint64) -> QString {
+  LinhaDeGravacao linha;
+  GravadorAoFundo gravador(linha, [&](const char*, qsizetype, qint64) -> QString {
     if (++chamadas == 2) return QStringLiteral("No space left on device");
     if (chamadas == 3) throw std::runtime_error("falha inesperada");
     return {};
@@ -69,14 +73,46 @@ TEST(GravadorAoFundo, FalhaChegaAQuemEspera) {
 // Destroyed with a block in flight (a run that stops on an error), it lets the block finish first.
 TEST(GravadorAoFundo, DestruidoComBlocoEmCursoEsperaPorEle) {
   bool gravado = false;
+  LinhaDeGravacao linha;
   {
-    GravadorAoFundo gravador([&](const char*, qsizetype, qint64) {
+    GravadorAoFundo gravador(linha, [&](const char*, qsizetype, qint64) {
       gravado = true;
       return QString();
     });
     gravador.iniciar(Bloco('z', 64), 64, 0);
   }
   EXPECT_TRUE(gravado);
+}
+
+// However many files a run has, their blocks are all written by one thread, each file's in order.
+TEST(GravadorAoFundo, TodosOsArquivosDeUmaExecucaoNumaSoLinha) {
+  constexpr int kArquivos = 13;
+  std::mutex trava;
+  std::set<std::thread::id> linhas;
+  std::vector<std::vector<qint64>> posicoes(kArquivos);
+  LinhaDeGravacao linha;
+  std::vector<std::unique_ptr<GravadorAoFundo>> arquivos;
+  for (int a = 0; a < kArquivos; ++a)
+    arquivos.push_back(
+        std::make_unique<GravadorAoFundo>(linha, [&, a](const char*, qsizetype, qint64 posicao) {
+          std::lock_guard<std::mutex> guarda(trava);
+          linhas.insert(std::this_thread::get_id());
+          posicoes[static_cast<size_t>(a)].push_back(posicao);
+          return QString();
+        }));
+  QString falha;
+  for (int bloco = 0; bloco < 20; ++bloco)
+    for (auto& arquivo : arquivos) {
+      arquivo->esperar(falha);
+      arquivo->iniciar(Bloco('b', 64), 64, bloco * 64);
+    }
+  arquivos.clear();  // each waits for its last block
+  EXPECT_EQ(linhas.size(), 1u);
+  EXPECT_EQ(linhas.count(std::this_thread::get_id()), 0u);
+  for (const auto& p : posicoes) {
+    ASSERT_EQ(p.size(), 20u);
+    for (size_t k = 0; k < p.size(); ++k) EXPECT_EQ(p[k], static_cast<qint64>(k * 64));
+  }
 }
 
 }  // namespace

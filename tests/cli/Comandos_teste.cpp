@@ -85,6 +85,15 @@ TEST_F(Comandos, ErrosDeUsoTerminamComCodigo2) {
       {{"previa", "--modelo", "modFilizola", "--itens", itens, "--item", "2"},
        "cargabal previa: --item 2: a carga tem 1 item"},
       {{"voar"}, "cargabal: comando desconhecido: \"voar\""},
+      // The list of files written is one path per line: a folder name with a line break would split one.
+      {{"gerar", "--modelo", "modFilizola", "--itens", itens, "--saida", "carga\nfalsa"},
+       "cargabal gerar: a pasta de saída tem uma quebra de linha no nome; a lista de arquivos gravados mostra "
+       "um caminho por linha. Use uma pasta sem quebra de linha no nome."},
+      {{"gerar", "--modelo", "modFilizola", "--itens", itens, "--saida", "carga\r"},
+       "cargabal gerar: a pasta de saída tem uma quebra de linha no nome; a lista de arquivos gravados mostra "
+       "um caminho por linha. Use uma pasta sem quebra de linha no nome."},
+      {{"gerar", "--modelo", "modFilizola", "--itens", itens, "--saida", "x", "--esperar", "-1"},
+       "cargabal gerar: --esperar precisa de um número de segundos entre 0 e 86400: \"-1\""},
   };
   for (const Caso& c : casos) {
     const Resultado r = Executar(c.argumentos);

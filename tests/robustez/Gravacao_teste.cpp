@@ -1,6 +1,6 @@
 // Saving a load on a disk that fails: a read-only folder, a full file system, a progress handler
-// that throws. Whatever happens, every file in the folder is whole (the old load or the new one),
-// no half file and no temporary file is left, and the message says what went wrong.
+// that throws. Whatever happens, the folder holds the whole old load or the whole new one, no half
+// file and no temporary file is left, and the message says what went wrong and which load is there.
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -46,12 +46,6 @@ QMap<QString, QByteArray> ComoMapa(const std::vector<ArquivoCarga>& arquivos, si
   return mapa;
 }
 
-QStringList Nomes(const QStringList& caminhos) {
-  QStringList nomes;
-  for (const QString& c : caminhos) nomes << QFileInfo(c).fileName();
-  return nomes;
-}
-
 // Runs the load of `variante` into the folder; the message of the error it ends with, or empty.
 QString GerarEm(TVektoCargaBal& bal, const QString& pasta, TVektoCargaBalModelo modelo, int variante) {
   bal.Modelo = modelo;
@@ -80,22 +74,22 @@ TEST_P(Gravacao, PastaSomenteLeituraRecusaSemTocarNaCargaAnterior) {
   }
 
   const QString mensagem = GerarEm(bal, pasta.caminho(), GetParam(), 2);
-  const QString primeiro =
-      QDir::toNativeSeparators(pasta.caminho() + u'/' + Referencia(GetParam(), 2)[0].nome);
-  EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(primeiro)))
+  const QString nativa = QDir::toNativeSeparators(pasta.caminho());
+  EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Não foi possível gravar na pasta \"%1\"").arg(nativa)))
       << mensagem.toStdString();
-  EXPECT_TRUE(mensagem.contains(QStringLiteral("a pasta permite gravação?"))) << mensagem.toStdString();
+  EXPECT_TRUE(mensagem.contains(QStringLiteral("a pasta não permite gravação"))) << mensagem.toStdString();
+  EXPECT_TRUE(mensagem.endsWith(QStringLiteral("Nada foi alterado na pasta."))) << mensagem.toStdString();
   EXPECT_TRUE(bal.ArquivosGerados().isEmpty());
   EXPECT_EQ(CompararPastas(ConteudoDaPasta(pasta.caminho()), antes), "");
 }
 
-TEST_P(Gravacao, DiscoCheioGuardaInteirosOsArquivosJaGravados) {
+TEST_P(Gravacao, DiscoCheioNaoDeixaNenhumArquivoDaCargaIncompleta) {
   if (!MontagensDisponiveis()) GTEST_SKIP() << MotivoSemMontagens().toStdString();
   const std::vector<ArquivoCarga> novos = Referencia(GetParam(), 2);
   ASSERT_FALSE(novos.empty());
-  // Room for every file but the last one: the run stops there.
+  // Room for every file but the last one (and the folder's lock): the run stops there.
   const size_t cabem = novos.size() - 1;
-  qint64 paginas = 0;
+  qint64 paginas = 1;
   for (size_t i = 0; i < cabem; ++i) paginas += Paginas(novos[i].bytes.size());
   PastaLimitada pasta(16 << 20);
   ASSERT_TRUE(pasta.valida()) << pasta.erro().toStdString();
@@ -103,18 +97,19 @@ TEST_P(Gravacao, DiscoCheioGuardaInteirosOsArquivosJaGravados) {
 
   TVektoCargaBal bal;
   const QString mensagem = GerarEm(bal, pasta.caminho(), GetParam(), 2);
-  const QString falhou = QDir::toNativeSeparators(pasta.caminho() + u'/' + novos[cabem].nome);
-  EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(falhou)))
+  EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Não foi possível gravar o arquivo \"%1")
+                                      .arg(QDir::toNativeSeparators(pasta.caminho()))))
       << mensagem.toStdString();
-  EXPECT_TRUE(mensagem.contains(QStringLiteral("o disco está cheio?"))) << mensagem.toStdString();
-  QStringList esperados;
-  for (size_t i = 0; i < cabem; ++i) esperados << novos[i].nome;
-  EXPECT_EQ(Nomes(bal.ArquivosGerados()).join(u' ').toStdString(), esperados.join(u' ').toStdString());
-  // The files saved before are whole; of the one that failed nothing is left, not even a temporary file.
-  EXPECT_EQ(CompararPastas(ConteudoDaPasta(pasta.caminho()), ComoMapa(novos, cabem)), "");
+  EXPECT_TRUE(mensagem.contains(QStringLiteral(": o disco está cheio."))) << mensagem.toStdString();
+  EXPECT_TRUE(
+      mensagem.endsWith(QStringLiteral("Nada foi alterado na pasta: a carga anterior continua inteira.")))
+      << mensagem.toStdString();
+  EXPECT_TRUE(bal.ArquivosGerados().isEmpty());
+  // Not one file of the load that did not fit, not even a temporary file.
+  EXPECT_EQ(CompararPastas(ConteudoDaPasta(pasta.caminho()), {}), "");
 }
 
-TEST_P(Gravacao, DiscoCheioSobreCargaAnteriorDeixaCadaArquivoVelhoOuNovoInteiro) {
+TEST_P(Gravacao, DiscoCheioSobreCargaAnteriorDeixaACargaAnteriorInteira) {
   if (!MontagensDisponiveis()) GTEST_SKIP() << MotivoSemMontagens().toStdString();
   const std::vector<ArquivoCarga> novos = Referencia(GetParam(), 2);
   PastaLimitada pasta(16 << 20);
@@ -122,26 +117,19 @@ TEST_P(Gravacao, DiscoCheioSobreCargaAnteriorDeixaCadaArquivoVelhoOuNovoInteiro)
   TVektoCargaBal bal;
   ASSERT_EQ(GerarEm(bal, pasta.caminho(), GetParam(), 1), QString());
   const QMap<QString, QByteArray> antigos = ConteudoDaPasta(pasta.caminho());
-  // Each new file is written beside the old one before replacing it: with room for the first
-  // file only, the larger ones cannot be written.
-  ASSERT_TRUE(pasta.deixarLivres(Paginas(novos[0].bytes.size()) * kPagina)) << pasta.erro().toStdString();
+  // The new files are all written beside the old ones before any replaces them: with room for the
+  // lock and the first file only, the load cannot be written.
+  ASSERT_TRUE(pasta.deixarLivres((1 + Paginas(novos[0].bytes.size())) * kPagina))
+      << pasta.erro().toStdString();
 
   const QString mensagem = GerarEm(bal, pasta.caminho(), GetParam(), 2);
-  const QStringList gravados = Nomes(bal.ArquivosGerados());
-  const QMap<QString, QByteArray> depois = ConteudoDaPasta(pasta.caminho());
-  EXPECT_EQ(QStringList(depois.keys()).join(u' ').toStdString(),
-            QStringList(antigos.keys()).join(u' ').toStdString());
-  for (const ArquivoCarga& novo : novos) {
-    const QByteArray& esperado = gravados.contains(novo.nome) ? novo.bytes : antigos.value(novo.nome);
-    EXPECT_TRUE(depois.value(novo.nome) == esperado)
-        << novo.nome.toStdString()
-        << (gravados.contains(novo.nome) ? " não é a carga nova inteira"
-                                         : " não é mais a carga anterior inteira");
+  EXPECT_EQ(CompararPastas(ConteudoDaPasta(pasta.caminho()), antigos), "");
+  EXPECT_TRUE(bal.ArquivosGerados().isEmpty());
+  if (novos.size() > 1) {
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("o disco está cheio"))) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.endsWith(QStringLiteral("a carga anterior continua inteira.")))
+        << mensagem.toStdString();
   }
-  if (gravados.size() < static_cast<qsizetype>(novos.size()))
-    EXPECT_TRUE(mensagem.contains(QStringLiteral("o disco está cheio?"))) << mensagem.toStdString();
-  else
-    EXPECT_EQ(mensagem, QString());
 }
 
 // A large load reaches the disk while the writer runs: the disk can fill up in the middle of the
@@ -171,7 +159,7 @@ TEST(GravacaoDuranteAGeracao, DiscoCheioNoMeioDosItensDeixaACargaAnteriorInteira
     EXPECT_TRUE(
         erro.mensagem().startsWith(QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(arquivo)))
         << erro.mensagem().toStdString();
-    EXPECT_TRUE(erro.mensagem().contains(QStringLiteral("o disco está cheio?")))
+    EXPECT_TRUE(erro.mensagem().contains(QStringLiteral(": o disco está cheio.")))
         << erro.mensagem().toStdString();
   }
   EXPECT_TRUE(bal.ArquivosGerados().isEmpty());

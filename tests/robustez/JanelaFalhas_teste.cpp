@@ -194,8 +194,8 @@ class JanelaFalhasTeste : public QObject {
   void gerarNumDiscoQueFalha_data() {
     QTest::addColumn<bool>("cheio");
     QTest::addColumn<QString>("motivo");
-    QTest::newRow("cheio") << true << QStringLiteral("o disco está cheio?");
-    QTest::newRow("somente leitura") << false << QStringLiteral("a pasta permite gravação?");
+    QTest::newRow("cheio") << true << QStringLiteral("o disco está cheio");
+    QTest::newRow("somente leitura") << false << QStringLiteral("a pasta não permite gravação");
   }
   void gerarNumDiscoQueFalha() {
     QFETCH(bool, cheio);
@@ -225,8 +225,8 @@ class JanelaFalhasTeste : public QObject {
     QVERIFY2(diferencas.empty(), diferencas.c_str());
     QCOMPARE(p.mensagens.caixas.size(), 1);
     const QString texto = p.mensagens.caixas[0].texto;
-    QVERIFY2(texto.startsWith(kErroGerar + QStringLiteral("Não foi possível gravar o arquivo")),
-             qPrintable(texto));
+    QVERIFY2(texto.startsWith(kErroGerar + QStringLiteral("Não foi possível gravar")), qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("Nada foi alterado na pasta")), qPrintable(texto));
     QVERIFY2(texto.contains(motivo), qPrintable(texto));
   }
 
