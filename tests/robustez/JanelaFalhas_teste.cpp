@@ -314,8 +314,11 @@ class JanelaFalhasTeste : public QObject {
         if (linha.startsWith("SigCgt:"))
           capturado = (linha.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
       if (!capturado || !comBanco) return capturado;
-      for (const QFileInfo& fd : QDir(proc + QStringLiteral("fd")).entryInfoList(QDir::System))
-        if (fd.symLinkTarget() == pasta.banco()) return true;
+      const QString banco = QFileInfo(pasta.banco()).canonicalFilePath();
+      const QFileInfoList fds = QDir(proc + QStringLiteral("fd"))
+                                    .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+      for (const QFileInfo& fd : fds)
+        if (QFileInfo(fd.symLinkTarget()).canonicalFilePath() == banco) return true;
       return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(pronto(), 30000);
