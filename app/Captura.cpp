@@ -1,6 +1,7 @@
 #include "app/Captura.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPixmap>
@@ -24,6 +25,29 @@ bool CapturarJanela(TF_CorvanCArgaBal& janela, const QString& arquivoPng, int ab
   janela.PageControl1->setCurrentIndex(aba);
   QCoreApplication::processEvents();
   const bool gravou = janela.grab().save(arquivoPng, "PNG");
+  janela.close();
+  return gravou;
+}
+
+bool CapturarGeracao(TF_CorvanCArgaBal& janela, const QString& arquivoPng) {
+  janela.show();
+  QCoreApplication::processEvents();
+  janela.cbxFiltro->setCurrentIndex(2);
+  emit janela.cbxFiltro->activated(2);
+  janela.CheckBox1->setChecked(true);
+  janela.CheckBox1Click();
+  janela.IntervaloPintura = 0;
+  bool tentou = false;
+  bool gravou = false;
+  const cargabal::TVektoCargaBalProgresso original = janela.VektoCargaBal1.OnProgresso;
+  janela.VektoCargaBal1.OnProgresso = [&](const QString& mensagem, int32_t atual, int32_t total) {
+    original(mensagem, atual, total);
+    if (tentou || total <= 0 || atual < total / 2 || atual >= total) return;
+    tentou = true;
+    gravou = janela.grab().save(arquivoPng, "PNG");
+  };
+  janela.btnGerarArquivoClick();
+  janela.VektoCargaBal1.OnProgresso = original;
   janela.close();
   return gravou;
 }

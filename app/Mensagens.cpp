@@ -23,14 +23,20 @@ void Escrever(const char* tipo, const QString& texto) {
 }  // namespace
 
 void MensagensCaixa::informar(const QString& texto) {
+  if (m_silenciosa) return Escrever("Informação", texto);
   QMessageBox::information(m_janela, TituloAplicacao(), ParaCaixa(texto));
 }
 
 void MensagensCaixa::erro(const QString& texto) {
+  if (m_silenciosa) return Escrever("Erro", texto);
   QMessageBox::critical(m_janela, TituloAplicacao(), ParaCaixa(texto));
 }
 
 bool MensagensCaixa::perguntar(const QString& texto) {
+  if (m_silenciosa) {
+    Escrever("Pergunta (respondida não)", texto);
+    return false;
+  }
   return QMessageBox::question(m_janela, TituloAplicacao(), ParaCaixa(texto)) == QMessageBox::Yes;
 }
 

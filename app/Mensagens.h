@@ -22,6 +22,9 @@ class MensagensCaixa : public Mensagens {
  public:
   explicit MensagensCaixa(QWidget* janela = nullptr) : m_janela(janela) {}
   void definirJanela(QWidget* janela) { m_janela = janela; }
+  // When the program is told to end: no more boxes (a shutdown must not wait for a click); the
+  // texts go to the standard error output and every question is answered no.
+  void silenciar() { m_silenciosa = true; }
 
   void informar(const QString& texto) override;
   void erro(const QString& texto) override;
@@ -29,6 +32,7 @@ class MensagensCaixa : public Mensagens {
 
  private:
   QWidget* m_janela;
+  bool m_silenciosa = false;
 };
 
 // For runs without a display (the window capture): every text goes to the standard error output.

@@ -5,12 +5,14 @@
 #include <exception>
 
 #include "app/Mensagens.h"
+#include "app/Traducao.h"
 #include "app/U_CorvanCargaBal.h"
 #include "data/TDm.h"
 #include "data/TDm_CorvanCargaBal.h"
 
 void IniciarAplicacao() {
   QCoreApplication::setApplicationName(TituloAplicacao());
+  InstalarTraducaoQt();
 }
 
 Programa::Programa(Mensagens& mensagens, const QString& caminhoExecutavel) {
@@ -24,6 +26,7 @@ Programa::Programa(Mensagens& mensagens, const QString& caminhoExecutavel) {
   } catch (const std::exception& e) {
     mensagens.erro(TextoDoErro(e));
   }
+  m_F_CorvanCArgaBal->MostrarProximaCarga();
 }
 
 Programa::~Programa() = default;

@@ -31,5 +31,6 @@ class Programa {
   std::unique_ptr<TF_CorvanCArgaBal> m_F_CorvanCArgaBal;
 };
 
-// Sets the application's title ("Corvan - Balança"), the first step of the start.
+// Sets the application's title ("Corvan - Balança") and puts Qt's own texts in Brazilian Portuguese,
+// the first step of the start.
 void IniciarAplicacao();

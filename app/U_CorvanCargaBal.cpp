@@ -4,22 +4,32 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
+#include <new>
 
 #include "app/ArquivoIni.h"
 #include "app/Figura.h"
 #include "app/Mensagens.h"
+#include "app/TextoOperador.h"
 #include "cargabal/EVektoCargaBal.h"
 #include "data/ErroBanco.h"
 
 QString TextoDoErro(const std::exception& erro) {
   if (const auto* e = dynamic_cast<const cargabal::ErroCargaBal*>(&erro)) return e->mensagem();
-  if (const auto* e = dynamic_cast<const ErroBanco*>(&erro)) return e->mensagem();
-  return QString::fromUtf8(erro.what());
+  if (const auto* e = dynamic_cast<const ErroBanco*>(&erro)) return TextoParaOperador(e->mensagem());
+  if (dynamic_cast<const std::bad_alloc*>(&erro))
+    return QStringLiteral(
+        "Não há memória suficiente para concluir a operação. Feche outros programas e "
+        "tente de novo.");
+  return QStringLiteral(
+             "Ocorreu uma falha inesperada no programa. Tente de novo; se ela se repetir, "
+             "informe o suporte.\r\nDetalhe: ") +
+         QString::fromUtf8(erro.what());
 }
 
 TF_CorvanCArgaBal::TF_CorvanCArgaBal(Mensagens& mensagens, const QString& caminhoExecutavel, QWidget* parent)
@@ -84,6 +94,10 @@ bool TF_CorvanCArgaBal::eventFilter(QObject* objeto, QEvent* evento) {
     // never taken from the control.
     if (alvo && isVisible() && (alvo == this || isAncestorOf(alvo))) FormKeyPress(tecla);
     if (objeto == edtFiltro) return edtFiltroKeyPress(tecla);
+    if (objeto == cxGrid1 && tecla->key() == Qt::Key_Space && tecla->modifiers() == Qt::NoModifier) {
+      AlternarMarcasSelecionadas();
+      return true;
+    }
   } else if (objeto == cxGrid1->viewport() && evento->type() == QEvent::Resize) {
     AjustarColunaProduto();
   } else if (objeto == TabSheet2 && evento->type() == QEvent::Resize) {
@@ -102,6 +116,20 @@ void TF_CorvanCArgaBal::showEvent(QShowEvent* evento) {
     quadro.moveCenter(tela->availableGeometry().center());
     move(quadro.topLeft());
   }
+}
+
+void TF_CorvanCArgaBal::EncerrarPeloSistema() {
+  m_interromper = m_gerando;
+  // A box waiting for a click would hold the shutdown: each one is answered with its escape button.
+  for (int i = 0; i < 16; ++i) {
+    QWidget* caixa = QApplication::activeModalWidget();
+    if (!caixa) break;
+    if (auto* dialogo = qobject_cast<QDialog*>(caixa))
+      dialogo->reject();
+    else
+      caixa->close();
+  }
+  close();
 }
 
 void TF_CorvanCArgaBal::closeEvent(QCloseEvent* evento) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -46,6 +47,10 @@ class TF_CorvanCArgaBal : public QWidget {
   QString ArquivoConfiguracao() const;
   // True from the start to the end of a "Gerar" command; the commands are disabled meanwhile.
   bool Gerando() const { return m_gerando; }
+  // The least time between two repaints of the progress display during a run (the first and the
+  // last event always show): the operator reads at a human rate, and a repaint per item would cost
+  // more than writing the item.
+  int IntervaloPintura = 50;  // milliseconds
   ModeloGradeProdutos* ModeloGrade() const { return m_modeloGrade; }
 
   // The load generator; its design model is Filizola, and each run keeps the model it used.
@@ -62,6 +67,7 @@ class TF_CorvanCArgaBal : public QWidget {
   QPushButton* BtnFiltro = nullptr;
   QCheckBox* CheckBox1 = nullptr;
   QTableView* cxGrid1 = nullptr;
+  QLabel* lblProximaCarga = nullptr;  // the format and folder of the next "Gerar"
   QLabel* lblStatus = nullptr;
   BarraProgresso* ProgressBar1 = nullptr;
   QPushButton* btnGerarArquivo = nullptr;
@@ -101,6 +107,14 @@ class TF_CorvanCArgaBal : public QWidget {
   void GravarConfiguracao();
   void LerConfiguracao();
 
+  // Shows under the grid the format that the next "Gerar" writes (the settings row's) and its
+  // folder, and whether the "Configurações" tab holds another format not yet saved.
+  void MostrarProximaCarga();
+
+  // The system asks the program to end (shutdown, log-off, SIGTERM): any open box is closed, a
+  // load being written is abandoned (its folder keeps the load it had), and the window closes.
+  void EncerrarPeloSistema();
+
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
@@ -108,6 +122,11 @@ class TF_CorvanCArgaBal : public QWidget {
 
  private:
   class ComandosSuspensos;
+  struct Progresso {
+    QString mensagem;
+    int32_t atual = 0;
+    int32_t total = 0;
+  };
 
   static QString TextoStatus() { return QStringLiteral("Status:"); }
 
@@ -123,6 +142,17 @@ class TF_CorvanCArgaBal : public QWidget {
   void MostrarCadeia(TClientDataSet* cds);
   bool GradeVazia() const;
   void AjustarColunaProduto();
+  void DefinirOrdemTabulacao();
+  // Space in the grid: the current row's mark, or the marks of every selected row, are flipped.
+  void AlternarMarcasSelecionadas();
+  // The settings row's load format; empty when the row is missing or cannot be read.
+  QString FormatoSalvo() const;
+  // Asks before a run when the settings tab shows another format than the saved one that the run
+  // will write; false when the operator declines.
+  bool ConfirmarFormatoSalvo(const QString& formato, const QString& pasta);
+  // The last progress event on the label and the bar.
+  void MostrarProgresso();
+  void AtualizarDica();
   void MarcarTodos(TClientDataSet& cds, bool marcar);
   // The marks of every visible row back to "F", in memory, as a refetch would leave them.
   void DesmarcarTodas(TClientDataSet& cds);
@@ -139,6 +169,9 @@ class TF_CorvanCArgaBal : public QWidget {
   DelegadoMarca* m_delegadoMarca = nullptr;
   bool m_gerando = false;
   bool m_fecharAoTerminar = false;
+  bool m_interromper = false;  // the system asked to end during a run
+  Progresso m_progresso;
+  QElapsedTimer m_relogioPintura;
   bool m_centralizada = false;
 };
 

@@ -113,5 +113,6 @@ void TF_CorvanCArgaBal::Button1Click() {
   cds.ApplyUpdates(0);
   GravarConfiguracao();
   LerConfiguracao();
+  MostrarProximaCarga();
   m_mensagens.informar(QStringLiteral("Configurações Salvas!"));
 }

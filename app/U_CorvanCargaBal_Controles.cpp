@@ -94,6 +94,36 @@ void TF_CorvanCArgaBal::criarControles() {
   criarAbaGerarCarga();
   criarAbaConfiguracoes();
   PageControl1->setCurrentIndex(0);
+  DefinirOrdemTabulacao();
+  AtualizarDica();
+}
+
+void TF_CorvanCArgaBal::DefinirOrdemTabulacao() {
+  // Reading order on each tab; hidden and disabled controls are skipped by Tab itself.
+  const QList<QWidget*> ordem = {cbxFiltro,       edtFiltro, BtnFiltro,   CheckBox1,      cxGrid1,
+                                 btnGerarArquivo, cbxModelo, cmbBalanca,  cmbPortaSerial, cmbBaudRate,
+                                 cmbDataBits,     cmbParity, cmbStopBits, cmbHandShaking, chbMonitorar,
+                                 edLog,           SbArqLog,  Button1};
+  for (qsizetype i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void TF_CorvanCArgaBal::AtualizarDica() {
+  // The description search matches the start of the name; % matches any run of characters.
+  switch (cbxFiltro->currentIndex()) {
+    case 0:
+      edtFiltro->setPlaceholderText(QStringLiteral("Digite o código do produto e tecle Enter"));
+      break;
+    case 1:
+      edtFiltro->setPlaceholderText(
+          QStringLiteral("Início do nome (ALCATRA); para procurar no meio do nome, comece com % (%BOVINA)"));
+      break;
+    case 2:
+      edtFiltro->setPlaceholderText(QString());
+      break;
+    default:
+      edtFiltro->setPlaceholderText(QStringLiteral("Escolha primeiro o tipo de pesquisa ao lado"));
+      break;
+  }
 }
 
 void TF_CorvanCArgaBal::criarAbaGerarCarga() {
@@ -143,6 +173,8 @@ void TF_CorvanCArgaBal::criarAbaGerarCarga() {
   cxGrid1->setSortingEnabled(false);
   cxGrid1->setWordWrap(false);
   cxGrid1->setCornerButtonEnabled(false);
+  // Tab leaves the grid for the next control; arrows move inside it and Space ticks.
+  cxGrid1->setTabKeyNavigation(false);
   cxGrid1->verticalHeader()->hide();
   cxGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   cxGrid1->verticalHeader()->setDefaultSectionSize(cxGrid1->fontMetrics().height() + 6);
@@ -157,11 +189,21 @@ void TF_CorvanCArgaBal::criarAbaGerarCarga() {
   cabecalho->resizeSection(ModeloGradeProdutos::ColPreco, 115);
   cabecalho->setSectionResizeMode(ModeloGradeProdutos::ColMarca, QHeaderView::Fixed);
 
+  // Under the grid: what the next "Gerar" writes and where; then the status, whose line is as wide as
+  // the grid so that a whole progress message ("Gerando produto 000042 ...") reads, and the bar
+  // below it.
+  lblProximaCarga = new QLabel(TabSheet1);
+  lblProximaCarga->setObjectName(QStringLiteral("lblProximaCarga"));
+  lblProximaCarga->setGeometry(14, 424, 653, 17);
+  lblProximaCarga->setTextFormat(Qt::PlainText);
+
   lblStatus = Rotulo(TabSheet1, "lblStatus", TextoStatus(), QPoint(14, 446));
+  lblStatus->setTextFormat(Qt::PlainText);
+  lblStatus->resize(653, 16);
 
   ProgressBar1 = new BarraProgresso(TabSheet1);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setGeometry(74, 443, 593, 22);
+  ProgressBar1->setGeometry(14, 464, 653, 10);
 
   btnGerarArquivo = new QPushButton(QStringLiteral("Gerar"), TabSheet1);
   btnGerarArquivo->setObjectName(QStringLiteral("btnGerarArquivo"));
@@ -197,6 +239,7 @@ void TF_CorvanCArgaBal::criarAbaConfiguracoes() {
   Button1->setFont(FonteTahoma(16));
   Button1->setAutoDefault(false);
   connect(Button1, &QPushButton::clicked, this, [this] { Executar([this] { Button1Click(); }); });
+  connect(cbxModelo, &QComboBox::currentIndexChanged, this, [this] { MostrarProximaCarga(); });
 }
 
 void TF_CorvanCArgaBal::criarGrupoBalanca() {

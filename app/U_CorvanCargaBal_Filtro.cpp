@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include "app/Mensagens.h"
 #include "app/ModeloGradeProdutos.h"
@@ -47,6 +49,7 @@ bool TF_CorvanCArgaBal::GradeVazia() const {
 
 void TF_CorvanCArgaBal::cbxFiltroChange() {
   if (m_gerando) return;
+  AtualizarDica();
   TDm_CorvanCargaBal& dm = Modulo();
   const int modo = cbxFiltro->currentIndex();
   if (modo == 0 || modo == 1) {
@@ -141,23 +144,25 @@ void TF_CorvanCArgaBal::CheckBox1Click() {
 }
 
 void TF_CorvanCArgaBal::DesmarcarTodas(TClientDataSet& cds) {
-  const QString marcado = QStringLiteral("T");
-  for (int linha = 0, quantas = cds.RecordCount(); linha < quantas; ++linha) {
-    if (cds.Valor(linha, kMarca).toString() == marcado) cds.DefinirValor(linha, kMarca, QStringLiteral("F"));
-  }
+  cds.DefinirEmTodas(kMarca, QStringLiteral("F"), QStringLiteral("F"));
 }
 
 void TF_CorvanCArgaBal::MarcarTodos(TClientDataSet& cds, bool marcar) {
-  // Reopened first: the rows the filter lets through are all marked, or all cleared.
-  Modulo().Reabrir(cds);
-  const int quantos = cds.RecordCount();
-  const QString valor = marcar ? QStringLiteral("T") : QStringLiteral("F");
-  cds.First();
-  for (int i = 0; i < quantos; ++i) {
-    cds.Edit();
-    cds.SetFieldAsString(kMarca, valor);
-    cds.Post();
-    cds.Next();
-  }
-  cds.First();
+  // Every row the filter lets through is marked, or cleared, and ticks given one by one elsewhere
+  // are cleared, as a refetch would leave them; the rows on screen are not fetched again, so the
+  // operator marks exactly the list he sees. A chain closed by a mode change is fetched first.
+  if (!cds.Active()) Modulo().Reabrir(cds);
+  cds.DefinirEmTodas(kMarca, marcar ? QStringLiteral("T") : QStringLiteral("F"), QStringLiteral("F"));
+}
+
+void TF_CorvanCArgaBal::AlternarMarcasSelecionadas() {
+  const QModelIndex atual = cxGrid1->currentIndex();
+  if (!atual.isValid() || m_gerando) return;
+  const QModelIndex marcaAtual = m_modeloGrade->index(atual.row(), ModeloGradeProdutos::ColMarca);
+  const bool marcar = marcaAtual.data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked;
+  // The selected rows go together when the current row is one of them; otherwise the current row.
+  QModelIndexList linhas = cxGrid1->selectionModel()->selectedRows(ModeloGradeProdutos::ColMarca);
+  if (!cxGrid1->selectionModel()->isRowSelected(atual.row(), QModelIndex())) linhas = {marcaAtual};
+  for (const QModelIndex& linha : linhas)
+    m_modeloGrade->setData(linha, marcar ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }

@@ -3,13 +3,15 @@
 //   CorvanCargaBal                        opens the window
 //   CorvanCargaBal --captura JANELA.png   renders the window into a picture and exits (works without
 //                                         a display with QT_QPA_PLATFORM=offscreen); with
-//                                         --aba configuracoes, the settings tab
+//                                         --aba configuracoes, the settings tab; with --gerando,
+//                                         the middle of a real "Gerar" of every product
 
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
 
 #include "app/Captura.h"
+#include "app/Encerramento.h"
 #include "app/Mensagens.h"
 #include "app/Programa.h"
 #include "app/U_CorvanCargaBal.h"
@@ -21,7 +23,7 @@ int main(int argc, char* argv[]) {
   const qsizetype captura = argumentos.indexOf(QStringLiteral("--captura"));
   if (captura >= 0) {
     if (captura + 1 >= argumentos.size()) {
-      std::fprintf(stderr, "Uso: CorvanCargaBal --captura ARQUIVO.png [--aba configuracoes]\n");
+      std::fprintf(stderr, "Uso: CorvanCargaBal --captura ARQUIVO.png [--aba configuracoes | --gerando]\n");
       return 2;
     }
     MensagensConsole mensagens;
@@ -29,16 +31,29 @@ int main(int argc, char* argv[]) {
     const qsizetype opcaoAba = argumentos.indexOf(QStringLiteral("--aba"));
     const int aba =
         opcaoAba >= 0 && argumentos.value(opcaoAba + 1) == QStringLiteral("configuracoes") ? 1 : 0;
-    if (!CapturarJanela(programa.F_CorvanCArgaBal(), argumentos[captura + 1], aba)) {
+    const bool gerando = argumentos.contains(QStringLiteral("--gerando"));
+    if (gerando ? !CapturarGeracao(programa.F_CorvanCArgaBal(), argumentos[captura + 1])
+                : !CapturarJanela(programa.F_CorvanCArgaBal(), argumentos[captura + 1], aba)) {
       std::fprintf(stderr, "Não foi possível gravar %s\n", qPrintable(argumentos[captura + 1]));
       return 1;
     }
     return 0;
   }
 
+  // Told to end (shutdown, log-off, SIGTERM): no more boxes, the window closes, and the program
+  // leaves through its normal end, which closes the database connection.
   MensagensCaixa mensagens;
+  Encerramento encerramento;
+  TF_CorvanCArgaBal* janela = nullptr;
+  QObject::connect(&encerramento, &Encerramento::pedido, &app, [&] {
+    mensagens.silenciar();
+    if (janela) janela->EncerrarPeloSistema();
+    QCoreApplication::exit(0);
+  });
   Programa programa(mensagens, QCoreApplication::applicationFilePath());
-  mensagens.definirJanela(&programa.F_CorvanCArgaBal());
-  programa.F_CorvanCArgaBal().show();
+  if (encerramento.Pedido()) return 0;  // asked while the start-up's error box was open
+  janela = &programa.F_CorvanCArgaBal();
+  mensagens.definirJanela(janela);
+  janela->show();
   return app.exec();
 }

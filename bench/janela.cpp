@@ -1,11 +1,17 @@
-// Speed of the window on a shop of 10,000 weighed products, driven as the operator drives it:
-//   choosing "  Todos" (close the chains, fetch all products, bind and paint the grid): under 300 ms;
-//   a description search ("FILTRAR" in the description mode: clear the marks, filter, paint): under
-//   50 ms; the first search after the mode change also fetches the products (reported, no target).
-
-#include <benchmark/benchmark.h>
+// Speed of the window on a large shop (100,000 weighed products), driven as the operator drives it,
+// each figure beside its target:
+//   start-up to a usable window (modules created, chains fetched, window shown and painted): 1.5 s;
+//   choosing "  Todos" (close the chains, fetch all products, bind and paint the grid): 0.5 s;
+//   "Marcar tudo" in "  Todos" (every row ticked or cleared, grid painted): 0.3 s;
+//   "Gerar" of every product as Toledo MGV5, with the grid on screen: 1.3x the time of
+//   `cargabal exportar` of the same products (a fresh process reading the same database);
+//   a description search over the products fetched (reported).
+// The machine is shared, so each figure is the fastest of a few runs.
+//
+//   bench_janela [PRODUTOS]     (default 100000)
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,8 +23,11 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/Mensagens.h"
 #include "app/ModeloGradeProdutos.h"
@@ -28,7 +37,8 @@
 
 namespace {
 
-constexpr int kProdutos = 10000;
+int g_produtos = 100000;
+constexpr int kRodadas = 3;
 
 QString Literal(QString texto) {
   return texto.replace(QLatin1Char('\''), QStringLiteral("''"));
@@ -39,8 +49,15 @@ QString Esquema() {
   return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../db/esquema.sql"));
 }
 
-// 10,000 weighed products over eight counters and five name prefixes (2,000 each), and one product
-// that is not weighed.
+bool EscreverConexoes(const QString& pasta, const QString& banco) {
+  QFile conexoes(QDir(pasta).filePath(QStringLiteral("dbxconnections.ini")));
+  if (!conexoes.open(QIODevice::WriteOnly)) return false;
+  conexoes.write(QStringLiteral("[LUMERIA]\nDatabase=%1\nUser_Name=SYSDBA\n").arg(banco).toUtf8());
+  return true;
+}
+
+// The weighed products over eight counters and five name prefixes, one product that is not
+// weighed, and the settings row "Toledo MGV5".
 bool CriarBanco(const QString& pasta) {
   const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
   if (isql.isEmpty()) return false;
@@ -57,6 +74,7 @@ INSERT INTO emp_produto_localizacao VALUES (5, 'Peixaria');
 INSERT INTO emp_produto_localizacao VALUES (6, 'Rotisseria');
 INSERT INTO emp_produto_localizacao VALUES (7, 'Doces e Confeitaria');
 INSERT INTO emp_produto_localizacao VALUES (8, 'Mercearia');
+INSERT INTO EMP_BALANCA_CONFIG (BALCONFIG_ID, BALCONFIG_CARGA_MODELO) VALUES (1, 'Toledo MGV5');
 SET TERM ^;
 EXECUTE BLOCK AS
   DECLARE i INTEGER = 1;
@@ -74,7 +92,7 @@ SET TERM ;^
 COMMIT;
 )")
                              .arg(Literal(banco), Literal(Esquema()))
-                             .arg(kProdutos);
+                             .arg(g_produtos);
   QProcess processo;
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
   ambiente.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
@@ -83,15 +101,11 @@ COMMIT;
                  {QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("-ch"), QStringLiteral("UTF8")});
   processo.write(script.toUtf8());
   processo.closeWriteChannel();
-  if (!processo.waitForFinished(600000) || processo.exitCode() != 0) return false;
-  QFile conexoes(QDir(pasta).filePath(QStringLiteral("dbxconnections.ini")));
-  if (!conexoes.open(QIODevice::WriteOnly)) return false;
-  conexoes.write(QStringLiteral("[LUMERIA]\nDatabase=%1\nUser_Name=SYSDBA\n").arg(banco).toUtf8());
-  return true;
+  if (!processo.waitForFinished(1200000) || processo.exitCode() != 0) return false;
+  return EscreverConexoes(pasta, banco);
 }
 
-// The program of the benchmarks, started once, its window on the (offscreen) screen.
-QString g_pasta;
+// The program of the benchmarks, its window on the (offscreen) screen.
 MensagensConsole g_mensagens;
 std::unique_ptr<Programa> g_programa;
 
@@ -99,15 +113,10 @@ TF_CorvanCArgaBal& Janela() {
   return g_programa->F_CorvanCArgaBal();
 }
 
-// Lets the grid lay out and paint the rows it shows, as the operator would see them.
+// Lets the window lay out and paint what it shows, as the operator would see it.
 void Pintar() {
   QCoreApplication::processEvents();
-  Janela().cxGrid1->viewport()->repaint();
-}
-
-void Marcar(int linha) {
-  ModeloGradeProdutos* grade = Janela().ModeloGrade();
-  grade->setData(grade->index(linha, ModeloGradeProdutos::ColMarca), Qt::Checked, Qt::CheckStateRole);
+  Janela().repaint();
 }
 
 void EscolherModo(int modo) {
@@ -115,81 +124,123 @@ void EscolherModo(int modo) {
   Janela().cbxFiltroChange();
 }
 
-void BM_EscolherTodos(benchmark::State& state) {
-  int linhas = 0;
-  for (auto _ : state) {
-    EscolherModo(2);
-    Pintar();
-    state.PauseTiming();
-    linhas = Janela().ModeloGrade()->rowCount();
-    if (linhas != kProdutos) state.SkipWithError("a grade não tem todos os produtos");
-    EscolherModo(0);  // closes the chains again, for the next choice
-    Pintar();
-    state.ResumeTiming();
-  }
-  state.counters["linhas"] = linhas;
+void MarcarTudo(bool marcar) {
+  Janela().CheckBox1->setChecked(marcar);
+  Janela().CheckBox1Click();
 }
-BENCHMARK(BM_EscolherTodos)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-// Searches one after another, as the operator narrows the list: the rows fetched when the mode was
-// chosen are filtered again in memory; two ticks of the former result are cleared each time.
-void BM_PesquisarDescricao(benchmark::State& state) {
-  EscolherModo(1);
-  const QString textos[] = {QStringLiteral("QUEIJO"), QStringLiteral("PÃO 00")};
-  int i = 0;
-  int linhas = 0;
-  for (auto _ : state) {
-    Janela().edtFiltro->setText(textos[i++ % 2]);
-    Janela().BtnFiltroClick();
-    Pintar();
-    state.PauseTiming();
-    linhas = Janela().ModeloGrade()->rowCount();
-    if (linhas == 0) state.SkipWithError("a pesquisa não encontrou produtos");
-    Marcar(0);
-    Marcar(linhas - 1);
-    state.ResumeTiming();
+// The fastest of the runs of `medir` (seconds), with `preparar` untimed before each.
+double Melhor(const std::function<void()>& preparar, const std::function<void()>& medir) {
+  double melhor = 1e9;
+  for (int i = 0; i < kRodadas; ++i) {
+    if (preparar) preparar();
+    QElapsedTimer relogio;
+    relogio.start();
+    medir();
+    melhor = std::min(melhor, relogio.nsecsElapsed() / 1e9);
   }
-  state.counters["linhas"] = linhas;
+  return melhor;
 }
-BENCHMARK(BM_PesquisarDescricao)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-// The first search after choosing "  Descrição", whose chain the mode change closed: it fetches the
-// products again (the same work as choosing "  Todos").
-void BM_PrimeiraPesquisaDescricao(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    EscolherModo(1);
-    Pintar();
-    state.ResumeTiming();
-    Janela().edtFiltro->setText(QStringLiteral("QUEIJO"));
-    Janela().BtnFiltroClick();
-    Pintar();
-  }
-  state.counters["linhas"] = Janela().ModeloGrade()->rowCount();
+void Relatar(const char* oque, double segundos, const QString& alvo) {
+  std::printf("%-46s %8.3f s   alvo %s\n", oque, segundos, qPrintable(alvo));
+  std::fflush(stdout);
 }
-BENCHMARK(BM_PrimeiraPesquisaDescricao)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// `cargabal exportar` of the same products in a fresh process, on a copy of the database (the
+// embedded engine gives a database file to one process at a time).
+double Exportar(const QString& pastaCopia) {
+  const QString saida = QDir(pastaCopia).filePath(QStringLiteral("saida"));
+  return Melhor([&] { QDir(saida).removeRecursively(); },
+                [&] {
+                  QProcess processo;
+                  processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                  processo.start(QStringLiteral(CARGABAL_PROGRAMA),
+                                 {QStringLiteral("exportar"), QStringLiteral("--pasta-executavel"),
+                                  pastaCopia, QStringLiteral("--saida"), saida});
+                  if (!processo.waitForFinished(600000) || processo.exitCode() != 0)
+                    std::fprintf(stderr, "cargabal exportar falhou\n");
+                });
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplicacao(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  if (argc > 1) g_produtos = std::max(1, QByteArray(argv[1]).toInt());
   QTemporaryDir pasta;
+  QTemporaryDir copia;
   QElapsedTimer relogio;
   relogio.start();
-  if (!pasta.isValid() || !CriarBanco(pasta.path())) {
-    std::fprintf(stderr, "Não foi possível criar o banco de %d produtos (isql-fb instalado?).\n", kProdutos);
+  if (!pasta.isValid() || !copia.isValid() || !CriarBanco(pasta.path())) {
+    std::fprintf(stderr, "Não foi possível criar o banco de %d produtos (isql-fb instalado?).\n", g_produtos);
     return 1;
   }
-  std::fprintf(stderr, "Banco de %d produtos pesáveis criado em %lld ms.\n", kProdutos,
+  const QString bancoCopia = QDir(copia.path()).filePath(QStringLiteral("CORVAN.FDB"));
+  if (!QFile::copy(QDir(pasta.path()).filePath(QStringLiteral("CORVAN.FDB")), bancoCopia) ||
+      !EscreverConexoes(copia.path(), bancoCopia))
+    return 1;
+  std::fprintf(stderr, "Banco de %d produtos pesáveis criado em %lld ms.\n", g_produtos,
                static_cast<long long>(relogio.elapsed()));
-  g_programa =
-      std::make_unique<Programa>(g_mensagens, QDir(pasta.path()).filePath(QStringLiteral("CorvanCargaBal")));
-  Janela().show();
-  QCoreApplication::processEvents();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  std::printf("Janela com %d produtos pesáveis (o melhor de %d rodadas)\n", g_produtos, kRodadas);
+  const QString executavel = QDir(pasta.path()).filePath(QStringLiteral("CorvanCargaBal"));
+
+  // Start-up: the program's objects in their order, the window shown and painted.
+  const double partida = Melhor([] { g_programa.reset(); },
+                                [&] {
+                                  g_programa = std::make_unique<Programa>(g_mensagens, executavel);
+                                  Janela().show();
+                                  Pintar();
+                                });
+  Relatar("Partida até a janela utilizável", partida, QStringLiteral("1,5 s"));
+
+  const double todos = Melhor(
+      [] {
+        EscolherModo(0);
+        Pintar();
+      },
+      [] {
+        EscolherModo(2);
+        Pintar();
+      });
+  Relatar("\"  Todos\"", todos, QStringLiteral("0,5 s"));
+  if (Janela().ModeloGrade()->rowCount() != g_produtos)
+    std::fprintf(stderr, "a grade não tem todos os produtos\n");
+
+  bool marcar = false;
+  const double marcarTudo = Melhor([&] { marcar = !marcar; },
+                                   [&] {
+                                     MarcarTudo(marcar);
+                                     Pintar();
+                                   });
+  Relatar("\"Marcar tudo\"", marcarTudo, QStringLiteral("0,3 s"));
+
+  const double exportar = Exportar(copia.path());
+  const double gerar = Melhor(
+      [] {
+        EscolherModo(2);
+        MarcarTudo(true);
+        Pintar();
+      },
+      [] { Janela().btnGerarArquivoClick(); });
+  Relatar("\"Gerar\" de todos (Toledo MGV5)", gerar,
+          QStringLiteral("1,3x exportar = %1 s (%2x)")
+              .arg(1.3 * exportar, 0, 'f', 3)
+              .arg(gerar / exportar, 0, 'f', 2));
+  Relatar("cargabal exportar dos mesmos produtos", exportar, QStringLiteral("(referência)"));
+
+  EscolherModo(1);
+  Janela().edtFiltro->setText(QStringLiteral("QUEIJO"));
+  Janela().BtnFiltroClick();  // the first search fetches the products again
+  int i = 0;
+  const double pesquisa = Melhor(nullptr, [&] {
+    Janela().edtFiltro->setText(i++ % 2 ? QStringLiteral("QUEIJO") : QStringLiteral("PÃO 00"));
+    Janela().BtnFiltroClick();
+    Pintar();
+  });
+  Relatar("Pesquisa por descrição (produtos já lidos)", pesquisa, QStringLiteral("(referência)"));
+
   g_programa.reset();
   return 0;
 }

@@ -466,3 +466,30 @@ void TClientDataSet::DefinirValor(int linha, const QString& campo, const QVarian
     throw;
   }
 }
+
+void TClientDataSet::DefinirEmTodas(const QString& campo, const QVariant& visiveis, const QVariant& ocultas) {
+  exigirAberto();
+  postarSePendente();
+  const size_t indice = static_cast<size_t>(campoObrigatorio(campo));
+  const TFieldDef& def = FieldDefs[indice];
+  const QVariant valorVisiveis = converter(def, visiveis);
+  const QVariant valorOcultas = converter(def, ocultas);
+  if (def.Required && (nulo(valorVisiveis) || nulo(valorOcultas)))
+    throw ErroBanco(QStringLiteral("O campo %1 precisa de um valor.").arg(def.Name));
+  std::vector<char> visivel(m_linhas.size(), 0);
+  for (const int i : m_visiveis) visivel[static_cast<size_t>(i)] = 1;
+  for (size_t i = 0; i < m_linhas.size(); ++i) {
+    Linha& linha = m_linhas[i];
+    const QVariant& novo = visivel[i] ? valorVisiveis : valorOcultas;
+    if (linha.valores[indice] == novo) continue;
+    if (linha.situacao == Situacao::Inalterada) {
+      linha.originais = linha.valores;
+      linha.situacao = Situacao::Modificada;
+    }
+    linha.valores[indice] = novo;
+  }
+  if (m_Filtered && m_campoFiltro == static_cast<int>(indice)) refiltrar();
+  m_atual = 0;
+  m_eof = m_visiveis.empty();
+  emit dadosRecarregados();
+}

@@ -84,6 +84,10 @@ class TClientDataSet : public QObject {
   QVariant Valor(int linha, const QString& campo) const;
   // Moves to the row, edits the field and posts at once (the grid's mark column).
   void DefinirValor(int linha, const QString& campo, const QVariant& valor);
+  // Writes the field of every row at once, as an edit and post of each would: `visiveis` into the
+  // rows the filter lets through, `ocultas` into the others ("Marcar tudo" on 100,000 rows in a
+  // blink). Ends on the first row.
+  void DefinirEmTodas(const QString& campo, const QVariant& visiveis, const QVariant& ocultas);
   int IndiceCampo(const QString& campo) const;  // -1 when the dataset has no such field
 
  signals:

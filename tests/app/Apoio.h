@@ -17,7 +17,8 @@
 #include "app/U_CorvanCargaBal.h"
 #include "data/TDm_CorvanCargaBal.h"
 
-// The message service of the tests: keeps every box's kind and text, answers questions with no.
+// The message service of the tests: keeps every box's kind and text, answers questions with
+// `resposta` (no, unless a test says otherwise).
 class MensagensGravadas : public Mensagens {
  public:
   struct Caixa {
@@ -30,7 +31,7 @@ class MensagensGravadas : public Mensagens {
   void erro(const QString& texto) override { guardar(QStringLiteral("erro"), texto); }
   bool perguntar(const QString& texto) override {
     guardar(QStringLiteral("perguntar"), texto);
-    return false;
+    return resposta;
   }
 
   QStringList textos() const {
@@ -48,6 +49,7 @@ class MensagensGravadas : public Mensagens {
 
   QList<Caixa> caixas;
   QWidget* janela = nullptr;
+  bool resposta = false;
   // Runs while a box is "open", as the operator's reaction to it.
   std::function<void()> aoMostrar;
 

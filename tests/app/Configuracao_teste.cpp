@@ -353,9 +353,12 @@ class ConfiguracaoTeste : public QObject {
     p.janela().cbxModelo->setCurrentIndex(0);
     p.escolherModo(2);
     p.clicarMarca(0);
+    p.mensagens.resposta = true;  // asked first: go on with the saved format
     QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
-    QCOMPARE(p.mensagens.textos().size(), 1);
-    QVERIFY(p.mensagens.textos()[0].endsWith(QDir::toNativeSeparators("/Arquivos Balança/Filizola/")));
+    QCOMPARE(p.mensagens.textosDe("perguntar").size(), 1);
+    QCOMPARE(p.mensagens.textosDe("informar").size(), 1);
+    QVERIFY(p.mensagens.textosDe("informar")[0].endsWith(
+        QDir::toNativeSeparators("/Arquivos Balança/Filizola/")));
   }
 
  private:

@@ -52,7 +52,7 @@ class GeracaoTeste : public QObject {
     ProgramaTeste p(pasta);
     p.escolherModo(2);
     p.clicarMarca(0);  // ALCATRA BOVINA, row 1
-    p.clicarMarca(2);  // PICANHA BOVINA, row 3
+    p.clicarMarca(2);  // PÃO D'ÁGUA, row 3
     QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
 
     const QString destino = Pasta(pasta, "ToledoMGV5");
@@ -61,7 +61,7 @@ class GeracaoTeste : public QObject {
     QCOMPARE(p.janela().VektoCargaBal1.Modelo, cargabal::modToledoMGV5);
     QVERIFY(Arquivos(destino).contains("ITENSMGV.TXT"));
     // Department, sale kind, then the six-digit code.
-    QCOMPARE(Codigos(Conteudo(destino + "ITENSMGV.TXT"), 3), (QStringList{"001001", "001002"}));
+    QCOMPARE(Codigos(Conteudo(destino + "ITENSMGV.TXT"), 3), (QStringList{"001001", "001003"}));
     // The recipe texts number the rows' positions, unmarked rows counted.
     const QByteArray receitas = Conteudo(destino + "TXINFO.TXT");
     QVERIFY(receitas.contains("Receita do item 1"));
@@ -94,7 +94,7 @@ class GeracaoTeste : public QObject {
     const QString toledo = Pasta(pasta, "ToledoMGV5");
     QCOMPARE(p.mensagens.textos(),
              (QStringList{"Configurações Salvas!", "Arquivo gerado em" + QDir::toNativeSeparators(toledo)}));
-    QCOMPARE(Codigos(Conteudo(toledo + "ITENSMGV.TXT"), 3), (QStringList{"001001", "001003"}));
+    QCOMPARE(Codigos(Conteudo(toledo + "ITENSMGV.TXT"), 3), (QStringList{"001001", "001002"}));
 
     p.mensagens.limpar();
     j.PageControl1->setCurrentIndex(1);
@@ -121,18 +121,19 @@ class GeracaoTeste : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
     }
     ProgramaTeste p(pasta);
+    p.janela().cbxModelo->setCurrentIndex(1);  // the settings tab shows the saved Filizola
     p.escolherModo(1);
     QTest::keyClicks(p.janela().edtFiltro, "P");
     QTest::keyClick(p.janela().edtFiltro, Qt::Key_Return);
-    QCOMPARE(p.codigosNaGrade(), (QStringList{"1002", "1003"}));
+    QCOMPARE(p.codigosNaGrade(), (QStringList{"1003", "1002"}));
     p.clicarMarca(1);
     QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
 
     QCOMPARE(p.mensagens.textos(), QStringList{"Arquivo gerado em" + QDir::toNativeSeparators(destino)});
     QCOMPARE(Arquivos(destino), QStringList{"CADTXT.TXT"});
-    QCOMPARE(Codigos(Conteudo(destino + "CADTXT.TXT"), 0), QStringList{"001003"});
+    QCOMPARE(Codigos(Conteudo(destino + "CADTXT.TXT"), 0), QStringList{"001002"});
     // The description chain keeps its marks (and its filter); the progress shows the last event.
-    QCOMPARE(p.codigosNaGrade(), (QStringList{"1002", "1003"}));
+    QCOMPARE(p.codigosNaGrade(), (QStringList{"1003", "1002"}));
     QVERIFY(!p.marcadoNaGrade(0));
     QVERIFY(p.marcadoNaGrade(1));
     QCOMPARE(p.janela().lblStatus->text(), QStringLiteral("Terminado"));
@@ -144,13 +145,14 @@ class GeracaoTeste : public QObject {
     QVERIFY(QFile::remove(destino + "CADTXT.TXT"));
     QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
     QCOMPARE(p.mensagens.textos().size(), 1);
-    QCOMPARE(Codigos(Conteudo(destino + "CADTXT.TXT"), 0), QStringList{"001003"});
+    QCOMPARE(Codigos(Conteudo(destino + "CADTXT.TXT"), 0), QStringList{"001002"});
   }
 
   void codigoDesmarcadoDepoisDaGeracao() {
     PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Filizola"));
     EXIGIR_PASTA(pasta);
     ProgramaTeste p(pasta);
+    p.janela().cbxModelo->setCurrentIndex(1);  // the settings tab shows the saved Filizola
     p.escolherModo(0);
     QTest::keyClicks(p.janela().edtFiltro, "1004");
     QTest::keyClick(p.janela().edtFiltro, Qt::Key_Return);
@@ -186,7 +188,7 @@ class GeracaoTeste : public QObject {
     }
   }
 
-  void modoSemPesquisaRelataCadeiaFechada() {
+  void modoSemPesquisaPedeAPesquisa() {
     PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Toledo MGV5"));
     EXIGIR_PASTA(pasta);
     ProgramaTeste p(pasta);
@@ -196,8 +198,9 @@ class GeracaoTeste : public QObject {
     QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
     QCOMPARE(p.mensagens.caixas.size(), 1);
     QVERIFY(p.mensagens.caixas[0].texto.startsWith(kErro));
-    QVERIFY(p.mensagens.caixas[0].texto.contains("GridProdNome_CadCds"));
-    // It ended at the walk: the code chain was not reopened.
+    QVERIFY(p.mensagens.caixas[0].texto.contains("\"FILTRAR\""));
+    QVERIFY(!p.mensagens.caixas[0].texto.contains("_Cad"));
+    // Refused before the walk: the code chain was not reopened, the all-products chain keeps its tick.
     QVERIFY(!p.dm().GridProdCod_CadCds.Active());
   }
 
@@ -220,7 +223,8 @@ class GeracaoTeste : public QObject {
     QVERIFY(p.mensagens.caixas[0].texto.contains("\"Configurações\""));
     QVERIFY(!QDir(QDir(pasta.pasta()).filePath("Arquivos Balança")).exists());
     QCOMPARE(p.janela().VektoCargaBal1.Modelo, cargabal::modFilizola);
-    QVERIFY(!p.marcadoNaGrade(0));
+    // Refused before any file is written: the tick stays for the next try.
+    QVERIFY(p.marcadoNaGrade(0));
   }
 
   void formatoLidoDaTabelaNaoDaCaixa() {
@@ -230,16 +234,21 @@ class GeracaoTeste : public QObject {
     QCOMPARE(p.janela().cbxModelo->currentText(), QStringLiteral("Toledo MGV5"));
     p.escolherModo(2);
     p.clicarMarca(0);
+    // The operator is asked first, since the settings tab shows another format; yes writes the row's.
+    p.mensagens.resposta = true;
     QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
-    QCOMPARE(p.mensagens.textos(),
+    QCOMPARE(p.mensagens.textosDe("informar"),
              QStringList{"Arquivo gerado em" + QDir::toNativeSeparators(Pasta(pasta, "Filizola"))});
+    QCOMPARE(p.mensagens.textosDe("perguntar").size(), 1);
   }
 
   void progressoEComandosDuranteAGeracao() {
     PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Filizola"));
     EXIGIR_PASTA(pasta);
     ProgramaTeste p(pasta);
+    p.janela().cbxModelo->setCurrentIndex(1);  // the settings tab shows the saved Filizola
     TF_CorvanCArgaBal& j = p.janela();
+    j.IntervaloPintura = 0;  // every event shown
     p.escolherModo(2);
     QTest::mouseClick(j.CheckBox1, Qt::LeftButton);
 
@@ -295,6 +304,7 @@ class GeracaoTeste : public QObject {
     PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Filizola"));
     EXIGIR_PASTA(pasta);
     ProgramaTeste p(pasta);
+    p.janela().cbxModelo->setCurrentIndex(1);  // the settings tab shows the saved Filizola
     TF_CorvanCArgaBal& j = p.janela();
     p.escolherModo(2);
     p.clicarMarca(0);

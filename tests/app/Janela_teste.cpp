@@ -63,7 +63,7 @@ class JanelaTeste : public QObject {
     QTest::newRow("BtnFiltro") << "BtnFiltro" << QRect(545, 31, 90, 25);
     QTest::newRow("CheckBox1") << "CheckBox1" << QRect(14, 99, 97, 17);
     QTest::newRow("cxGrid1") << "cxGrid1" << QRect(14, 122, 653, 297);
-    QTest::newRow("ProgressBar1") << "ProgressBar1" << QRect(74, 443, 593, 22);
+    QTest::newRow("ProgressBar1") << "ProgressBar1" << QRect(14, 464, 653, 10);
     QTest::newRow("btnGerarArquivo") << "btnGerarArquivo" << QRect(143, 479, 393, 45);
     QTest::newRow("GroupBox4") << "GroupBox4" << QRect(164, 49, 353, 104);
     QTest::newRow("cbxModelo") << "cbxModelo" << QRect(122, 31, 104, 22);
@@ -269,7 +269,7 @@ class JanelaTeste : public QObject {
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<QStringList>("codigos");
     QTest::addColumn<QStringList>("mensagens");
-    QTest::newRow("prefixo") << "P" << QStringList{"1002", "1003"} << QStringList{};
+    QTest::newRow("prefixo") << "P" << QStringList{"1003", "1002"} << QStringList{};
     QTest::newRow("minúsculas viram maiúsculas") << "alca" << QStringList{"1001"} << QStringList{};
     QTest::newRow("aspas dobradas") << "PÃO D'" << QStringList{"1003"} << QStringList{};
     QTest::newRow("só prefixo") << "BOVINA" << QStringList{} << QStringList{"Produto não encontrado !"};
@@ -303,7 +303,7 @@ class JanelaTeste : public QObject {
     pesquisar("P");
     programa().clicarMarca(0);
     pesquisar("P");
-    QCOMPARE(programa().codigosNaGrade(), (QStringList{"1002", "1003"}));
+    QCOMPARE(programa().codigosNaGrade(), (QStringList{"1003", "1002"}));
     QVERIFY(!programa().marcadoNaGrade(0));
     // Rows outside the search lose their ticks as well, so a load takes only what the operator sees.
     TClientDataSet& cds = programa().dm().GridProdNome_CadCds;
@@ -316,11 +316,12 @@ class JanelaTeste : public QObject {
   void todosMostraCadaPesavelComPreco() {
     programa().escolherModo(2);
     QVERIFY(mensagens().caixas.isEmpty());
-    QCOMPARE(programa().codigosNaGrade(), (QStringList{"1001", "1004", "1002", "1003"}));
+    // Dictionary order of the name's Brazilian collation: PÃO before PICANHA.
+    QCOMPARE(programa().codigosNaGrade(), (QStringList{"1001", "1004", "1003", "1002"}));
     QCOMPARE(programa().textoNaGrade(0, ModeloGradeProdutos::ColProduto), QStringLiteral("ALCATRA BOVINA"));
     QCOMPARE(programa().textoNaGrade(0, ModeloGradeProdutos::ColPreco), QStringLiteral("R$ 49,90"));
     QCOMPARE(programa().textoNaGrade(1, ModeloGradeProdutos::ColPreco), QStringLiteral("R$ 1.234,50"));
-    QCOMPARE(programa().textoNaGrade(3, ModeloGradeProdutos::ColProduto), QStringLiteral("PÃO D'ÁGUA"));
+    QCOMPARE(programa().textoNaGrade(2, ModeloGradeProdutos::ColProduto), QStringLiteral("PÃO D'ÁGUA"));
     QVERIFY(!janela().edtFiltro->isEnabled());
     QVERIFY(!janela().BtnFiltro->isEnabled());
     for (int i = 0; i < 4; ++i) QVERIFY(!programa().marcadoNaGrade(i));
@@ -394,7 +395,7 @@ class JanelaTeste : public QObject {
     QTest::keyClicks(janela().edtFiltro, "P");
     QTest::keyClick(janela().edtFiltro, Qt::Key_Return);
     QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
-    QCOMPARE(programa().codigosNaGrade(), (QStringList{"1002", "1003"}));
+    QCOMPARE(programa().codigosNaGrade(), (QStringList{"1003", "1002"}));
     QVERIFY(programa().marcadoNaGrade(0));
     QVERIFY(programa().marcadoNaGrade(1));
     TClientDataSet& cds = programa().dm().GridProdNome_CadCds;

@@ -32,8 +32,9 @@ class PastaTeste {
 };
 
 // Rows shared by most tests: two sectors, four weighed products (one without a sector or shelf
-// life, one with a quote in its name) and one product not sold by weight. By name they come as
-// ALCATRA BOVINA (1001), FILÉ SEM SETOR (1004), PICANHA BOVINA (1002), PÃO D'ÁGUA (1003).
+// life, one with a quote in its name) and one product not sold by weight. By name, in the
+// dictionary order of the name's Brazilian collation, they come as ALCATRA BOVINA (1001),
+// FILÉ SEM SETOR (1004), PÃO D'ÁGUA (1003), PICANHA BOVINA (1002).
 QString ProdutosDeTeste();
 // An INSERT of the settings row with this identifier and load format.
 QString LinhaConfiguracao(int id, const QString& formato);

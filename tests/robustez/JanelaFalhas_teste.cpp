@@ -8,10 +8,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <memory>
+
+#include <csignal>
 
 #include "Apoio.h"
 #include "ServidorFirebird.h"
@@ -275,6 +278,58 @@ class JanelaFalhasTeste : public QObject {
     QCOMPARE(p.janela().cmbBaudRate->currentText(), baudRate);
     QVERIFY(!p.janela().chbMonitorar->isChecked());
   }
+
+  // ---- The system ends the program ----
+
+#if defined(Q_OS_LINUX) && defined(CORVAN_PROGRAMA)
+  // A shop's PC shutting down sends SIGTERM: the window closes, any open box with it, and the
+  // program leaves through its normal end (exit 0), closing its database connection, instead of
+  // being killed with the database open.
+  void sigtermEncerraNormalmente_data() {
+    QTest::addColumn<bool>("comBanco");
+    QTest::newRow("janela aberta sobre o banco") << true;
+    QTest::newRow("caixa de erro aberta na partida") << false;
+  }
+  void sigtermEncerraNormalmente() {
+    QFETCH(bool, comBanco);
+    PastaTeste pasta = comBanco ? PastaTeste(ProdutosDeTeste()) : PastaTeste::SemBanco();
+    EXIGIR_PASTA(pasta);
+    // The program finds its connection file beside itself.
+    const QString programa = pasta.caminhoExecutavel();
+    QVERIFY(QFile::copy(QStringLiteral(CORVAN_PROGRAMA), programa));
+    QVERIFY(QFile::setPermissions(programa, QFile::permissions(programa) | QFile::ExeOwner));
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    processo.setProcessEnvironment(ambiente);
+    processo.start(programa, {});
+    QVERIFY(processo.waitForStarted(10000));
+    // Ready when it catches SIGTERM and, with a database, holds the database file open.
+    const QString proc = QStringLiteral("/proc/%1/").arg(processo.processId());
+    auto pronto = [&] {
+      QFile estado(proc + QStringLiteral("status"));
+      if (!estado.open(QIODevice::ReadOnly)) return false;
+      bool capturado = false;
+      for (const QByteArray& linha : estado.readAll().split('\n'))
+        if (linha.startsWith("SigCgt:"))
+          capturado = (linha.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+      if (!capturado || !comBanco) return capturado;
+      const QString banco = QFileInfo(pasta.banco()).canonicalFilePath();
+      const QFileInfoList fds = QDir(proc + QStringLiteral("fd"))
+                                    .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+      for (const QFileInfo& fd : fds)
+        if (QFileInfo(fd.symLinkTarget()).canonicalFilePath() == banco) return true;
+      return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pronto(), 30000);
+    QTest::qWait(1000);  // the window, or the start-up's error box, is on screen
+    QCOMPARE(processo.state(), QProcess::Running);
+    processo.terminate();
+    QVERIFY2(processo.waitForFinished(20000), "o programa não terminou depois do SIGTERM");
+    QCOMPARE(processo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(processo.exitCode(), 0);
+  }
+#endif
 };
 
 // The private mount namespace must come before the application starts its threads.

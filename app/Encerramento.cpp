@@ -1,0 +1,78 @@
+#include "app/Encerramento.h"
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// A signal handler may do almost nothing: it writes one byte into a socket pair, and the user
+// interface thread reads it through a notifier.
+int g_par[2] = {-1, -1};
+constexpr int kSinais[] = {SIGTERM, SIGINT, SIGHUP};
+
+void AoSinal(int) {
+  const int erroAntes = errno;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t escrito = ::write(g_par[0], &byte, 1);
+  errno = erroAntes;
+}
+#endif
+
+}  // namespace
+
+Encerramento::Encerramento(QObject* parent) : QObject(parent) {
+#ifdef Q_OS_UNIX
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_par) == 0) {
+    for (const int fd : g_par) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    ::fcntl(g_par[0], F_SETFL, ::fcntl(g_par[0], F_GETFL) | O_NONBLOCK);
+    m_notificador = new QSocketNotifier(g_par[1], QSocketNotifier::Read, this);
+    connect(m_notificador, &QSocketNotifier::activated, this, [this] {
+      char bytes[16];
+      [[maybe_unused]] const ssize_t lidos = ::read(g_par[1], bytes, sizeof bytes);
+      avisar();
+    });
+    struct sigaction acao = {};
+    acao.sa_handler = AoSinal;
+    sigemptyset(&acao.sa_mask);
+    acao.sa_flags = SA_RESTART;
+    for (const int sinal : kSinais) ::sigaction(sinal, &acao, nullptr);
+  }
+#endif
+#ifndef QT_NO_SESSIONMANAGER
+  // Windows ends a session (log-off, shutdown) by asking every window program to save its data;
+  // X11 session managers do the same.
+  if (auto* aplicacao = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    connect(aplicacao, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { avisar(); });
+  }
+#endif
+}
+
+Encerramento::~Encerramento() {
+#ifdef Q_OS_UNIX
+  if (g_par[0] >= 0) {
+    struct sigaction padrao = {};
+    padrao.sa_handler = SIG_DFL;
+    sigemptyset(&padrao.sa_mask);
+    for (const int sinal : kSinais) ::sigaction(sinal, &padrao, nullptr);
+    delete m_notificador;
+    ::close(g_par[0]);
+    ::close(g_par[1]);
+    g_par[0] = g_par[1] = -1;
+  }
+#endif
+}
+
+void Encerramento::avisar() {
+  m_pedido = true;
+  emit pedido();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Tells the program that the system wants it to end: SIGTERM, SIGINT or SIGHUP on POSIX (a shop's
+// PC shutting down, a service manager, a closed terminal), the end of the Windows session (log-off
+// or shutdown) on Windows. The request arrives as the signal `pedido` on the user interface thread,
+// so that the program can close its window and release the database in order instead of dying.
+// One per process.
+class Encerramento : public QObject {
+  Q_OBJECT
+ public:
+  explicit Encerramento(QObject* parent = nullptr);
+  ~Encerramento() override;
+  Encerramento(const Encerramento&) = delete;
+  Encerramento& operator=(const Encerramento&) = delete;
+
+  // True once the system asked for the end.
+  bool Pedido() const { return m_pedido; }
+
+ signals:
+  void pedido();
+
+ private:
+  void avisar();
+
+  bool m_pedido = false;
+  QSocketNotifier* m_notificador = nullptr;
+};
