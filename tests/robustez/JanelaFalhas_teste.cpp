@@ -129,8 +129,8 @@ class JanelaFalhasTeste : public QObject {
     QVERIFY(mudo.listen(QHostAddress::LocalHost, 0));
     PastaTeste pasta = PastaTeste::SemBanco();
     QVERIFY(Escrever(QDir(pasta.pasta()).filePath(QStringLiteral("dbxconnections.ini")),
-                     QStringLiteral("[LUMERIA]\r\nDatabase=127.0.0.1/%1:/dados/CORVAN.FDB\r\nUser_Name=sysdba\r\n"
-                                    "Password=x\r\nConnectionTimeout=2\r\n")
+                     QStringLiteral("[LUMERIA]\r\nDatabase=127.0.0.1/%1:/dados/CORVAN.FDB\r\n"
+                                    "User_Name=sysdba\r\nPassword=x\r\nConnectionTimeout=2\r\n")
                          .arg(mudo.serverPort())
                          .toUtf8()));
     QElapsedTimer relogio;
