@@ -12,6 +12,7 @@ namespace {
 std::once_flag g_uma;
 // Lives until the program ends: the client may read databases.conf again on later attaches.
 std::unique_ptr<QTemporaryDir> g_pasta;
+int g_tempoLimite = 0;
 
 #ifndef Q_OS_WIN
 // Debian's Firebird 3 keeps its configuration here; its plugins, character sets and messages stay in
@@ -49,6 +50,7 @@ void preparar(int segundos) {
     return;  // the installation's configuration stays in force
   qputenv("FIREBIRD", QFile::encodeName(pasta->path()));
   g_pasta = std::move(pasta);
+  g_tempoLimite = segundos;
 }
 #endif
 
@@ -64,4 +66,8 @@ void PrepararConfiguracaoFirebird(int tempoLimiteSegundos) {
 
 QString PastaConfiguracaoFirebird() {
   return g_pasta ? g_pasta->path() : QString();
+}
+
+int TempoLimiteConfiguracaoFirebird() {
+  return g_tempoLimite;
 }

@@ -17,3 +17,5 @@ void PrepararConfiguracaoFirebird(int tempoLimiteSegundos);
 
 // The folder of the process's own configuration; empty when the installation's is in force.
 QString PastaConfiguracaoFirebird();
+// The ConnectionTimeout of the process's own configuration; 0 when the installation's is in force.
+int TempoLimiteConfiguracaoFirebird();

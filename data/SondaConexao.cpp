@@ -5,15 +5,16 @@
 #include <QElapsedTimer>
 #include <array>
 
-// Why the connection attaches here before Qt's driver does: a server that accepts the connection
+// Why the connection may attach here before Qt's driver does: a server that accepts the connection
 // and never answers keeps the Firebird client waiting for ConnectionTimeout (180 s by default) on
 // every attempt. The client takes a shorter wait from the attach parameters (isc_dpb_connect_timeout)
 // or from firebird.conf, which it reads once per process; Qt 6.4's QIBASE builds the attach
-// parameters itself from the user, password, character set and role only. So the connection first
-// attaches through the client library with the limit of its own connection file (re-read on every
-// reconnect) and detaches; only after that answer does QIBASE attach, bounded on Linux by the same
-// limit in the process's firebird.conf (ConfiguracaoFirebird.h). The extra attach costs one round
-// of login on a server that answers, and nothing for the embedded engine, which has no network wait.
+// parameters itself from the user, password, character set and role only. Where the process's own
+// firebird.conf carries the connection file's limit (Debian, ConfiguracaoFirebird.h), QIBASE's attach
+// is bounded by it and nothing more is done. Elsewhere (Windows, an operator's FIREBIRD, a limit
+// edited since the process's first connection) the connection first attaches through the client
+// library with the limit in the attach parameters and detaches; QIBASE attaches only after that
+// answer. That extra attach costs one login on a server that answers (35 to 60 ms on the loopback).
 
 bool EnderecoDeServidor(QStringView database) {
   database = database.trimmed();
@@ -22,6 +23,12 @@ bool EnderecoDeServidor(QStringView database) {
   const qsizetype doisPontos = database.indexOf(u':');
   // "C:\..." is a drive letter; one more character before the colon is a host name.
   return doisPontos > 1;
+}
+
+bool EsgotouOTempo(qint64 decorridoMs, int segundos) {
+  // The client says "connection rejected" when its wait ends, as when a server refuses the protocol;
+  // the time tells the two apart.
+  return decorridoMs >= qint64(segundos) * 1000 - 250;
 }
 
 namespace {
@@ -71,8 +78,7 @@ ResultadoSonda SondarServidor(const DadosAcesso& acesso, int segundos) {
   ResultadoSonda resultado;
   if (status[0] == 1 && status[1] != 0) {
     resultado.erro = mensagemDoCliente(status);
-    // The client says "connection rejected" when its wait ends; the time tells the two apart.
-    resultado.semResposta = decorrido >= qint64(segundos) * 1000 - 250;
+    resultado.semResposta = EsgotouOTempo(decorrido, segundos);
     return resultado;
   }
   isc_detach_database(status, &banco);

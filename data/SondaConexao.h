@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
 
 // What the connection hands to the Firebird client when it attaches.
 struct DadosAcesso {
@@ -24,6 +25,10 @@ struct ResultadoSonda {
 // "servidor/porta:caminho", "inet://...", "\\servidor\caminho"); a plain path ("/dados/CORVAN.FDB",
 // "C:\Dados\CORVAN.FDB", "CORVAN.FDB") is opened by the embedded engine.
 bool EnderecoDeServidor(QStringView database);
+
+// True when an attach that failed after `decorridoMs` ended because the server gave no answer within
+// the client's limit of `segundos`.
+bool EsgotouOTempo(qint64 decorridoMs, int segundos);
 
 // Attaches to the database through the Firebird client library, waiting at most `segundos` for the
 // server to answer, and detaches at once.

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include <QAtomicInt>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 
@@ -110,16 +111,18 @@ void TSQLConnection::Open() {
                              acesso.senha));
   };
 
-  if (EnderecoDeServidor(database)) {
+  const QString semResposta =
+      QStringLiteral(
+          "o servidor não respondeu em %1 s (limite ConnectionTimeout da seção [%2] do arquivo de "
+          "conexões).")
+          .arg(limite)
+          .arg(m_ConnectionName);
+  const bool servidor = EnderecoDeServidor(database);
+  // QIBASE's own attach waits as long as the process's firebird.conf says (SondaConexao.cpp).
+  const bool limitadoPelaConfiguracao = TempoLimiteConfiguracaoFirebird() == limite;
+  if (servidor && !limitadoPelaConfiguracao) {
     const ResultadoSonda sonda = SondarServidor(acesso, limite);
-    if (!sonda.conectou)
-      falhar(
-          sonda.semResposta
-              ? QStringLiteral("o servidor não respondeu em %1 s (limite ConnectionTimeout da seção [%2] do "
-                               "arquivo de conexões).")
-                    .arg(limite)
-                    .arg(m_ConnectionName)
-              : sonda.erro);
+    if (!sonda.conectou) falhar(sonda.semResposta ? semResposta : sonda.erro);
   }
 
   banco.setDatabaseName(database);
@@ -130,9 +133,14 @@ void TSQLConnection::Open() {
   if (!acesso.papel.isEmpty()) opcoes << QStringLiteral("ISC_DPB_SQL_ROLE_NAME=%1").arg(acesso.papel);
   banco.setConnectOptions(opcoes.join(u';'));
 
+  QElapsedTimer relogio;
+  relogio.start();
   const bool aberto = banco.open();
   banco.setPassword(QString());
-  if (!aberto) falhar(banco.lastError().text());
+  if (!aberto)
+    falhar(servidor && limitadoPelaConfiguracao && EsgotouOTempo(relogio.elapsed(), limite)
+               ? semResposta
+               : banco.lastError().text());
 }
 
 void TSQLConnection::Close() {

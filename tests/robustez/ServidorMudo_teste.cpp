@@ -74,6 +74,25 @@ TEST_F(ServidorMudo, ModuloDeProdutosDesisteNoLimiteEAProximaTentativaTambem) {
   EXPECT_LT(relogio.elapsed(), kLimite * 1000 + kFolgaMs);
 }
 
+// The first connection of a process fixes the limit of the Firebird client's configuration; a limit
+// edited in the file afterwards holds for the next connection all the same.
+TEST_F(ServidorMudo, LimiteEditadoDepoisDaPrimeiraConexaoValeNaProxima) {
+  for (const int segundos : {3, 1}) {
+    escreverConexoes(QStringLiteral("ConnectionTimeout=%1\r\n").arg(segundos));
+    TDm dm(exe.path());
+    QElapsedTimer relogio;
+    relogio.start();
+    try {
+      dm.MyDB().Open();
+      FAIL() << "conectou a um servidor que não responde";
+    } catch (const ErroBanco& erro) {
+      EsperarMensagemDoLimite(erro.mensagem(), segundos);
+    }
+    EXPECT_GE(relogio.elapsed(), segundos * 1000 - 250);
+    EXPECT_LT(relogio.elapsed(), segundos * 1000 + kFolgaMs);
+  }
+}
+
 TEST_F(ServidorMudo, ExportarDesisteNoLimiteComCodigoDeErro) {
 #ifndef CARGABAL_PROGRAMA
   GTEST_SKIP() << "programa cargabal não compilado";
