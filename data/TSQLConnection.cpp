@@ -3,11 +3,14 @@
 #include <QSqlQuery>
 
 #include <QAtomicInt>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
-#include <QStringDecoder>
 
+#include "data/ConfiguracaoFirebird.h"
 #include "data/ErroBanco.h"
+#include "data/SondaConexao.h"
+#include "data/TextoConexoes.h"
 
 namespace {
 
@@ -55,6 +58,21 @@ bool TSQLConnection::Connected() const {
   return Banco().isOpen();
 }
 
+int TSQLConnection::TempoLimiteConexao() const {
+  const QString texto = Param(QStringLiteral("ConnectionTimeout")).trimmed();
+  if (texto.isEmpty()) return kTempoLimitePadrao;
+  bool numero = false;
+  const int segundos = texto.toInt(&numero);
+  if (!numero || segundos < 1 || segundos > kTempoLimiteMaximo)
+    throw ErroBanco(
+        QStringLiteral("O parâmetro ConnectionTimeout da seção [%1] do arquivo de conexões deve ser um "
+                       "número de segundos de 1 a %2, não \"%3\".")
+            .arg(m_ConnectionName)
+            .arg(kTempoLimiteMaximo)
+            .arg(texto.left(40)));
+  return segundos;
+}
+
 void TSQLConnection::Open() {
   if (Connected()) return;
   if (BeforeConnect) BeforeConnect(*this);
@@ -64,37 +82,65 @@ void TSQLConnection::Open() {
     throw ErroBanco(QStringLiteral("A conexão \"%1\" não tem o parâmetro Database: verifique a seção [%1] do "
                                    "arquivo de conexões.")
                         .arg(m_ConnectionName));
-  const QString senha = Param(QStringLiteral("Password"));
+  const int limite = TempoLimiteConexao();
+  PrepararConfiguracaoFirebird(limite);
 
   QSqlDatabase banco = Banco();
   if (!banco.isValid() || banco.driver() == nullptr || !banco.isDriverAvailable(QStringLiteral("QIBASE")))
     throw ErroBanco(QStringLiteral("O driver Firebird (QIBASE) do Qt não está instalado."));
+
+  DadosAcesso acesso;
   // The client library takes "servidor:caminho" and "servidor/porta:caminho" as remote and a plain
   // path as a file for the embedded engine, so the entry goes to it unchanged.
-  banco.setDatabaseName(database);
-  banco.setUserName(Param(QStringLiteral("User_Name")));
-  banco.setPassword(senha);
-  QStringList opcoes;
-  QString charset = Param(QStringLiteral("ServerCharSet")).trimmed();
+  acesso.database = database;
+  acesso.usuario = Param(QStringLiteral("User_Name"));
+  acesso.senha = Param(QStringLiteral("Password"));
+  acesso.charset = Param(QStringLiteral("ServerCharSet")).trimmed();
   // Text is decoded as UTF-8 by the driver: the connection speaks UTF8 unless told otherwise.
-  opcoes << QStringLiteral("ISC_DPB_LC_CTYPE=%1").arg(charset.isEmpty() ? QStringLiteral("UTF8") : charset);
-  const QString papel = Param(QStringLiteral("Role")).trimmed();
-  if (!papel.isEmpty()) opcoes << QStringLiteral("ISC_DPB_SQL_ROLE_NAME=%1").arg(papel);
+  if (acesso.charset.isEmpty()) acesso.charset = QStringLiteral("UTF8");
+  acesso.papel = Param(QStringLiteral("Role")).trimmed();
+
+  // A damaged connection file can hold a line of megabytes: the message names only its start.
+  constexpr int kLimite = 300;
+  const auto resumo = [&](const QString& texto) {
+    return texto.size() > kLimite ? texto.left(kLimite) + QStringLiteral("…") : texto;
+  };
+  const auto falhar = [&](const QString& detalhe) {
+    throw ErroBanco(semSenha(QStringLiteral("Não foi possível conectar ao banco de dados \"%1\": %2")
+                                 .arg(resumo(database), resumo(semSenha(detalhe, acesso.senha))),
+                             acesso.senha));
+  };
+
+  const QString semResposta =
+      QStringLiteral(
+          "o servidor não respondeu em %1 s (limite ConnectionTimeout da seção [%2] do arquivo de "
+          "conexões).")
+          .arg(limite)
+          .arg(m_ConnectionName);
+  const bool servidor = EnderecoDeServidor(database);
+  // QIBASE's own attach waits as long as the process's firebird.conf says (SondaConexao.cpp).
+  const bool limitadoPelaConfiguracao = TempoLimiteConfiguracaoFirebird() == limite;
+  if (servidor && !limitadoPelaConfiguracao) {
+    const ResultadoSonda sonda = SondarServidor(acesso, limite);
+    if (!sonda.conectou) falhar(sonda.semResposta ? semResposta : sonda.erro);
+  }
+
+  banco.setDatabaseName(database);
+  banco.setUserName(acesso.usuario);
+  banco.setPassword(acesso.senha);
+  QStringList opcoes;
+  opcoes << QStringLiteral("ISC_DPB_LC_CTYPE=%1").arg(acesso.charset);
+  if (!acesso.papel.isEmpty()) opcoes << QStringLiteral("ISC_DPB_SQL_ROLE_NAME=%1").arg(acesso.papel);
   banco.setConnectOptions(opcoes.join(u';'));
 
+  QElapsedTimer relogio;
+  relogio.start();
   const bool aberto = banco.open();
   banco.setPassword(QString());
-  if (!aberto) {
-    // A damaged connection file can hold a line of megabytes: the message names only its start.
-    constexpr int kLimite = 300;
-    const auto resumo = [&](const QString& texto) {
-      return texto.size() > kLimite ? texto.left(kLimite) + QStringLiteral("…") : texto;
-    };
-    const QString detalhe = resumo(semSenha(banco.lastError().text(), senha));
-    throw ErroBanco(semSenha(QStringLiteral("Não foi possível conectar ao banco de dados \"%1\": %2")
-                                 .arg(resumo(database), detalhe),
-                             senha));
-  }
+  if (!aberto)
+    falhar(servidor && limitadoPelaConfiguracao && EsgotouOTempo(relogio.elapsed(), limite)
+               ? semResposta
+               : banco.lastError().text());
 }
 
 void TSQLConnection::Close() {
@@ -124,10 +170,7 @@ void TSQLConnection::LoadParamsFromIniFile(const QString& arquivo) {
 
   // Read by hand: values are Windows paths whose backslashes a generic INI reader would take as
   // escapes, and the entries must keep the file's order.
-  const QByteArray bytes = ini.readAll();
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString texto = utf8.decode(bytes);
-  if (utf8.hasError()) texto = QString::fromLatin1(bytes);  // files saved by Windows tools
+  const QString texto = DecodificarArquivoConexoes(ini.readAll(), arquivo);
 
   QStringList params;
   bool naSecao = false;

@@ -33,7 +33,14 @@ class TSQLConnection {
 
   bool Connected() const;
   // Connects if closed: BeforeConnect, then the attach with the current parameters. Throws ErroBanco.
+  // A server that does not answer within ConnectionTimeout seconds fails the attempt.
   void Open();
+
+  // Seconds to wait for the server's answer when connecting: the parameter ConnectionTimeout, 15 when
+  // missing; a value that is not a number of seconds from 1 to 3600 throws ErroBanco.
+  static constexpr int kTempoLimitePadrao = 15;
+  static constexpr int kTempoLimiteMaximo = 3600;
+  int TempoLimiteConexao() const;
   // Disconnects; closing an open connection makes the next connection read its parameters anew.
   void Close();
   // After a failed statement: when the server no longer answers (it went away or restarted), the

@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         std::abort();
       }
     (void)nova.Param(QStringLiteral("Database"));
+    (void)nova.TempoLimiteConexao();
   } catch (const ErroBanco& erro) {
     if (erro.mensagem().trimmed().isEmpty()) std::abort();
   }

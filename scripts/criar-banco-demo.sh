@@ -72,6 +72,7 @@ Password=plumtrees
 Role=RoleName
 ServerCharSet=UTF8
 SQLDialect=3
+ConnectionTimeout=15
 INI
   )
   echo "Arquivo de conexões criado: $arquivo"

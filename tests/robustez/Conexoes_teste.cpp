@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include "cargabal/Windows1252.h"
 #include "data/ErroBanco.h"
 #include "data/TDm.h"
+#include "data/TSQLConnection.h"
 
 namespace {
 
@@ -65,6 +68,14 @@ TEST_P(ArquivoDeConexoes, RecusaComMensagemClara) {
 }
 
 const QString kSemDatabase = QStringLiteral("não tem o parâmetro Database");
+const QString kCodificacao = QStringLiteral("Salve-o como UTF-8 ou ANSI");
+
+// The text in UTF-16, little or big endian, with or without the byte-order mark.
+QByteArray Utf16(const QString& texto, bool marca, bool bigEndian) {
+  QStringEncoder codificador(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+                             marca ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+  return codificador.encode(texto);
+}
 
 QByteArray Secao(const QByteArray& linhas) {
   return "[LUMERIA]\r\nDriverName=Firebird\r\nUser_Name=sysdba\r\nPassword=" + kSenha.toUtf8() + "\r\n" +
@@ -114,18 +125,88 @@ const CasoConexoes kCasos[] = {
     {"ServidorSemPorta",
      [](const QTemporaryDir&) { return Secao("Database=127.0.0.1/1:/tmp/CORVAN.FDB\r\n"); },
      QStringLiteral("Não foi possível conectar")},
-    {"Utf16DoBlocoDeNotas",
+    {"Utf16SemMarca",
      [](const QTemporaryDir&) {
-       const QString texto = QStringLiteral("[LUMERIA]\r\nDatabase=/tmp/CORVAN.FDB\r\n");
+       return Utf16(QStringLiteral("[LUMERIA]\r\nDatabase=/tmp/CORVAN.FDB\r\n"), false, false);
+     },
+     kCodificacao},
+    {"Utf16ComSubstitutoSolto",
+     [](const QTemporaryDir&) {
+       // Raw units: an encoder would not write a half of a surrogate pair.
+       const QString texto =
+           QStringLiteral("[LUMERIA]\r\nDatabase=/tmp/CORVAN") + QChar(0xD800) + QStringLiteral(".FDB\r\n");
        QByteArray bytes("\xFF\xFE");
        bytes.append(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2);
        return bytes;
      },
-     kSemDatabase},
+     kCodificacao},
+    {"Utf16CortadoNoMeioDeUmCaractere",
+     [](const QTemporaryDir&) {
+       return Utf16(QStringLiteral("[LUMERIA]\r\nDatabase=/tmp/CORVAN.FDB"), true, true).chopped(1);
+     },
+     kCodificacao},
+    {"Utf8ComMarcaEBytesInvalidos",
+     [](const QTemporaryDir&) {
+       return QByteArray("\xEF\xBB\xBF[LUMERIA]\r\nDatabase=/tmp/A\xC7\xC3O.FDB\r\n");
+     },
+     kCodificacao},
 };
 
 INSTANTIATE_TEST_SUITE_P(Danificados, ArquivoDeConexoes, testing::ValuesIn(kCasos),
                          [](const testing::TestParamInfo<CasoConexoes>& info) {
+                           return std::string(info.param.nome);
+                         });
+
+// A section saved by the editors a shop uses: every encoding gives the same entries, accents and the
+// characters Windows-1252 keeps at 0x80 to 0x9F included.
+struct CasoCodificacao {
+  const char* nome;
+  std::function<QByteArray(const QString&)> codificar;
+};
+
+void PrintTo(const CasoCodificacao& caso, std::ostream* saida) {
+  *saida << caso.nome;
+}
+
+class CodificacaoDoArquivoDeConexoes : public testing::TestWithParam<CasoCodificacao> {};
+
+TEST_P(CodificacaoDoArquivoDeConexoes, LeAsMesmasEntradas) {
+  const QString database = QStringLiteral("C:\\Lojas\\São João\\CORVAN.FDB");
+  const QString observacao = QStringLiteral("Preço “balança” – 5 €");
+  const QString texto = QStringLiteral(
+                            "; conexão da loja\r\n[LUMERIA]\r\nDatabase=%1\r\nUser_Name=sysdba\r\n"
+                            "Observacao=%2\r\n")
+                            .arg(database, observacao);
+  QTemporaryDir pasta;
+  const QString caminho = pasta.filePath(QStringLiteral("dbxconnections.ini"));
+  QFile arquivo(caminho);
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write(GetParam().codificar(texto));
+  arquivo.close();
+
+  TSQLConnection conexao;
+  conexao.SetConnectionName(QStringLiteral("LUMERIA"));
+  conexao.LoadParamsFromIniFile(caminho);
+  EXPECT_EQ(conexao.Params(),
+            (QStringList{QStringLiteral("Database=") + database, QStringLiteral("User_Name=sysdba"),
+                         QStringLiteral("Observacao=") + observacao}));
+}
+
+const CasoCodificacao kCodificacoes[] = {
+    {"Utf8", [](const QString& t) { return t.toUtf8(); }},
+    {"Utf8ComMarca", [](const QString& t) { return "\xEF\xBB\xBF" + t.toUtf8(); }},
+    {"Utf16LeComMarca", [](const QString& t) { return Utf16(t, true, false); }},
+    {"Utf16BeComMarca", [](const QString& t) { return Utf16(t, true, true); }},
+    {"Windows1252",
+     [](const QString& t) {
+       QByteArray bytes;
+       cargabal::CodificarWindows1252(t, bytes);
+       return bytes;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Editores, CodificacaoDoArquivoDeConexoes, testing::ValuesIn(kCodificacoes),
+                         [](const testing::TestParamInfo<CasoCodificacao>& info) {
                            return std::string(info.param.nome);
                          });
 

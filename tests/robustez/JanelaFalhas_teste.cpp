@@ -7,11 +7,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <memory>
 
 #include <csignal>
@@ -120,6 +123,28 @@ class JanelaFalhasTeste : public QObject {
     p.janela().btnGerarArquivo->click();
     QCOMPARE(p.mensagens.textos(),
              QStringList{"Arquivo gerado em" + QDir::toNativeSeparators(PastaToledo(*pasta) + u'/')});
+  }
+
+  // A server that takes the connection and never answers: the start waits only the connection
+  // file's ConnectionTimeout, then shows one box, and the window opens.
+  void servidorMudoNaPartidaUmaCaixaNoLimite() {
+    QTcpServer mudo;
+    QVERIFY(mudo.listen(QHostAddress::LocalHost, 0));
+    PastaTeste pasta = PastaTeste::SemBanco();
+    QVERIFY(Escrever(QDir(pasta.pasta()).filePath(QStringLiteral("dbxconnections.ini")),
+                     QStringLiteral("[LUMERIA]\r\nDatabase=127.0.0.1/%1:/dados/CORVAN.FDB\r\n"
+                                    "User_Name=sysdba\r\nPassword=x\r\nConnectionTimeout=2\r\n")
+                         .arg(mudo.serverPort())
+                         .toUtf8()));
+    QElapsedTimer relogio;
+    relogio.start();
+    ProgramaTeste p(pasta);
+    QVERIFY2(relogio.elapsed() < 6000, qPrintable(QString::number(relogio.elapsed())));
+    QCOMPARE(p.mensagens.caixas.size(), 1);
+    QVERIFY2(p.mensagens.caixas[0].texto.contains(QStringLiteral("o servidor não respondeu em 2 s")),
+             qPrintable(p.mensagens.caixas[0].texto));
+    QVERIFY(!p.mensagens.caixas[0].janelaVisivel);
+    QVERIFY(p.janela().isVisible());
   }
 
   void conexaoPerdidaEntreDoisComandos() {

@@ -1,0 +1,73 @@
+#include "data/ConfiguracaoFirebird.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+std::once_flag g_uma;
+// Lives until the program ends: the client may read databases.conf again on later attaches.
+std::unique_ptr<QTemporaryDir> g_pasta;
+int g_tempoLimite = 0;
+
+#ifndef Q_OS_WIN
+// Debian's Firebird 3 keeps its configuration here; its plugins, character sets and messages stay in
+// fixed folders whatever FIREBIRD says, so only the configuration moves.
+const char* const kPastaInstalacao = "/etc/firebird/3.0";
+
+bool escrever(const QString& caminho, const QByteArray& conteudo) {
+  QFile arquivo(caminho);
+  return arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+         arquivo.write(conteudo) == conteudo.size();
+}
+
+// A setting written before the include wins over the installation's: the client keeps the first.
+QByteArray incluirInstalacao(const QString& nome) {
+  const QString original = QString::fromLatin1(kPastaInstalacao) + u'/' + nome;
+  return QFileInfo::exists(original) ? "include " + QFile::encodeName(original) + '\n' : QByteArray();
+}
+
+void preparar(int segundos) {
+  if (qEnvironmentVariableIsSet("FIREBIRD")) return;
+  if (!QFileInfo::exists(QString::fromLatin1(kPastaInstalacao) + QStringLiteral("/firebird.conf"))) return;
+  auto pasta =
+      std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("corvan-firebird-XXXXXX")));
+  if (!pasta->isValid()) return;
+  const QByteArray firebird =
+      "# Configuração do cliente Firebird deste processo (Corvan Balança).\n"
+      "ServerMode = SuperClassic\n"
+      "ConnectionTimeout = " +
+      QByteArray::number(segundos) + '\n' + incluirInstalacao(QStringLiteral("firebird.conf"));
+  if (!escrever(pasta->filePath(QStringLiteral("firebird.conf")), firebird) ||
+      !escrever(pasta->filePath(QStringLiteral("databases.conf")),
+                incluirInstalacao(QStringLiteral("databases.conf"))) ||
+      !escrever(pasta->filePath(QStringLiteral("plugins.conf")),
+                incluirInstalacao(QStringLiteral("plugins.conf"))))
+    return;  // the installation's configuration stays in force
+  qputenv("FIREBIRD", QFile::encodeName(pasta->path()));
+  g_pasta = std::move(pasta);
+  g_tempoLimite = segundos;
+}
+#endif
+
+}  // namespace
+
+void PrepararConfiguracaoFirebird(int tempoLimiteSegundos) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(tempoLimiteSegundos);
+#else
+  std::call_once(g_uma, [&] { preparar(tempoLimiteSegundos); });
+#endif
+}
+
+QString PastaConfiguracaoFirebird() {
+  return g_pasta ? g_pasta->path() : QString();
+}
+
+int TempoLimiteConfiguracaoFirebird() {
+  return g_tempoLimite;
+}

@@ -1,0 +1,65 @@
+// The window and a scheduled `cargabal exportar` on one embedded database file at the same time:
+// each process opens the file through its own embedded engine, and the two share it.
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "BancoTemporario.h"
+#include "data/ConfiguracaoFirebird.h"
+#include "data/TDm.h"
+#include "data/TDm_CorvanCargaBal.h"
+
+namespace {
+
+QByteArray conteudo(const QString& arquivo) {
+  QFile f(arquivo);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(BancoCompartilhado, ExportarEnquantoAJanelaTemOBancoAberto) {
+#ifndef CARGABAL_PROGRAMA
+  GTEST_SKIP() << "programa cargabal não compilado";
+#else
+  BancoTemporario banco;
+  ASSERT_TRUE(banco.valido());
+  // What the window holds from its start to its end: the connection and the open product chains.
+  TDm dm(banco.pastaExecutavel());
+  TDm_CorvanCargaBal janela(dm);
+  janela.DataModuleCreate();
+  ASSERT_TRUE(dm.MyDB().Connected());
+  ASSERT_EQ(janela.GridProdAll_CadCds.RecordCount(), BancoTemporario::kPesados);
+  const QString pastaConfiguracao = PastaConfiguracaoFirebird();
+  ASSERT_FALSE(pastaConfiguracao.isEmpty()) << "sem a configuração própria do cliente Firebird";
+  EXPECT_TRUE(conteudo(QDir(pastaConfiguracao).filePath(QStringLiteral("firebird.conf")))
+                  .contains("ServerMode = SuperClassic"));
+
+  // The scheduled task is started by the system, not by the window: nothing of this process's
+  // environment reaches it.
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.remove(QStringLiteral("FIREBIRD"));
+  QProcess tarefa;
+  tarefa.setProcessEnvironment(ambiente);
+  const QString saida = banco.caminho(QStringLiteral("carga"));
+  tarefa.start(
+      QStringLiteral(CARGABAL_PROGRAMA),
+      {QStringLiteral("exportar"), QStringLiteral("--modelo"), QStringLiteral("Toledo MGV5"),
+       QStringLiteral("--saida"), saida, QStringLiteral("--pasta-executavel"), banco.pastaExecutavel()});
+  ASSERT_TRUE(tarefa.waitForFinished(120000));
+  const QString erros = QString::fromUtf8(tarefa.readAllStandardError());
+  ASSERT_EQ(tarefa.exitCode(), 0) << erros.toStdString();
+  EXPECT_EQ(conteudo(QDir(saida).filePath(QStringLiteral("ITENSMGV.TXT"))).count("\r\n"),
+            BancoTemporario::kPesados);
+
+  // The window goes on with the same connection, and sees a change the other process commits.
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(), QStringLiteral("INSERT INTO emp_produto VALUES (30, 'BACON', 40, 5, 1, 'T');"));
+  janela.Reabrir(janela.GridProdAll_CadCds);
+  EXPECT_TRUE(dm.MyDB().Connected());
+  EXPECT_EQ(janela.GridProdAll_CadCds.RecordCount(), BancoTemporario::kPesados + 1);
+#endif
+}
+
+}  // namespace
