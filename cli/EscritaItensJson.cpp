@@ -64,6 +64,8 @@ class Membros {
   Membros& membro(const char* nome, const QString& json, bool padrao) {
     const std::string caminho = m_prefixo.empty() ? std::string(nome) : m_prefixo + '.' + nome;
     if (!m_propriedades.count(caminho)) return *this;
+    // Inside a sub-record a property left out keeps a new item's value: only the others are written.
+    if (padrao && !m_prefixo.empty()) return *this;
     m_diferente = m_diferente || !padrao;
     if (!m_texto.isEmpty()) m_texto.append(QLatin1String(", "));
     m_texto.append(u'"').append(QLatin1String(nome)).append(QLatin1String("\": ")).append(json);

@@ -80,18 +80,15 @@ const Caso kCasos[] = {
      R"({"Codigo": 4521, "Descricao": "PAO DE QUEIJO", "ValorVenda": "7.50", "Tipo": "tpvUnidade", "Validade": 30, )"
      R"("Lote": "A7", "CodigoTara": 0, "CodigoFornecedor": 2, "CodigoFracionador": 0, "CodigoConservacao": 0, )"
      R"("ImpValidade": 1, "ImpEmbalagem": 0, "EAN13Fornecedor": "", "CodigoExtra1": 0, "CodigoExtra2": 0, )"
-     R"("Setor": {"Codigo": 3}, "Nutricional": {"Codigo": 12, "Qtd": 100, "UndPorcao": "tpGramas", )"
-     R"("PartInteira": 1, "PartDecimal": "tpPara12", "MedCaseira": "tpXicara", "ValorEnergetico": 250, )"
-     R"("Carboidrato": "30.50", "Proteina": "8.20", "GorduraTotal": "12.00", "GorduraSaturada": "4.50", )"
-     R"("GorduraTrans": "0.00", "Fibra": "2.10", "Sodio": "380.00", "QtdeAutomaticaPorcao429": false, )"
-     R"("QtdePorcEmb429": 10, "QtdePorcao429": 100, "UndPorcao429": "tpGramas429", "PartIntMedidaCaseira429": 1, )"
-     R"("PartDecMedidaCaseira429": "tpPara12_429", "MedCaseira429": "tpXicara429", "ValorEnergetico429": 250, )"
-     R"("Carboidrato429": "30.50", "AcucaresTotais429": 5, "AcucaresAdicionados429": 1.5, "Proteinas429": 8.2, )"
-     R"("GordurasTotais429": 12, "GordurasSaturadas429": 4.5, "GordurasTrans429": 0, "FibraAlimentar429": 2.1, )"
-     R"("Sodio429": 380, "AltoAcucar429": 0, "AltoGordura429": 1, "AltoSodio429": 1, "Lactose429": 0, )"
-     R"("Galactose429": 0, "ImprimeLactoseGalactose": 0, "AcucaresAdicionadosEstendido429": 1.5, )"
-     R"("AcucaresTotaisEstendido429": 5, "GordurasTotaisEstendido429": 12, "ProteinasEstendido429": 8.2}, )"
-     R"("InformacaoExtra": {"Codigo": 4521}})"},
+     R"("Setor": {"Codigo": 3}, "Nutricional": {"Codigo": 12, "Qtd": 100, "PartInteira": 1, "PartDecimal": )"
+     R"("tpPara12", "MedCaseira": "tpXicara", "ValorEnergetico": 250, "Carboidrato": "30.50", "Proteina": "8.20", )"
+     R"("GorduraTotal": "12.00", "GorduraSaturada": "4.50", "Fibra": "2.10", "Sodio": "380.00", "QtdePorcEmb429": )"
+     R"(10, "QtdePorcao429": 100, "PartIntMedidaCaseira429": 1, "PartDecMedidaCaseira429": "tpPara12_429", )"
+     R"("MedCaseira429": "tpXicara429", "ValorEnergetico429": 250, "Carboidrato429": "30.50", "AcucaresTotais429": )"
+     R"(5, "AcucaresAdicionados429": 1.5, "Proteinas429": 8.2, "GordurasTotais429": 12, "GordurasSaturadas429": )"
+     R"(4.5, "FibraAlimentar429": 2.1, "Sodio429": 380, "AltoGordura429": 1, "AltoSodio429": 1, )"
+     R"("AcucaresAdicionadosEstendido429": 1.5, "AcucaresTotaisEstendido429": 5, "GordurasTotaisEstendido429": 12, )"
+     R"("ProteinasEstendido429": 8.2}, "InformacaoExtra": {"Codigo": 4521}})"},
     {modUranoURF32,
      {{TipoArquivo::Produtos,
        {QStringLiteral("    42") + "*" + "0" + "ALCATRA" + b(13) + "    39,90" + "    5" + "D"}}},
@@ -104,9 +101,8 @@ const Caso kCasos[] = {
         "05" + "00100" + "000" + "06" + "00100" + "000" + "07" + "00100" + "000" + "08" + "00100" + "000" +
         z(40) + "##" + "ALCATRA" + b(17) + "####"}}},
      R"({"Codigo": 42, "Descricao": "ALCATRA", "ValorVenda": "39.90", "ModeloEtiqueta": 3, "Tipo": "tpvPeso", )"
-     R"("Validade": 5, "Nutricional": {"Qtd": 100, "ValorEnergetico": 250, "Carboidrato": "4.56", "Proteina": )"
-     R"("0.00", "GorduraTotal": "0.00", "GorduraSaturada": "0.00", "GorduraTrans": "0.00", "Fibra": "0.00", )"
-     R"("Sodio": "0.00"}, "Tara": {"Valor": "0.015"}})"},
+     R"("Validade": 5, "Nutricional": {"Qtd": 100, "ValorEnergetico": 250, "Carboidrato": "4.56"}, )"
+     R"("Tara": {"Valor": "0.015"}})"},
     {modToledoMGV5Ver1,
      {{TipoArquivo::Produtos,
        {QStringLiteral("03") + "1" + "004521" + "000750" + "030" + "PAO DE QUEIJO" + b(37) + "004521" +
