@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <unordered_map>
 
 #include "cargabal/Windows1252.h"
@@ -37,31 +38,25 @@ ArquivoLido DividirLinhas(const QString& nome, const QByteArray& bytes, char16_t
                                           "é texto Windows-1252 sem essa marca"));
   ArquivoLido arquivo;
   arquivo.nome = nome;
+  arquivo.bytes = bytes;
   const char* dados = bytes.constData();
   const qsizetype tamanho = bytes.size();
-  arquivo.linhas.reserve(static_cast<size_t>(tamanho / 64 + 1));
   qsizetype inicio = 0;
-  for (qsizetype i = 0; i < tamanho; ++i) {
-    const auto b = static_cast<unsigned char>(dados[i]);
-    if (b >= 0x20 && b != 0x7F && !(b >= 0x80 && byteRecusado(b))) continue;
-    if (b == '\n') {
-      const bool crAntes = i > inicio && dados[i - 1] == '\r';
-      // In the Urano records an LF starts a record; it ends one only after CR or the end character.
-      if (fimDeRegistro != 0 && !crAntes && !(i > inicio && dados[i - 1] == static_cast<char>(fimDeRegistro)))
-        continue;
-      arquivo.linhas.emplace_back(inicio, i - inicio - (crAntes ? 1 : 0));
-      inicio = i + 1;
+  qsizetype busca = 0;
+  while (busca < tamanho) {
+    const auto* lf =
+        static_cast<const char*>(std::memchr(dados + busca, '\n', static_cast<size_t>(tamanho - busca)));
+    if (!lf) break;
+    const qsizetype i = lf - dados;
+    busca = i + 1;
+    const bool crAntes = i > inicio && dados[i - 1] == '\r';
+    // In the Urano records an LF starts a record; it ends one only after CR or the end character.
+    if (fimDeRegistro != 0 && !crAntes && !(i > inicio && dados[i - 1] == static_cast<char>(fimDeRegistro)))
       continue;
-    }
-    if (byteRecusado(b)) {
-      const int linha = static_cast<int>(arquivo.linhas.size()) + 1;
-      throw ECargaDanificada(nome, linha, static_cast<int>(i - inicio) + 1,
-                             QStringLiteral("o byte %1 não é texto Windows-1252")
-                                 .arg(QStringLiteral("0x%1").arg(b, 2, 16, QLatin1Char('0')).toUpper()));
-    }
+    arquivo.linhas.emplace_back(inicio, i - inicio - (crAntes ? 1 : 0));
+    inicio = i + 1;
   }
   if (inicio < tamanho) arquivo.linhas.emplace_back(inicio, tamanho - inicio);
-  arquivo.texto = DecodificarWindows1252(bytes);
   return arquivo;
 }
 
@@ -89,32 +84,54 @@ void Campos::fim() const {
            QStringLiteral("sobram %1 caracteres no fim do registro").arg(m_linha.size() - m_posicao));
 }
 
-QStringView Campos::tomar(const char* campo, int largura) {
+QString Campos::decodificar(QByteArrayView bytes) {
+  return DecodificarWindows1252(bytes);
+}
+
+// Every byte of a record is read by some field: numbers and constants are checked by their reading, the
+// bytes of a text here. NUL and the bytes Windows-1252 leaves undefined are not text.
+void Campos::verificarTexto(QByteArrayView valor, int coluna) const {
+  for (qsizetype i = 0; i < valor.size(); ++i) {
+    const auto b = static_cast<unsigned char>(valor[i]);
+    if (byteRecusado(b))
+      falhar(coluna + static_cast<int>(i),
+             QStringLiteral("o byte %1 não é texto Windows-1252")
+                 .arg(QStringLiteral("0x%1").arg(b, 2, 16, QLatin1Char('0')).toUpper()));
+  }
+}
+
+void Campos::ignorarTexto(const char* campo, int largura) {
+  const int coluna = m_posicao + 1;
+  verificarTexto(tomar(campo, largura), coluna);
+}
+
+QByteArrayView Campos::tomar(const char* campo, int largura) {
   if (m_linha.size() - m_posicao < largura)
     falharCampo(campo, static_cast<int>(m_linha.size()) + 1,
                 QStringLiteral("o registro acaba antes do campo"));
-  const QStringView valor = m_linha.sliced(m_posicao, largura);
+  const QByteArrayView valor = m_linha.sliced(m_posicao, largura);
   m_posicao += largura;
   return valor;
 }
 
 int64_t Campos::inteiro(const char* campo, int largura, QChar preenchimento) {
   const int coluna = m_posicao + 1;
-  const QStringView valor = tomar(campo, largura);
+  const QByteArrayView valor = tomar(campo, largura);
+  const char fill = static_cast<char>(preenchimento.unicode());
   qsizetype i = 0;
-  while (i < valor.size() && valor[i] == preenchimento) ++i;
-  if (i == valor.size() && preenchimento == u'0' && largura > 0) return 0;
-  const bool negativo = i < valor.size() && valor[i] == u'-';
+  while (i < valor.size() && valor[i] == fill) ++i;
+  if (i == valor.size() && fill == '0' && largura > 0) return 0;
+  const bool negativo = i < valor.size() && valor[i] == '-';
   if (negativo) ++i;
   int64_t numero = 0;
   const qsizetype primeiroDigito = i;
   for (; i < valor.size(); ++i) {
-    const char16_t c = valor[i].unicode();
-    if (c < u'0' || c > u'9') break;
-    numero = numero * 10 + (c - u'0');
+    const char c = valor[i];
+    if (c < '0' || c > '9') break;
+    numero = numero * 10 + (c - '0');
   }
   if (i != valor.size() || i == primeiroDigito)
-    falharCampo(campo, coluna, QStringLiteral("\"%1\" não é um número").arg(valor.toString()));
+    falharCampo(campo, coluna, QStringLiteral("\"%1\" não é um número").arg(decodificar(valor)));
   return negativo ? -numero : numero;
 }
 
@@ -124,35 +141,51 @@ Dinheiro Campos::decimal(const char* campo, int largura, int decimais, QChar pre
 }
 
 QString Campos::texto(const char* campo, int largura) {
-  QStringView valor = tomar(campo, largura);
-  while (!valor.isEmpty() && valor.back() == u' ') valor.chop(1);
-  return valor.toString();
+  const int coluna = m_posicao + 1;
+  QByteArrayView valor = tomar(campo, largura);
+  // Long text fields are mostly fill: eight blanks at a time.
+  while (valor.size() >= 8) {
+    uint64_t oito;
+    std::memcpy(&oito, valor.data() + valor.size() - 8, 8);
+    if (oito != 0x2020202020202020ULL) break;
+    valor.chop(8);
+  }
+  while (!valor.isEmpty() && valor.back() == ' ') valor.chop(1);
+  verificarTexto(valor, coluna);
+  return decodificar(valor);
 }
 
 QString Campos::textoEsquerda(const char* campo, int largura, QChar preenchimento) {
-  QStringView valor = tomar(campo, largura);
-  while (!valor.isEmpty() && valor.front() == preenchimento) valor = valor.sliced(1);
-  return valor.toString();
+  QByteArrayView valor = tomar(campo, largura);
+  const char fill = static_cast<char>(preenchimento.unicode());
+  int coluna = m_posicao - largura + 1;
+  while (!valor.isEmpty() && valor.front() == fill) {
+    valor = valor.sliced(1);
+    ++coluna;
+  }
+  verificarTexto(valor, coluna);
+  return decodificar(valor);
 }
 
-QStringView Campos::codigo(const char* campo, int largura) {
+QByteArrayView Campos::codigo(const char* campo, int largura) {
   return tomar(campo, largura);
 }
 
 Campos& Campos::constante(QStringView valor) {
   const int coluna = m_posicao + 1;
-  const QStringView lido = tomar("constante", static_cast<int>(valor.size()));
-  if (lido != valor)
-    falhar(coluna,
-           QStringLiteral("esperado \"%1\", encontrado \"%2\"").arg(valor.toString(), lido.toString()));
+  const QByteArrayView lido = tomar("constante", static_cast<int>(valor.size()));
+  for (qsizetype i = 0; i < valor.size(); ++i)
+    if (static_cast<unsigned char>(lido[i]) != valor[i].unicode())
+      falhar(coluna,
+             QStringLiteral("esperado \"%1\", encontrado \"%2\"").arg(valor.toString(), decodificar(lido)));
   return *this;
 }
 
 Campos& Campos::repetido(char16_t caractere, int quantos) {
   const int coluna = m_posicao + 1;
-  const QStringView lido = tomar(caractere == u' ' ? "brancos" : "zeros", quantos);
+  const QByteArrayView lido = tomar(caractere == u' ' ? "brancos" : "zeros", quantos);
   for (qsizetype i = 0; i < lido.size(); ++i)
-    if (lido[i] != QChar(caractere))
+    if (lido[i] != static_cast<char>(caractere))
       falhar(coluna + static_cast<int>(i), caractere == u' '
                                                ? QStringLiteral("esperados %1 brancos").arg(quantos)
                                                : QStringLiteral("esperados %1 zeros").arg(quantos));
@@ -233,13 +266,31 @@ QString acharArquivo(const QDir& pasta, const QStringList& presentes, const QStr
   return QString();
 }
 
-QByteArray lerBytes(const QString& caminho) {
-  QFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::ReadOnly))
-    throw ECargaDanificada(QStringLiteral("%1: não foi possível ler o arquivo (%2)")
-                               .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
-  return arquivo.readAll();
-}
+// A load file, mapped into memory when the system allows (a large load is read without copying it
+// first), read whole otherwise. The files stay open, and mapped, while the load is read.
+class ArquivosAbertos {
+ public:
+  QByteArray bytes(const QString& caminho) {
+    auto arquivo = std::make_unique<QFile>(caminho);
+    if (!arquivo->open(QIODevice::ReadOnly))
+      throw ECargaDanificada(QStringLiteral("%1: não foi possível ler o arquivo (%2)")
+                                 .arg(QDir::toNativeSeparators(caminho), arquivo->errorString()));
+    const qint64 tamanho = arquivo->size();
+    if (tamanho > 0)
+      if (uchar* mapa = arquivo->map(0, tamanho)) {
+        m_abertos.push_back(std::move(arquivo));
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(mapa), static_cast<qsizetype>(tamanho));
+      }
+    QByteArray tudo = arquivo->readAll();
+    if (arquivo->error() != QFileDevice::NoError)
+      throw ECargaDanificada(QStringLiteral("%1: não foi possível ler o arquivo (%2)")
+                                 .arg(QDir::toNativeSeparators(caminho), arquivo->errorString()));
+    return tudo;
+  }
+
+ private:
+  std::vector<std::unique_ptr<QFile>> m_abertos;
+};
 
 }  // namespace
 
@@ -253,6 +304,7 @@ CargaLida LerCarga(TVektoCargaBalModelo modelo, const QString& caminhoPasta) {
     throw ECargaDanificada(
         QStringLiteral("%1: a pasta não existe").arg(QDir::toNativeSeparators(caminhoPasta)));
   const QStringList presentes = pasta.entryList(QDir::Files | QDir::Hidden);
+  ArquivosAbertos abertos;
   BytesCarga bytes;
   std::set<QString> nomesDoModelo;
   for (int t = 0; t < kQuantidadeTiposArquivo; ++t) {
@@ -266,7 +318,7 @@ CargaLida LerCarga(TVektoCargaBalModelo modelo, const QString& caminhoPasta) {
                                    .arg(QDir::toNativeSeparators(pasta.filePath(nome)), TextoModelo(modelo)));
       continue;
     }
-    bytes[t] = lerBytes(caminho);
+    bytes[t] = abertos.bytes(caminho);
   }
   CargaLida carga = LerCarga(modelo, bytes);
   // Files that belong to other models are told, never read.

@@ -6,7 +6,9 @@
 // the items that link to them.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -66,17 +68,19 @@ const Propriedades& PropriedadesDoModelo(TVektoCargaBalModelo modelo);
 // ---- what the readers of the layouts share ----
 
 // One load file as lines of text. Lines end in CR LF or in LF alone (a file edited by hand); the last
-// line may lack its end. A byte-order mark, a NUL byte or a byte that Windows-1252 leaves undefined is
-// refused. `quebrarEmLF` false keeps LF inside the line (the Urano records start with one) and ends a
-// line at CR LF only, or at an LF that follows the record's end character.
+// line may lack its end. A byte-order mark is refused here; a NUL byte or a byte that Windows-1252 leaves
+// undefined, by the field that reads it. `quebrarEmLF` false keeps LF inside the line (the Urano records
+// start with one) and ends a line at CR LF only, or at an LF that follows the record's end character. The
+// bytes stay Windows-1252: numbers are read from them as they are, and only the text fields, once their fill
+// is removed, are decoded.
 struct ArquivoLido {
   QString nome;
-  QString texto;                                        // the whole file, decoded
-  std::vector<std::pair<qsizetype, qsizetype>> linhas;  // start and length of each line in `texto`
+  QByteArray bytes;
+  std::vector<std::pair<qsizetype, qsizetype>> linhas;  // start and length of each line in `bytes`
 
   int quantidade() const { return static_cast<int>(linhas.size()); }
-  QStringView linha(int indice) const {
-    return QStringView(texto).sliced(linhas[indice].first, linhas[indice].second);
+  QByteArrayView linha(int indice) const {
+    return QByteArrayView(bytes).sliced(linhas[indice].first, linhas[indice].second);
   }
 };
 ArquivoLido DividirLinhas(const QString& nome, const QByteArray& bytes, char16_t fimDeRegistro = 0);
@@ -94,18 +98,23 @@ class Campos {
   Dinheiro decimal(const char* campo, int largura, int decimais, QChar preenchimento = u'0');
   // CompletarDireita read back: blanks on the right removed.
   QString texto(const char* campo, int largura);
+  // A text the record repeats from elsewhere (checked, not kept).
+  void ignorarTexto(const char* campo, int largura);
   // CompletarEsquerda read back: the fill on the left removed (texts that themselves start with the fill
   // character cannot be told from it).
   QString textoEsquerda(const char* campo, int largura, QChar preenchimento = u'0');
   // A code of a mapper, as it stands.
-  QStringView codigo(const char* campo, int largura);
+  QByteArrayView codigo(const char* campo, int largura);
   // A code read back through the inverse of its mapper (Mapeadores.h); a code no value has is a fault.
   template <typename Valor>
   Valor mapeado(const char* campo, int largura, std::optional<Valor> (*inverso)(QStringView)) {
     const int coluna = m_posicao + 1;
-    const QStringView lido = tomar(campo, largura);
-    if (const std::optional<Valor> valor = inverso(lido)) return *valor;
-    falharCampo(campo, coluna, QStringLiteral("código \"%1\" fora do mapeador").arg(lido.toString()));
+    const QByteArrayView lido = tomar(campo, largura);
+    char16_t unidades[8];
+    const qsizetype n = std::min<qsizetype>(lido.size(), 8);
+    for (qsizetype i = 0; i < n; ++i) unidades[i] = static_cast<unsigned char>(lido[i]);
+    if (const std::optional<Valor> valor = inverso(QStringView(unidades, n))) return *valor;
+    falharCampo(campo, coluna, QStringLiteral("código \"%1\" fora do mapeador").arg(decodificar(lido)));
   }
   // Fixed characters that must be there.
   Campos& constante(QStringView valor);
@@ -113,7 +122,7 @@ class Campos {
   Campos& zeros(int quantos) { return repetido(u'0', quantos); }
 
   // What is left of the record.
-  QStringView resto() const { return QStringView(m_linha).sliced(m_posicao); }
+  QByteArrayView resto() const { return m_linha.sliced(m_posicao); }
   int posicao() const { return m_posicao; }
   void avancar(int quantos) { m_posicao += quantos; }
   void fim() const;  // nothing may be left
@@ -121,14 +130,16 @@ class Campos {
   [[noreturn]] void falhar(int coluna, const QString& motivo) const;  // column from 1
   [[noreturn]] void falharCampo(const char* campo, int coluna, const QString& motivo) const;
   int numeroLinha() const { return m_indice + 1; }
-  QStringView linha() const { return m_linha; }
+  QByteArrayView linha() const { return m_linha; }
+  static QString decodificar(QByteArrayView bytes);
 
  private:
-  QStringView tomar(const char* campo, int largura);
+  QByteArrayView tomar(const char* campo, int largura);
   Campos& repetido(char16_t caractere, int quantos);
+  void verificarTexto(QByteArrayView valor, int coluna) const;
 
   const ArquivoLido& m_arquivo;
-  QStringView m_linha;
+  QByteArrayView m_linha;
   int m_indice;
   int m_posicao = 0;
 };

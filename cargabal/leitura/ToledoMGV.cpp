@@ -242,7 +242,7 @@ int64_t teclaTeclado(Campos& r, TVektoCargaBalTeclado& t) {
   t.Tecla = static_cast<int32_t>(r.inteiro("Teclado.Tecla", 2));
   const int64_t codigo = r.inteiro("Codigo", 6);
   r.zeros(1);
-  r.texto("Descricao", 24);
+  r.ignorarTexto("Descricao", 24);
   r.brancos(255);
   return codigo;
 }
@@ -256,11 +256,11 @@ void teclados(Contexto& c, bool cabecalhos) {
   std::vector<int64_t> codigos;
   std::vector<std::pair<int64_t, int>> teclados;  // keyboard, line
   for (int p = 0; p < arquivo->quantidade(); ++p) {
-    if (cabecalhos && arquivo->linha(p).startsWith(u"OBS")) {
+    if (cabecalhos && arquivo->linha(p).startsWith("OBS")) {
       Campos r(*arquivo, p, 105);
       r.constante(u"OBS");
       const int64_t teclado = r.inteiro("Teclado.Codigo_Teclado", 2);
-      r.texto("TECLADO Teclado.Codigo_Teclado", 100);
+      r.ignorarTexto("TECLADO Teclado.Codigo_Teclado", 100);
       r.fim();
       teclados.emplace_back(teclado, p);
       continue;

@@ -15,14 +15,15 @@ using Item = TVektoCargaBalItem;
 // decimals. Its width follows the price.
 Dinheiro precoUrano(Campos& r, QChar separador) {
   const int coluna = r.posicao() + 1;
-  const QStringView resto = r.resto();
-  const qsizetype ponto = resto.indexOf(separador);
+  const QByteArrayView resto = r.resto();
+  const qsizetype ponto = resto.indexOf(static_cast<char>(separador.unicode()));
   const auto falhar = [&] {
     r.falharCampo("ValorVenda", coluna,
                   QStringLiteral("o preço não segue o padrão 000000%100").arg(separador));
   };
   if (ponto < 6 || resto.size() < ponto + 3) falhar();
-  const QString texto = resto.first(ponto).toString() + u'.' + resto.sliced(ponto + 1, 2).toString();
+  const QString texto =
+      QString::fromLatin1(resto.first(ponto)) + u'.' + QString::fromLatin1(resto.sliced(ponto + 1, 2));
   const std::optional<Dinheiro> valor = Dinheiro::lerTexto(texto);
   if (!valor || texto.startsWith(u'+') || texto.contains(u' ')) falhar();
   r.avancar(static_cast<int>(ponto + 3));
@@ -45,24 +46,25 @@ void identificacao(Campos& r, Item& item, QChar separador) {
 // itself: a record holding "?" is taken as the scale received it.
 void somaVerificacao(Campos& r, int inicioSoma, bool maiusculo) {
   const int coluna = r.posicao() + 1;
-  const QStringView linha = r.linha();
-  if (!linha.endsWith(QChar(kETX)))
+  const QByteArrayView linha = r.linha();
+  if (!linha.endsWith(static_cast<char>(kETX)))
     r.falhar(static_cast<int>(linha.size()), QStringLiteral("o registro não termina em ETX"));
-  const QStringView hex = linha.sliced(r.posicao(), linha.size() - 1 - r.posicao());
+  const QString hex = QString::fromLatin1(linha.sliced(r.posicao(), linha.size() - 1 - r.posicao()));
   bool ok = hex.size() >= 4 && hex.size() <= 8;
   for (QChar ch : hex)
     ok = ok && ((ch >= u'0' && ch <= u'9') ||
                 (maiusculo ? (ch >= u'A' && ch <= u'F') : (ch >= u'a' && ch <= u'f')));
   if (!ok)
     r.falharCampo("SomaVerificacao", coluna,
-                  QStringLiteral("\"%1\" não é uma soma de verificação em hexadecimal").arg(hex.toString()));
-  const QStringView somado = linha.sliced(inicioSoma, r.posicao() - inicioSoma);
+                  QStringLiteral("\"%1\" não é uma soma de verificação em hexadecimal").arg(hex));
+  // The sum is over the characters as the item held them: the bytes decoded.
+  const QString somado = Campos::decodificar(linha.sliced(inicioSoma, r.posicao() - inicioSoma));
   const QString esperado =
       maiusculo ? HexMaiusculo(SomarCaracteres(somado), 4) : HexMinusculo(SomarCaracteres(somado), 4);
   if (hex != esperado && !somado.contains(u'?'))
-    r.falharCampo("SomaVerificacao", coluna,
-                  QStringLiteral("a soma de verificação %1 não confere com o registro (%2)")
-                      .arg(hex.toString(), esperado));
+    r.falharCampo(
+        "SomaVerificacao", coluna,
+        QStringLiteral("a soma de verificação %1 não confere com o registro (%2)").arg(hex, esperado));
   r.avancar(static_cast<int>(hex.size()) + 1);
 }
 
@@ -107,8 +109,8 @@ void LerUrano(Contexto& c) {
   bool temReceita = false;
   for (int p = 0; p < arquivo.quantidade(); ++p) {
     Campos r(arquivo, p, 0);
-    const QStringView linha = arquivo.linha(p);
-    const char16_t tipo = linha.isEmpty() ? 0 : linha[0].unicode();
+    const QByteArrayView linha = arquivo.linha(p);
+    const char16_t tipo = linha.isEmpty() ? 0 : static_cast<unsigned char>(linha[0]);
     if (tipo == (s ? kDLE : kLF)) {
       item = &c.itens.New();
       temNutricional = temReceita = false;
