@@ -1,8 +1,7 @@
 // The load readers fed damaged loads of every layout: the first byte picks the model, the rest is cut at
 // every byte 0xFF into the files of that model, in the order of the kinds (products first; a NUL just
-// before the cut is dropped). A load is
-// either read (and its items then written as the JSON document and simulated in the model's layout) or
-// refused with a message; nothing else may happen.
+// before the cut is dropped). A load is either read (and its items then written as the JSON document and
+// simulated in the model's layout) or refused with a message; nothing else may happen.
 
 #include <QByteArray>
 #include <cstddef>
