@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 #include "cargabal/TVektoCargaBalItem.h"
 
@@ -26,5 +28,20 @@ QString CodigoPartDecimal429(TVektoCargaBalNutriPartdecimal429 PartDecimal);  //
 QString CodigoMedCaseira(TVektoCargaBalNutriMedCaseira MedCaseira);           // "00" to "26"
 QString CodigoMedCaseira429(TVektoCargaBalNutriMedCaseira429 MedCaseira);     // "00" to "28"
 QString CodigoBooleano(bool valor);                                           // "1", "0"
+
+// The inverses, for reading a load back: the value whose code is `codigo`, none when no value has it.
+std::optional<TVektoCargaBalTipoVenda> TipoVendaDoCodigo(QStringView codigo);
+std::optional<TVektoCargaBalTipoVenda> TipoVendaFilizolaDoCodigo(QStringView codigo);
+std::optional<TVektoCargaBalTipoVenda> TipoVendaUranoDoCodigo(QStringView codigo);
+std::optional<TVektoCargaBalTipoVenda> TipoVendaURF32DoCodigo(QStringView codigo);
+std::optional<TVektoCargaBalTipoVenda> TipoVendaRamuzaDoCodigo(QStringView codigo);
+std::optional<TVektoCargaBalTipoValidade> TipoValidadeDoCodigo(QStringView codigo);
+std::optional<TVektoCargaBalNutriUndPorcao> UndPorcaoDoCodigo(QStringView codigo);
+std::optional<TVEKTOCargaBalNutriUndPorcao429> UndPorcao429DoCodigo(QStringView codigo);
+std::optional<TVektoCargaBalNutriPartdecimal> PartDecimalDoCodigo(QStringView codigo);
+std::optional<TVektoCargaBalNutriPartdecimal429> PartDecimal429DoCodigo(QStringView codigo);
+std::optional<TVektoCargaBalNutriMedCaseira> MedCaseiraDoCodigo(QStringView codigo);
+std::optional<TVektoCargaBalNutriMedCaseira429> MedCaseira429DoCodigo(QStringView codigo);
+std::optional<bool> BooleanoDoCodigo(QStringView codigo);
 
 }  // namespace cargabal

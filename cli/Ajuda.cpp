@@ -10,6 +10,8 @@ Uso:
   cargabal gerar --modelo MODELO --itens ARQUIVO.json --saida PASTA [--estrito] [--esperar SEGUNDOS]
   cargabal verificar --modelo MODELO --itens ARQUIVO.json
   cargabal previa --modelo MODELO --itens ARQUIVO.json [--item N]
+  cargabal ler --modelo MODELO --pasta PASTA [--saida ITENS.json]
+  cargabal converter --de MODELO --pasta PASTA --para MODELO --saida PASTA2 [--estrito]
 )TXT");
 #if __has_include("cli/Exportar.h")
   saida << QStringLiteral("  cargabal exportar ...   (veja \"cargabal exportar --help\")\n");
@@ -31,6 +33,15 @@ Comandos:
   previa     Mostra cada registro dos itens como ficará no arquivo, com régua de colunas, o
              início de cada campo e a tabela dos campos (coluna, largura, nome, conteúdo).
              --item N: só os registros do item N (posição na lista, contando de 1).
+  ler        Lê de volta a carga do modelo gravada na PASTA e escreve o documento JSON dos
+             itens (na saída padrão, ou no arquivo de --saida), na ordem do arquivo principal,
+             com cada propriedade que o leiaute leva; os registros auxiliares (setor, textos,
+             nutrição, tara...) voltam aos itens pelos códigos que os ligam. Registros a que
+             nenhum item se liga e arquivos de outros modelos na pasta são avisados na saída de
+             erros e deixados de fora. Uma carga danificada é recusada (código 1) com arquivo,
+             linha, coluna e motivo, e nada é gravado.
+  converter  Lê a carga do modelo --de na PASTA e grava a mesma carga no modelo --para em
+             PASTA2, como o gerar (lista de arquivos, avisos de campos cortados, --estrito).
 )TXT");
 #if __has_include("cli/Exportar.h")
   saida << QStringLiteral("  exportar   Exportar produtos pesáveis do banco.\n");
@@ -51,10 +62,13 @@ Opções:
                      modToledoMGV5Ver1  "Toledo MGV5 Ver1"
                      modTriunfoRdc429   "Triunfo MGV5 Ver2 RDC429"
   --itens ARQUIVO  O documento JSON com os itens da carga, em UTF-8; "-" lê da entrada padrão.
-  --saida PASTA    A pasta onde os arquivos são gravados (sem quebra de linha no nome).
+  --saida PASTA    A pasta onde os arquivos são gravados (sem quebra de linha no nome; ler: o
+                   arquivo JSON; "-" ou sem a opção, a saída padrão).
   --esperar SEGUNDOS
                    Quanto esperar por outra geração que grava na mesma pasta (padrão 60; 0
                    desiste na hora).
+  --pasta PASTA    A pasta onde está a carga a ler (ler, converter).
+  --de, --para     Os modelos de origem e de destino de converter (nomes como em --modelo).
 
 Documento de itens:
   {"itens": [{"Codigo": 42, "Descricao": "ALCATRA", "ValorVenda": "39.90", "Tipo": "tpvPeso",
@@ -67,7 +81,8 @@ Documento de itens:
 
 Códigos de saída:
   0  sucesso (verificar: nenhum campo cortado)
-  1  itens recusados ou erro do gerador; a mensagem vai para a saída de erros
+  1  itens recusados, carga danificada ou ausente (ler, converter) ou erro do gerador; a
+     mensagem vai para a saída de erros
   2  linha de comando incorreta
   3  algum campo seria cortado (verificar; gerar --estrito, que então não grava nada)
   4  outra geração ocupou a pasta de saída durante toda a espera; nada foi gravado

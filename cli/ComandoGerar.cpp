@@ -22,6 +22,29 @@ void listar(const QStringList& arquivos, QTextStream& saida) {
 
 }  // namespace
 
+int GerarCarga(TVektoCargaBal& carga, const QString& pastaSaida, bool estrito, QTextStream& saida,
+               QTextStream& erros) {
+  // Without a folder the generator refuses the run with its own message.
+  const QString pasta = pastaAbsoluta(pastaSaida);
+  if (estrito) {
+    const auto simulacao = carga.Simular(false);
+    if (TemAlteracao(simulacao.notas)) {
+      EscreverAvisoNotas(simulacao.notas, erros);
+      erros << QStringLiteral(
+                   "Nada foi gravado: com --estrito a carga é recusada quando algum campo seria gravado "
+                   "diferente do que os itens contêm.")
+            << '\n';
+      return static_cast<int>(kSaidaCortes);
+    }
+  }
+
+  // A run that fails lists nothing: the folder still holds the old load (its message says so).
+  carga.GerarArquivos(pasta);
+  listar(carga.ArquivosGerados(), saida);
+  EscreverAvisoNotas(carga.Notas(), erros);
+  return static_cast<int>(kSaidaSucesso);
+}
+
 int ComandoGerar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
   return ExecutarComando(QStringLiteral("gerar"), erros, [&] {
     const Opcoes opcoes(argumentos,
@@ -32,27 +55,9 @@ int ComandoGerar(const QStringList& argumentos, QTextStream& saida, QTextStream&
     carga.Modelo = ModeloDaOpcao(opcoes.obrigatoria(QStringLiteral("modelo")));
     carga.EsperaPastaOcupada = EsperaDaOpcao(opcoes);
     const QString arquivoItens = opcoes.obrigatoria(QStringLiteral("itens"));
-    // Without --saida the generator refuses the run with its own message.
-    const QString pasta = pastaAbsoluta(opcoes.valor(QStringLiteral("saida")));
     carga.SetProdutos(CarregarItens(arquivoItens));
-
-    if (opcoes.tem(QStringLiteral("estrito"))) {
-      const auto simulacao = carga.Simular(false);
-      if (TemAlteracao(simulacao.notas)) {
-        EscreverAvisoNotas(simulacao.notas, erros);
-        erros << QStringLiteral(
-                     "Nada foi gravado: com --estrito a carga é recusada quando algum campo seria gravado "
-                     "diferente do que os itens contêm.")
-              << '\n';
-        return static_cast<int>(kSaidaCortes);
-      }
-    }
-
-    // A run that fails lists nothing: the folder still holds the old load (its message says so).
-    carga.GerarArquivos(pasta);
-    listar(carga.ArquivosGerados(), saida);
-    EscreverAvisoNotas(carga.Notas(), erros);
-    return static_cast<int>(kSaidaSucesso);
+    return GerarCarga(carga, opcoes.valor(QStringLiteral("saida")), opcoes.tem(QStringLiteral("estrito")),
+                      saida, erros);
   });
 }
 

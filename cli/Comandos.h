@@ -3,6 +3,10 @@
 #include <QStringList>
 #include <QTextStream>
 
+namespace cargabal {
+class TVektoCargaBal;
+}
+
 namespace cargabal::cli {
 
 // Exit codes of every command.
@@ -22,6 +26,13 @@ int ExecutarCargabal(const QStringList& argumentos, QTextStream& saida, QTextStr
 int ComandoGerar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
 int ComandoVerificar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
 int ComandoPrevia(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
+int ComandoLer(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
+int ComandoConverter(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
 void EscreverAjuda(QTextStream& saida);
+
+// What `gerar` does once it has its items (also `converter`): with `estrito`, refuses a load in which a
+// field would be cut; then writes the files into `pasta`, lists them and reports what was cut.
+int GerarCarga(TVektoCargaBal& carga, const QString& pasta, bool estrito, QTextStream& saida,
+               QTextStream& erros);
 
 }  // namespace cargabal::cli

@@ -37,6 +37,10 @@ int ExecutarCargabal(const QStringList& argumentos, QTextStream& saida, QTextStr
     executar = ComandoVerificar;
   else if (comando == QLatin1String("previa") || comando == QStringLiteral("prévia"))
     executar = ComandoPrevia;
+  else if (comando == QLatin1String("ler"))
+    executar = ComandoLer;
+  else if (comando == QLatin1String("converter"))
+    executar = ComandoConverter;
   if (!executar) {
     erros << QStringLiteral("cargabal: comando desconhecido: \"%1\"").arg(comando) << '\n'
           << QStringLiteral("Use \"cargabal --help\" para ver os comandos e as opções.") << '\n';

@@ -44,14 +44,20 @@ if [ "${ROBUSTEZ_SEM_FUZZ:-0}" != 1 ]; then
   etapa "Corpus semente"
   ./fuzz_itens_json "${opcoes[@]}" "$raiz"/fuzz/corpus/itens/*
   ./fuzz_arquivos_ini "${opcoes[@]}" "$raiz"/fuzz/corpus/ini/*
+  ./fuzz_cargas "${opcoes[@]}" -max_len=65536 "$raiz"/fuzz/corpus/cargas/*
 
-  # Three quarters of the time to the load documents, which reach all eleven writers.
-  itens=$((segundos * 3 / 4))
-  ini=$((segundos - itens))
-  mkdir -p corpus-itens corpus-ini
+  # Half of the time to the load documents, which reach all eleven writers, a quarter to the loads read
+  # back, a quarter to the INI files.
+  itens=$((segundos / 2))
+  cargas=$((segundos / 4))
+  ini=$((segundos - itens - cargas))
+  mkdir -p corpus-itens corpus-ini corpus-cargas
   etapa "Fuzzing dos documentos de itens por ${itens} s"
   ./fuzz_itens_json "${opcoes[@]}" -dict="$raiz/fuzz/itens_json.dict" -max_total_time="$itens" \
     corpus-itens "$raiz/fuzz/corpus/itens" 2>&1 | grep -v -E '^#[0-9]+.*(NEW|REDUCE|pulse)'
+  etapa "Fuzzing das cargas lidas de volta por ${cargas} s"
+  ./fuzz_cargas "${opcoes[@]}" -max_len=65536 -max_total_time="$cargas" corpus-cargas "$raiz/fuzz/corpus/cargas" 2>&1 |
+    grep -v -E '^#[0-9]+.*(NEW|REDUCE|pulse)'
   etapa "Fuzzing dos arquivos INI por ${ini} s"
   ./fuzz_arquivos_ini "${opcoes[@]}" -max_total_time="$ini" corpus-ini "$raiz/fuzz/corpus/ini" 2>&1 |
     grep -v -E '^#[0-9]+.*(NEW|REDUCE|pulse)'

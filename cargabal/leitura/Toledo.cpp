@@ -1,0 +1,41 @@
+// Toledo read back: TXITENS.TXT alone, one 320-character record per item with its text inside.
+
+#include "cargabal/Mapeadores.h"
+#include "cargabal/leitura/Leitores.h"
+
+namespace cargabal::leitura {
+namespace {
+
+// 320 characters.
+void itemToledo(Campos& r, TVektoCargaBalItem& item) {
+  item.Setor().Codigo = static_cast<int32_t>(r.inteiro("Setor.Codigo", 2));
+  item.ModeloEtiqueta = static_cast<int16_t>(r.inteiro("ModeloEtiqueta", 2));
+  item.Tipo = r.mapeado("Tipo", 1, TipoVendaDoCodigo);
+  item.Codigo = static_cast<int32_t>(r.inteiro("Codigo", 6));
+  item.ValorVenda = r.decimal("ValorVenda", 6, 2);
+  item.Validade = static_cast<int16_t>(r.inteiro("Validade", 3));
+  item.Descricao = r.texto("Descricao", 50);
+  item.InformacaoExtra().Receita = r.texto("InformacaoExtra.Receita", 250);
+}
+
+}  // namespace
+
+void LerToledo(Contexto& c) {
+  const ArquivoLido& itens = *c.arquivo(TipoArquivo::Produtos);
+  c.itens.Reservar(itens.quantidade());
+  for (int p = 0; p < itens.quantidade(); ++p) {
+    Campos r(itens, p, 320);
+    itemToledo(r, c.itens.New());
+    r.fim();
+  }
+  // The Toledo load names a tare file but writes none.
+  if (const ArquivoLido* taras = c.arquivo(TipoArquivo::Taras))
+    c.avisos.push_back(
+        {taras->nome, 0, QStringLiteral("a carga Toledo não tem taras; arquivo deixado de fora")});
+}
+
+const Propriedades kPropriedadesToledo = {
+    "Setor.Codigo", "ModeloEtiqueta", "Tipo",      "Codigo",
+    "ValorVenda",   "Validade",       "Descricao", "InformacaoExtra.Receita"};
+
+}  // namespace cargabal::leitura
