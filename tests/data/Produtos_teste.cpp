@@ -60,8 +60,9 @@ TEST_F(Produtos, CriacaoAbreAsQuatroCadeiasSoComPesadosEmOrdemDeNome) {
     EXPECT_TRUE(cds->Active()) << cds->Name().toStdString();
   EXPECT_EQ(modulo.GridProdCod_CadCds.RecordCount(), 0);
   EXPECT_EQ(modulo.Config_CadCds.RecordCount(), 0);
-  // Ordered by the name's bytes: capitals before small letters; 20 and 21 are not weighed.
-  const std::vector<int> esperados = {10, 11, 13, 14, 12, 15};
+  // Ordered by the name in the Brazilian collation (dictionary order, letter case and accents aside);
+  // 20 and 21 are not weighed.
+  const std::vector<int> esperados = {10, 15, 11, 13, 14, 12};
   EXPECT_EQ(codigos(modulo.GridProdAll_CadCds), esperados);
   EXPECT_EQ(codigos(modulo.GridProdNome_CadCds), esperados);
 }
@@ -142,8 +143,8 @@ TEST_F(Produtos, FiltroDeDescricaoSobreviveAReabertura) {
 
 TEST_F(Produtos, MarcasVivemEmMemoriaAteReabrir) {
   TClientDataSet& cds = modulo.GridProdAll_CadCds;
-  cds.DefinirValor(2, QStringLiteral("TARCALC_STATUSINSERCAO"), QStringLiteral("T"));
-  EXPECT_EQ(cds.Valor(2, QStringLiteral("TARCALC_STATUSINSERCAO")).toString(), QStringLiteral("T"));
+  cds.DefinirValor(3, QStringLiteral("TARCALC_STATUSINSERCAO"), QStringLiteral("T"));
+  EXPECT_EQ(cds.Valor(3, QStringLiteral("TARCALC_STATUSINSERCAO")).toString(), QStringLiteral("T"));
   // Every row of the walk is counted: marked rows keep their positions.
   cds.First();
   cds.Edit();
@@ -155,7 +156,7 @@ TEST_F(Produtos, MarcasVivemEmMemoriaAteReabrir) {
   EXPECT_EQ(itens[0].Codigo, 10);
   EXPECT_EQ(itens[0].InformacaoExtra().Receita, QStringLiteral("Receita do item 1"));
   EXPECT_EQ(itens[1].Codigo, 13);
-  EXPECT_EQ(itens[1].InformacaoExtra().Receita, QStringLiteral("Receita do item 3"));
+  EXPECT_EQ(itens[1].InformacaoExtra().Receita, QStringLiteral("Receita do item 4"));
   EXPECT_EQ(itens[1].Setor().Descricao, QString());
 
   modulo.Reabrir(cds);
