@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -73,10 +74,27 @@ json_type tipoDe(od::value& valor) {
   return obter(valor.type());
 }
 
+std::string_view textoNumero(od::value& valor);
+
+// simdjson tells a value's kind by its first character: a scalar refused for its kind must first be
+// the literal or number it looks like, or the fault is the syntax ("tru" is no boolean).
+void conferirEscalar(od::value& valor, json_type tipo) {
+  if (tipo == json_type::number) {
+    textoNumero(valor);
+  } else if (tipo == json_type::boolean || tipo == json_type::null) {
+    std::string_view texto = valor.raw_json_token();
+    const size_t fim = texto.find_first_of(" \t\r\n,}]");
+    texto = texto.substr(0, fim);
+    if (texto != "true" && texto != "false" && texto != "null") throw SintaxeRecusada{simdjson::T_ATOM_ERROR};
+  }
+}
+
 void exigir(od::value& valor, json_type tipo, const QString& esperado) {
   const json_type encontrado = tipoDe(valor);
-  if (encontrado != tipo)
+  if (encontrado != tipo) {
+    conferirEscalar(valor, encontrado);
     recusar(QStringLiteral("esperado %1, encontrado %2").arg(esperado, descreverTipo(encontrado)));
+  }
 }
 
 // Long texts are shortened in messages, so that a refused 800-character recipe stays readable.
@@ -154,8 +172,27 @@ int64_t lerInteiro(od::value& valor, int64_t minimo, int64_t maximo) {
   return numero;
 }
 
+// The characters of a string that has no escape, straight from the document (`inicio` just after
+// its opening quote); empty optional when it has one. simdjson has already checked that every string
+// is closed and is valid UTF-8 without raw control characters, so the scan ends at the closing quote.
+std::optional<std::string_view> semEscapes(const char* inicio) {
+  const char* p = inicio;
+  while (*p != '"' && *p != '\\') ++p;
+  if (*p == '\\') return std::nullopt;
+  return std::string_view(inicio, static_cast<size_t>(p - inicio));
+}
+
+// A string's characters. Most need no unescaping: they are read in place, and simdjson's string
+// buffer (which would otherwise grow by every string of the document) stays small.
 std::string_view lerUtf8(od::value& valor) {
+  if (auto texto = semEscapes(valor.raw_json_token().data() + 1)) return *texto;
   return obter(valor.get_string());
+}
+
+// The same for a member name.
+std::string_view nomeDe(od::field& membro) {
+  if (auto nome = semEscapes(membro.key().raw())) return *nome;
+  return obter(membro.unescaped_key());
 }
 
 QString lerTexto(od::value& valor) {
@@ -278,6 +315,7 @@ Dinheiro lerDinheiro(od::value& valor) {
   const json_type tipo = tipoDe(valor);
   if (tipo == json_type::string) return dinheiroDeTexto(lerUtf8(valor));
   if (tipo == json_type::number) return dinheiroDeNumero(textoNumero(valor));
+  conferirEscalar(valor, tipo);
   recusar(QStringLiteral("esperado um valor monetário (texto como \"39.90\" ou número), encontrado %1")
               .arg(descreverTipo(tipo)));
 }
@@ -371,7 +409,7 @@ void lerObjeto(Registro& registro, od::object objeto, const Tabela<Registro>& ta
   uint64_t vistas = 0;  // the properties already read (no table has more than 64)
   for (auto campo : objeto) {
     od::field membro = obter(std::move(campo));
-    const std::string_view nome = obter(membro.unescaped_key());
+    const std::string_view nome = nomeDe(membro);
     const int indice = tabela.procurar(nome);
     if (indice < 0) {
       const QString sugestao = tabela.sugestao(daUtf8(nome));
@@ -652,6 +690,14 @@ QString mensagemSintaxe(const ErroJson& erro) {
 }
 
 void lerItens(od::array itens, TVektoCargaBalItens& lista) {
+  // A first pass over the structure counts the items: a load past the limit is refused before any
+  // item exists, and the items are placed in one block (touching fresh memory page by page is what
+  // costs most in reading a large load).
+  const size_t quantos = obter(itens.count_elements());
+  if (quantos > size_t(kMaximoItens))
+    throw EItensJson(
+        QStringLiteral("A lista \"itens\" passa de %1 itens, o máximo de uma carga.").arg(kMaximoItens));
+  lista.Reservar(static_cast<int32_t>(quantos));
   int posicao = 0;
   for (auto elemento : itens) {
     od::value valor = obter(std::move(elemento));
@@ -660,6 +706,7 @@ void lerItens(od::array itens, TVektoCargaBalItens& lista) {
       throw EItensJson(
           QStringLiteral("A lista \"itens\" passa de %1 itens, o máximo de uma carga.").arg(kMaximoItens));
     const json_type tipo = tipoDe(valor);
+    if (tipo != json_type::object) conferirEscalar(valor, tipo);
     if (tipo != json_type::object)
       throw EItensJson(QStringLiteral("Item %1: esperado um objeto, encontrado %2.")
                            .arg(posicao)
@@ -682,7 +729,7 @@ void lerRaiz(od::document& documento, TVektoCargaBalItens& lista) {
   bool temItens = false;
   for (auto campo : obter(documento.get_object())) {
     od::field membro = obter(std::move(campo));
-    const std::string_view nome = obter(membro.unescaped_key());
+    const std::string_view nome = nomeDe(membro);
     if (nome != "itens")
       throw EItensJson(
           QStringLiteral("Propriedade desconhecida no documento: %1 (o documento só tem a lista \"itens\").")

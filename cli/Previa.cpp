@@ -76,8 +76,8 @@ QString descreverMotivo(MotivoNota motivo) {
   return QString();
 }
 
-void escreverRegistro(const RegistroRastreado& registro, const NotasTruncamento& notas, int32_t codigo,
-                      QTextStream& saida) {
+void escreverRegistro(const RegistroRastreado& registro, std::span<const NotaTruncamento> notas,
+                      int32_t codigo, QTextStream& saida) {
   const int tamanho = static_cast<int>(registro.linha.size());
   saida << QStringLiteral("Item %1 (código %2), %3: registro de %4")
                .arg(registro.item)
@@ -149,6 +149,11 @@ void EscreverPrevia(const std::vector<RegistroRastreado>& registros, const Notas
   for (const RegistroRastreado& registro : registros)
     if (item == 0 || registro.item == item)
       escreverRegistro(registro, notas, produtos.Items(registro.item - 1).Codigo, saida);
+}
+
+void EscreverRegistroPrevia(const RegistroRastreado& registro, std::span<const NotaTruncamento> notas,
+                            int32_t codigo, QTextStream& saida) {
+  escreverRegistro(registro, notas, codigo, saida);
 }
 
 }  // namespace cargabal::cli
