@@ -107,8 +107,9 @@ QByteArray LerDocumento(const QString& arquivo) {
     throw ErroCargaBal(QStringLiteral("Não foi possível abrir o arquivo de itens \"%1\": %2")
                            .arg(arquivo, entrada.errorString()));
   // Read in pieces up to the limit, with room left after the text for the JSON reader's wide steps.
-  // No JSON document holds a NUL byte: the reading stops at the first one (a device like /dev/zero
-  // ends at once) and the reader reports the fault at its place.
+  // A regular file's size is known up front. A stream or a device may never end, but no JSON
+  // document holds a NUL byte: its reading stops at the first one (/dev/zero ends at once) and the
+  // reader reports the fault at its place.
   constexpr qsizetype kPedaco = qsizetype(1) << 20;
   constexpr qsizetype kFolga = 64;
   QByteArray documento;
@@ -125,7 +126,8 @@ QByteArray LerDocumento(const QString& arquivo) {
       throw ErroCargaBal(QStringLiteral("Não foi possível ler o arquivo de itens \"%1\": %2")
                              .arg(arquivo, entrada.errorString()));
     if (lidos == 0) break;
-    if (std::memchr(documento.constData() + antes, 0, static_cast<size_t>(lidos))) break;
+    if (entrada.isSequential() && std::memchr(documento.constData() + antes, 0, static_cast<size_t>(lidos)))
+      break;
     if (documento.size() > kTamanhoMaximoDocumento) throw ErroCargaBal(documentoGrandeDemais(arquivo));
   }
   return documento;
