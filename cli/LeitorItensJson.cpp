@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -680,6 +681,8 @@ QString mensagemSintaxe(const ErroJson& erro) {
 // simdjson refused the document: the grammar check finds the fault and where it is. The two
 // readers agree on the grammar; should the check find nothing, simdjson's own reason is told.
 [[noreturn]] void explicarSintaxe(QByteArrayView documento, simdjson::error_code codigo) {
+  // Not the document's fault: the reader's own buffers could not be had.
+  if (codigo == simdjson::MEMALLOC) throw std::bad_alloc();
   try {
     ValidarJson(documento);
   } catch (const ErroJson& erro) {
