@@ -1,15 +1,19 @@
 #include "cargabal/Geracao.h"
 
+#include <algorithm>
+
 namespace cargabal {
 
 Geracao::Geracao(TVektoCargaBalItens& produtos, TVektoCargaBalModelo modelo, int versao,
-                 const TVektoCargaBalProgresso& progresso, bool rastrearRegistros)
+                 const TVektoCargaBalProgresso& progresso, bool rastrearRegistros,
+                 const OpcoesSimulacao* simulacao)
     : Produtos(produtos),
       Modelo(modelo),
       Versao(versao),
-      N(produtos.Count()),
+      N(simulacao && simulacao->item > 0 ? std::min(simulacao->item, produtos.Count()) : produtos.Count()),
       m_progresso(progresso),
-      m_rastrearRegistros(rastrearRegistros) {
+      m_rastrearRegistros(rastrearRegistros),
+      m_simulacao(simulacao) {
   for (ListaLinhas& lista : m_listas) lista.preverLinhas(N);
 }
 
@@ -25,10 +29,19 @@ void Geracao::registrar(TipoArquivo tipo, int indice, std::vector<NotaCampo>& no
   if (notas.empty() && !m_rastrearRegistros) return;
   const QString arquivo = NomeArquivo(Modelo, tipo);
   const int32_t codigo = Produtos.Items(indice).Codigo;
+  const size_t primeiraNota = m_notas.size();
   for (NotaCampo& nota : notas)
     m_notas.push_back({indice + 1, codigo, tipo, arquivo, nomeCampo(nota.campo), std::move(nota.valor),
                        std::move(nota.gravado), nota.motivo});
-  if (m_rastrearRegistros) m_registros.push_back({tipo, arquivo, indice + 1, linha, std::move(campos)});
+  if (!m_rastrearRegistros) return;
+  RegistroRastreado registro{tipo, arquivo, indice + 1, linha, std::move(campos)};
+  if (!m_simulacao || !m_simulacao->receber) {
+    m_registros.push_back(std::move(registro));
+  } else if (m_simulacao->item <= 0 || m_simulacao->item == indice + 1) {
+    m_simulacao->receber(
+        std::move(registro),
+        std::span<const NotaTruncamento>(m_notas.data() + primeiraNota, m_notas.size() - primeiraNota));
+  }
 }
 
 const QString& Geracao::nomeCampo(const char* campo) {
@@ -52,9 +65,16 @@ void Geracao::enfileirar(TipoArquivo tipo, int indice, Registro&& registro, bool
 
 bool Geracao::concluir(Pendente& p) {
   ListaLinhas& destino = m_listas[static_cast<size_t>(p.tipo)];
-  const bool adicionada =
-      p.semRepetir ? destino.adicionarPreparada(p.linha, p.preparada) : (destino.adicionar(p.linha), true);
-  if (adicionada) registrar(p.tipo, p.indice, p.notas, p.campos, p.linha);
+  // A simulation counts the lines that the duplicate-line rule does not need to see again.
+  bool adicionada = true;
+  if (p.semRepetir)
+    adicionada = destino.adicionarPreparada(p.linha, p.preparada);
+  else if (!m_simulacao)
+    destino.adicionar(p.linha);
+  if (adicionada) {
+    ++m_registrosPorTipo[static_cast<size_t>(p.tipo)];
+    registrar(p.tipo, p.indice, p.notas, p.campos, p.linha);
+  }
   p.notas.clear();
   p.campos.clear();
   if (m_buffer.isNull()) m_buffer = std::move(p.linha);  // the next record's line buffer

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -17,17 +18,28 @@ namespace cargabal {
 using TVektoCargaBalProgresso =
     std::function<void(const QString& Mensagem, int32_t ProgressoAtual, int32_t ProgressoTotal)>;
 
+// A run that only shows what the files would hold (the command line's check and preview): the records
+// go to `receber` as they are made, with their notes, instead of being kept, and the lines are
+// counted instead of kept (only the lists under the duplicate-line rule hold theirs, which the rule
+// needs). `item` above 0 ends the run after that item (its records depend only on the items before
+// it) and hands over only its records. Without `receber` no record is traced.
+struct OpcoesSimulacao {
+  std::function<void(RegistroRastreado&& registro, std::span<const NotaTruncamento> notas)> receber;
+  int item = 0;
+};
+
 // What one run hands its writer: the items, the thirteen line lists, the version, the progress
 // report, and the notes of every field that did not fit.
 class Geracao {
  public:
   Geracao(TVektoCargaBalItens& produtos, TVektoCargaBalModelo modelo, int versao,
-          const TVektoCargaBalProgresso& progresso, bool rastrearRegistros);
+          const TVektoCargaBalProgresso& progresso, bool rastrearRegistros,
+          const OpcoesSimulacao* simulacao = nullptr);
 
   TVektoCargaBalItens& Produtos;
   const TVektoCargaBalModelo Modelo;
   const int Versao;
-  const int32_t N;  // the item count, read once at the start of the run
+  const int32_t N;  // the item count, read once at the start of the run (or the last item simulated)
 
   // The list of a kind, with every record appended so far in it.
   ListaLinhas& lista(TipoArquivo tipo) {
@@ -57,6 +69,10 @@ class Geracao {
 
   NotasTruncamento& notas() { return m_notas; }
   std::vector<RegistroRastreado>& registros() { return m_registros; }
+  // The records each kind's list has received (also those a simulation only counted).
+  const std::array<qsizetype, kQuantidadeTiposArquivo>& registrosPorTipo() const {
+    return m_registrosPorTipo;
+  }
 
  private:
   // A record on its way to its list. Under the duplicate rule its line is prepared when the record
@@ -86,6 +102,8 @@ class Geracao {
   const bool m_rastrearRegistros;
   NotasTruncamento m_notas;
   std::vector<RegistroRastreado> m_registros;
+  const OpcoesSimulacao* m_simulacao;
+  std::array<qsizetype, kQuantidadeTiposArquivo> m_registrosPorTipo{};
   // Field names are literals: each is turned into text once, and every note shares that text.
   std::unordered_map<const char*, QString> m_nomesCampos;
   mutable QString m_buffer;  // the line buffer of the last record completed, for the next one

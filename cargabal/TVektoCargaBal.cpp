@@ -128,7 +128,15 @@ TVektoCargaBal::Simulacao TVektoCargaBal::Simular(bool rastrearRegistros) {
   const TVektoCargaBalProgresso semProgresso;
   Geracao geracao(*m_Produtos, Modelo, EscritorDe(Modelo).versao, semProgresso, rastrearRegistros);
   executarEscritor(geracao);
-  return {std::move(geracao.notas()), std::move(geracao.registros())};
+  return {std::move(geracao.notas()), std::move(geracao.registros()), geracao.registrosPorTipo()};
+}
+
+TVektoCargaBal::Simulacao TVektoCargaBal::Simular(const OpcoesSimulacao& opcoes) {
+  const TVektoCargaBalProgresso semProgresso;
+  Geracao geracao(*m_Produtos, Modelo, EscritorDe(Modelo).versao, semProgresso, bool(opcoes.receber),
+                  &opcoes);
+  executarEscritor(geracao);
+  return {std::move(geracao.notas()), {}, geracao.registrosPorTipo()};
 }
 
 }  // namespace cargabal

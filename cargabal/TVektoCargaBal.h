@@ -54,13 +54,17 @@ class TVektoCargaBal {
   // EErroGravacao when the load cannot be written, with a message saying which load the folder holds.
   void GerarArquivos(const QString& ADiretorio);
 
-  // The lists the model's writer fills, without touching the disk: the command line's check and
-  // preview use it. `rastrearRegistros` keeps every record with its field positions.
+  // The model's writer run without touching the disk: the notes, how many records each kind of
+  // file would get and, with `rastrearRegistros`, every record with its field positions.
   struct Simulacao {
     NotasTruncamento notas;
     std::vector<RegistroRastreado> registros;
+    std::array<qsizetype, kQuantidadeTiposArquivo> registrosPorTipo{};
   };
   Simulacao Simular(bool rastrearRegistros);
+  // The same, keeping only the notes and the counts: each record goes to `opcoes.receber` as it is
+  // made (see OpcoesSimulacao), so a load of any size costs no more than its items and its notes.
+  Simulacao Simular(const OpcoesSimulacao& opcoes);
 
   // Fields of the last run that were written differently from what the items hold.
   const NotasTruncamento& Notas() const { return m_Notas; }

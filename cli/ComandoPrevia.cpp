@@ -36,14 +36,20 @@ int ComandoPrevia(const QStringList& argumentos, QTextStream& saida, QTextStream
                               ? QStringLiteral("1 item")
                               : QStringLiteral("%1 itens").arg(carga.Produtos().Count())));
 
-    const auto simulacao = carga.Simular(true);
     saida << QStringLiteral(
                  "Prévia dos registros do modelo %1. Colunas contadas a partir de 1; ^ marca a primeira "
                  "coluna de cada campo; um caractere de controle aparece como ␂ na linha e como <STX> na "
                  "tabela; ? é um caractere que o Windows-1252 não tem.")
                  .arg(carga.ModeloStr())
           << "\n\n";
-    EscreverPrevia(simulacao.registros, simulacao.notas, carga.Produtos(), item, saida);
+    // Each record is written as the run makes it and then dropped; with --item the run ends after
+    // that item and only its records are shown.
+    OpcoesSimulacao simulacao;
+    simulacao.item = item;
+    simulacao.receber = [&](RegistroRastreado&& registro, std::span<const NotaTruncamento> notas) {
+      EscreverRegistroPrevia(registro, notas, carga.Produtos().Items(registro.item - 1).Codigo, saida);
+    };
+    carga.Simular(simulacao);
     return static_cast<int>(kSaidaSucesso);
   });
 }

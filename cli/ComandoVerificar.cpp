@@ -14,9 +14,15 @@ int ComandoVerificar(const QStringList& argumentos, QTextStream& saida, QTextStr
     if (carga.Produtos().Count() == 0)
       throw EVektoCargaBal(QStringLiteral("Não foram informados os produtos para a geração!"));
 
-    // Nothing is written: the writer fills its lists in memory only.
-    const auto simulacao = carga.Simular(true);
-    EscreverRelatorio(simulacao.notas, simulacao.registros, saida);
+    // Nothing is written, and no record is kept: the report needs the notes and the counts.
+    const auto simulacao = carga.Simular(OpcoesSimulacao());
+    std::vector<RegistrosDoArquivo> arquivos;
+    for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
+      const auto tipo = static_cast<TipoArquivo>(k);
+      arquivos.push_back(
+          {tipo, NomeArquivo(carga.Modelo, tipo), simulacao.registrosPorTipo[static_cast<size_t>(k)]});
+    }
+    EscreverRelatorio(simulacao.notas, arquivos, saida);
     // A note that changes nothing in the file (a word split between the label lines) is no cut.
     return static_cast<int>(TemAlteracao(simulacao.notas) ? kSaidaCortes : kSaidaSucesso);
   });

@@ -12,24 +12,6 @@ ErroJson::ErroJson(const QString& descricao, int linha, int coluna, std::vector<
       m_coluna(coluna),
       m_caminho(std::move(caminho)) {}
 
-QString DescreverTipoJson(ValorJson::Tipo tipo) {
-  switch (tipo) {
-    case ValorJson::Tipo::Nulo:
-      return QStringLiteral("null");
-    case ValorJson::Tipo::Booleano:
-      return QStringLiteral("um booleano");
-    case ValorJson::Tipo::Numero:
-      return QStringLiteral("um número");
-    case ValorJson::Tipo::Texto:
-      return QStringLiteral("um texto");
-    case ValorJson::Tipo::Lista:
-      return QStringLiteral("uma lista");
-    case ValorJson::Tipo::Objeto:
-      return QStringLiteral("um objeto");
-  }
-  return QString();
-}
-
 namespace {
 
 bool digito(char c) {
@@ -79,24 +61,21 @@ int sequenciaUtf8(const unsigned char* p, const unsigned char* fim, char32_t& co
 
 class Analisador {
  public:
-  Analisador(const QByteArray& documento, const EntregaDeItem& entregar)
-      : m_p(reinterpret_cast<const unsigned char*>(documento.constData())),
+  explicit Analisador(QByteArrayView documento)
+      : m_p(reinterpret_cast<const unsigned char*>(documento.data())),
         m_fim(m_p + documento.size()),
-        m_inicioLinha(m_p),
-        m_entregar(entregar) {}
+        m_inicioLinha(m_p) {}
 
-  ValorJson documento() {
+  void documento() {
     if (m_fim - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0) {
       m_p += 3;
       m_inicioLinha = m_p;
     }
     espacos();
     if (m_p == m_fim) falhar(QStringLiteral("o documento está vazio"));
-    ValorJson raiz;
-    valor(raiz);
+    valor();
     espacos();
     if (m_p != m_fim) falhar(QStringLiteral("há conteúdo depois do fim do documento"));
-    return raiz;
   }
 
  private:
@@ -140,48 +119,44 @@ class Analisador {
     }
   }
 
-  void valor(ValorJson& destino) {
+  void valor() {
     if (m_p == m_fim) caractereInesperado(QStringLiteral("um valor"));
     switch (*m_p) {
       case '{':
-        objeto(destino);
+        objeto();
         return;
       case '[':
-        lista(destino);
+        lista();
         return;
       case '"':
-        destino.tipo = ValorJson::Tipo::Texto;
-        texto(destino.texto);
+        texto(nullptr);
         return;
       case 't':
-        literal("true", destino, ValorJson::Tipo::Booleano, true);
+        literal("true");
         return;
       case 'f':
-        literal("false", destino, ValorJson::Tipo::Booleano, false);
+        literal("false");
         return;
       case 'n':
-        literal("null", destino, ValorJson::Tipo::Nulo, false);
+        literal("null");
         return;
       default:
         if (*m_p == '-' || digito(static_cast<char>(*m_p))) {
-          numero(destino);
+          numero();
           return;
         }
         caractereInesperado(QStringLiteral("um valor"));
     }
   }
 
-  void literal(const char* palavra, ValorJson& destino, ValorJson::Tipo tipo, bool booleano) {
+  void literal(const char* palavra) {
     const size_t n = std::strlen(palavra);
     if (static_cast<size_t>(m_fim - m_p) < n || std::memcmp(m_p, palavra, n) != 0)
       caractereInesperado(QStringLiteral("um valor"));
     m_p += n;
-    destino.tipo = tipo;
-    destino.booleano = booleano;
   }
 
-  void numero(ValorJson& destino) {
-    const unsigned char* inicio = m_p;
+  void numero() {
     auto digitos = [&] {
       const unsigned char* antes = m_p;
       while (m_p < m_fim && digito(static_cast<char>(*m_p))) ++m_p;
@@ -204,8 +179,6 @@ class Analisador {
       if (m_p < m_fim && (*m_p == '+' || *m_p == '-')) ++m_p;
       if (!digitos()) falhar(QStringLiteral("número inválido: esperado um dígito no expoente"));
     }
-    destino.tipo = ValorJson::Tipo::Numero;
-    destino.texto = QString::fromLatin1(reinterpret_cast<const char*>(inicio), m_p - inicio);
   }
 
   char16_t unidadeEscapada() {
@@ -227,42 +200,42 @@ class Analisador {
     return static_cast<char16_t>(valor);
   }
 
-  void escape(QString& destino) {
+  void escape(QString* destino) {
     // m_p is on the backslash.
     const unsigned char* barra = m_p;
     ++m_p;
     if (m_p == m_fim) falhar(QStringLiteral("o documento termina dentro de um texto"));
     switch (*m_p) {
       case '"':
-        destino.append(u'"');
+        anexar(destino, QChar(u'"'));
         ++m_p;
         return;
       case '\\':
-        destino.append(u'\\');
+        anexar(destino, QChar(u'\\'));
         ++m_p;
         return;
       case '/':
-        destino.append(u'/');
+        anexar(destino, QChar(u'/'));
         ++m_p;
         return;
       case 'b':
-        destino.append(u'\b');
+        anexar(destino, QChar(u'\b'));
         ++m_p;
         return;
       case 'f':
-        destino.append(u'\f');
+        anexar(destino, QChar(u'\f'));
         ++m_p;
         return;
       case 'n':
-        destino.append(u'\n');
+        anexar(destino, QChar(u'\n'));
         ++m_p;
         return;
       case 'r':
-        destino.append(u'\r');
+        anexar(destino, QChar(u'\r'));
         ++m_p;
         return;
       case 't':
-        destino.append(u'\t');
+        anexar(destino, QChar(u'\t'));
         ++m_p;
         return;
       case 'u':
@@ -276,7 +249,7 @@ class Analisador {
       falhar(QStringLiteral("escape \\u de uma metade baixa de par UTF-16 sem a metade alta antes"));
     }
     if (!QChar::isHighSurrogate(unidade)) {
-      destino.append(QChar(unidade));
+      anexar(destino, QChar(unidade));
       return;
     }
     if (m_fim - m_p < 2 || m_p[0] != '\\' || m_p[1] != 'u') {
@@ -289,11 +262,11 @@ class Analisador {
       m_p = barra;
       falhar(QStringLiteral("escape \\u de uma metade alta de par UTF-16 sem a metade baixa depois"));
     }
-    destino.append(QChar(unidade));
-    destino.append(QChar(baixa));
+    anexar(destino, QChar(unidade));
+    anexar(destino, QChar(baixa));
   }
 
-  void texto(QString& destino) {
+  void texto(QString* destino) {
     ++m_p;  // opening quote
     for (;;) {
       // A run of plain characters is checked and then converted in one piece.
@@ -310,8 +283,8 @@ class Analisador {
         if (n == 0) falhar(QStringLiteral("o texto tem bytes que não são UTF-8 válido"));
         m_p += n;
       }
-      if (m_p != corrida)
-        destino.append(QString::fromUtf8(reinterpret_cast<const char*>(corrida), m_p - corrida));
+      if (destino && m_p != corrida)
+        destino->append(QString::fromUtf8(reinterpret_cast<const char*>(corrida), m_p - corrida));
       if (m_p == m_fim) falhar(QStringLiteral("o documento termina dentro de um texto (falta a aspa final)"));
       const unsigned char c = *m_p;
       if (c == '"') {
@@ -326,14 +299,17 @@ class Analisador {
     }
   }
 
+  static void anexar(QString* destino, QChar c) {
+    if (destino) destino->append(c);
+  }
+
   void entrar() {
     if (++m_profundidade > kProfundidadeMaxima)
       falhar(QStringLiteral("mais de %1 níveis de listas e objetos aninhados").arg(kProfundidadeMaxima));
   }
 
-  void lista(ValorJson& destino) {
+  void lista() {
     entrar();
-    destino.tipo = ValorJson::Tipo::Lista;
     ++m_p;
     espacos();
     if (m_p < m_fim && *m_p == ']') {
@@ -341,20 +317,10 @@ class Analisador {
       --m_profundidade;
       return;
     }
-    // The elements of the root's "itens" go to the caller one by one instead of into the tree.
-    const bool entregar = m_entregar && m_profundidade == 2 && m_caminho.size() == 1 &&
-                          m_caminho[0].nome == QLatin1String("itens");
     for (int indice = 0;; ++indice) {
       m_caminho.push_back({QString(), indice});
       espacos();
-      if (entregar) {
-        ValorJson elemento;
-        valor(elemento);
-        m_entregar(indice, elemento);
-      } else {
-        destino.elementos.emplace_back();
-        valor(destino.elementos.back());
-      }
+      valor();
       m_caminho.pop_back();
       espacos();
       if (m_p < m_fim && *m_p == ',') {
@@ -370,9 +336,8 @@ class Analisador {
     --m_profundidade;
   }
 
-  void objeto(ValorJson& destino) {
+  void objeto() {
     entrar();
-    destino.tipo = ValorJson::Tipo::Objeto;
     ++m_p;
     espacos();
     if (m_p < m_fim && *m_p == '}') {
@@ -384,15 +349,14 @@ class Analisador {
       espacos();
       if (m_p == m_fim || *m_p != '"')
         caractereInesperado(QStringLiteral("o nome de uma propriedade entre aspas"));
-      destino.membros.emplace_back();
-      MembroJson& membro = destino.membros.back();
-      texto(membro.nome);
+      QString nome;
+      texto(&nome);
       espacos();
       if (m_p == m_fim || *m_p != ':') caractereInesperado(QStringLiteral("':'"));
       ++m_p;
       espacos();
-      m_caminho.push_back({membro.nome, -1});
-      valor(membro.valor);
+      m_caminho.push_back({std::move(nome), -1});
+      valor();
       m_caminho.pop_back();
       espacos();
       if (m_p < m_fim && *m_p == ',') {
@@ -414,17 +378,12 @@ class Analisador {
   int m_linha = 1;
   int m_profundidade = 0;
   std::vector<SegmentoJson> m_caminho;
-  const EntregaDeItem& m_entregar;
 };
 
 }  // namespace
 
-ValorJson AnalisarJson(const QByteArray& documento) {
-  return Analisador(documento, EntregaDeItem()).documento();
-}
-
-ValorJson AnalisarJson(const QByteArray& documento, const EntregaDeItem& entregar) {
-  return Analisador(documento, entregar).documento();
+void ValidarJson(QByteArrayView documento) {
+  Analisador(documento).documento();
 }
 
 }  // namespace cargabal::cli

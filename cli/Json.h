@@ -2,42 +2,20 @@
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 #include <stdexcept>
 #include <vector>
 
 namespace cargabal::cli {
 
-// A strict JSON reader (RFC 8259) for the item documents of the command line. Qt's own reader turns
-// every number into a double, and a price of 39.90 must reach the load file exactly: here a number
-// keeps the decimal text it was written with, and the caller decides how to read it.
+// The JSON grammar (RFC 8259) checked byte by byte, to explain a document that the item reader refused:
+// the first fault with a Portuguese description, its line and column and the path of the value being
+// read. The item reader itself reads with simdjson, which says that a document is broken but not
+// always where; this scan runs only then, so it builds nothing and keeps only member names.
 //
-// What it accepts and refuses:
-// - UTF-8 only; an initial byte-order mark is skipped (Windows editors write one), any invalid
-//   UTF-8 sequence is refused.
-// - Strings with every escape of the RFC; \u escapes that form a surrogate pair become one
-//   character, a lone surrogate is refused. Raw control characters inside a string are refused.
-// - Numbers by the RFC grammar (no leading zeros, no "+", no NaN/Infinity), kept as text.
-// - At most kProfundidadeMaxima nested arrays and objects, so that no input can exhaust the stack.
-// - Repeated names inside one object are kept, in document order: whoever maps the document onto
-//   a model refuses them with a message that can name the property.
-
-struct MembroJson;
-
-struct ValorJson {
-  enum class Tipo { Nulo, Booleano, Numero, Texto, Lista, Objeto };
-
-  Tipo tipo = Tipo::Nulo;
-  bool booleano = false;
-  QString texto;  // a string's characters, or a number exactly as written ("39.90", "1e2")
-  std::vector<ValorJson> elementos;
-  std::vector<MembroJson> membros;
-};
-
-struct MembroJson {
-  QString nome;
-  ValorJson valor;
-};
+// What it refuses: invalid UTF-8 (an initial byte-order mark is skipped); bad escapes and lone
+// surrogates in \u escapes; raw control characters inside strings; numbers outside the RFC grammar
+// (leading zeros, "+", NaN...); more than kProfundidadeMaxima nested arrays and objects (checked
+// without recursion limits of the stack); anything after the root value.
 
 constexpr int kProfundidadeMaxima = 64;
 
@@ -64,16 +42,8 @@ class ErroJson : public std::runtime_error {
   std::vector<SegmentoJson> m_caminho;
 };
 
-// Reads the whole document; throws ErroJson (with a Portuguese description) on the first fault.
-ValorJson AnalisarJson(const QByteArray& documento);
-
-// The same, but each element of the array "itens" of the root object is handed to `entregar` (with its
-// position from 0) as soon as it has been read, and left out of the tree: a load of 100,000 items never
-// sits in memory twice. Whatever `entregar` throws ends the reading.
-using EntregaDeItem = std::function<void(int indice, const ValorJson& elemento)>;
-ValorJson AnalisarJson(const QByteArray& documento, const EntregaDeItem& entregar);
-
-// "um texto", "um número", "uma lista" ...: how messages name what was found.
-QString DescreverTipoJson(ValorJson::Tipo tipo);
+// Throws ErroJson (with a Portuguese description) at the first fault; returns when the whole
+// document follows the grammar.
+void ValidarJson(QByteArrayView documento);
 
 }  // namespace cargabal::cli

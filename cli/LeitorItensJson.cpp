@@ -1,13 +1,17 @@
 #include "cli/LeitorItensJson.h"
 
-#include <QHash>
+#include <simdjson.h>
+#include <QStringList>
+
+#include <charconv>
 #include <cmath>
-#include <concepts>
-#include <functional>
+#include <cstdint>
 #include <limits>
+#include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "cargabal/Enumeracoes.h"
 #include "cli/Json.h"
@@ -15,7 +19,13 @@
 namespace cargabal::cli {
 namespace {
 
-using Tipo = ValorJson::Tipo;
+namespace od = simdjson::ondemand;
+using od::json_type;
+
+// simdjson refused the document's syntax; ValidarJson then says where and why.
+struct SintaxeRecusada {
+  simdjson::error_code codigo;
+};
 
 // A value that the property cannot take; the caller adds the item and the property path.
 struct ValorRecusado {
@@ -32,9 +42,60 @@ struct PropriedadeRecusada {
   throw ValorRecusado{descricao};
 }
 
-void exigir(const ValorJson& valor, Tipo tipo, const QString& esperado) {
-  if (valor.tipo != tipo)
-    recusar(QStringLiteral("esperado %1, encontrado %2").arg(esperado, DescreverTipoJson(valor.tipo)));
+template <typename T>
+T obter(simdjson::simdjson_result<T>&& resultado) {
+  T valor;
+  if (const auto codigo = std::move(resultado).get(valor)) throw SintaxeRecusada{codigo};
+  return valor;
+}
+
+QString daUtf8(std::string_view texto) {
+  return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+QString descreverTipo(json_type tipo) {
+  switch (tipo) {
+    case json_type::null:
+      return QStringLiteral("null");
+    case json_type::boolean:
+      return QStringLiteral("um booleano");
+    case json_type::number:
+      return QStringLiteral("um número");
+    case json_type::string:
+      return QStringLiteral("um texto");
+    case json_type::array:
+      return QStringLiteral("uma lista");
+    case json_type::object:
+      return QStringLiteral("um objeto");
+  }
+  return QString();
+}
+
+json_type tipoDe(od::value& valor) {
+  return obter(valor.type());
+}
+
+std::string_view textoNumero(od::value& valor);
+
+// simdjson tells a value's kind by its first character: a scalar refused for its kind must first be
+// the literal or number it looks like, or the fault is the syntax ("tru" is no boolean).
+void conferirEscalar(od::value& valor, json_type tipo) {
+  if (tipo == json_type::number) {
+    textoNumero(valor);
+  } else if (tipo == json_type::boolean || tipo == json_type::null) {
+    std::string_view texto = valor.raw_json_token();
+    const size_t fim = texto.find_first_of(" \t\r\n,}]");
+    texto = texto.substr(0, fim);
+    if (texto != "true" && texto != "false" && texto != "null") throw SintaxeRecusada{simdjson::T_ATOM_ERROR};
+  }
+}
+
+void exigir(od::value& valor, json_type tipo, const QString& esperado) {
+  const json_type encontrado = tipoDe(valor);
+  if (encontrado != tipo) {
+    conferirEscalar(valor, encontrado);
+    recusar(QStringLiteral("esperado %1, encontrado %2").arg(esperado, descreverTipo(encontrado)));
+  }
 }
 
 // Long texts are shortened in messages, so that a refused 800-character recipe stays readable.
@@ -44,56 +105,136 @@ QString citar(const QString& texto) {
   return u'"' + texto.left(kMaximo) + QStringLiteral("…\"");
 }
 
-int64_t lerInteiro(const ValorJson& valor, int64_t minimo, int64_t maximo) {
-  exigir(valor, Tipo::Numero, QStringLiteral("um número inteiro"));
-  const QString& texto = valor.texto;
-  if (texto.contains(u'.') || texto.contains(u'e') || texto.contains(u'E'))
+bool digito(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The number exactly as written. simdjson hands the token with the blanks after it and leaves the
+// grammar to whoever reads the text: a number outside the RFC grammar is a syntax fault.
+std::string_view textoNumero(od::value& valor) {
+  std::string_view texto = valor.raw_json_token();
+  while (!texto.empty() &&
+         (texto.back() == ' ' || texto.back() == '\t' || texto.back() == '\r' || texto.back() == '\n'))
+    texto.remove_suffix(1);
+  size_t i = 0;
+  const size_t n = texto.size();
+  auto digitos = [&] {
+    const size_t antes = i;
+    while (i < n && digito(texto[i])) ++i;
+    return i != antes;
+  };
+  bool valido = true;
+  if (i < n && texto[i] == '-') ++i;
+  if (i < n && texto[i] == '0') {
+    ++i;
+  } else {
+    valido = digitos();
+  }
+  if (valido && i < n && texto[i] == '.') {
+    ++i;
+    valido = digitos();
+  }
+  if (valido && i < n && (texto[i] == 'e' || texto[i] == 'E')) {
+    ++i;
+    if (i < n && (texto[i] == '+' || texto[i] == '-')) ++i;
+    valido = digitos();
+  }
+  if (!valido || i != n) throw SintaxeRecusada{simdjson::NUMBER_ERROR};
+  return texto;
+}
+
+QString numeroCitado(std::string_view numero, qsizetype maximo) {
+  const QString texto = QString::fromLatin1(numero.data(), static_cast<qsizetype>(numero.size()));
+  return texto.size() > maximo ? texto.left(maximo) : texto;
+}
+
+int64_t lerInteiro(od::value& valor, int64_t minimo, int64_t maximo) {
+  exigir(valor, json_type::number, QStringLiteral("um número inteiro"));
+  const std::string_view texto = textoNumero(valor);
+  if (texto.find_first_of(".eE") != std::string_view::npos)
     recusar(QStringLiteral("esperado um número inteiro (sem casas decimais nem expoente), encontrado %1")
-                .arg(texto));
-  // The text follows the JSON grammar: an optional minus and digits. Past 19 digits it cannot fit.
-  const bool negativo = texto.startsWith(u'-');
-  const qsizetype digitos = texto.size() - (negativo ? 1 : 0);
+                .arg(numeroCitado(texto, 1000)));
+  // The text follows the JSON grammar: an optional minus and digits. Past 18 digits it cannot fit.
+  const bool negativo = texto.front() == '-';
+  const size_t digitos = texto.size() - (negativo ? 1 : 0);
   bool cabe = digitos <= 18;
   int64_t numero = 0;
   if (cabe) {
-    for (qsizetype i = negativo ? 1 : 0; i < texto.size(); ++i)
-      numero = numero * 10 + (texto[i].unicode() - u'0');
+    for (size_t i = negativo ? 1 : 0; i < texto.size(); ++i) numero = numero * 10 + (texto[i] - '0');
     if (negativo) numero = -numero;
     cabe = numero >= minimo && numero <= maximo;
   }
   if (!cabe)
-    recusar(QStringLiteral("o valor %1 está fora do intervalo de %2 a %3")
-                .arg(texto.size() > 30 ? texto.left(30) + QStringLiteral("…") : texto)
-                .arg(minimo)
-                .arg(maximo));
+    recusar(
+        QStringLiteral("o valor %1 está fora do intervalo de %2 a %3")
+            .arg(texto.size() > 30 ? numeroCitado(texto, 30) + QStringLiteral("…") : numeroCitado(texto, 30))
+            .arg(minimo)
+            .arg(maximo));
   return numero;
 }
 
-QString lerTexto(const ValorJson& valor) {
-  exigir(valor, Tipo::Texto, QStringLiteral("um texto"));
-  return valor.texto;
+// The characters of a string that has no escape, straight from the document (`inicio` just after
+// its opening quote); empty optional when it has one. simdjson has already checked that every string
+// is closed and is valid UTF-8 without raw control characters, so the scan ends at the closing quote.
+std::optional<std::string_view> semEscapes(const char* inicio) {
+  const char* p = inicio;
+  while (*p != '"' && *p != '\\') ++p;
+  if (*p == '\\') return std::nullopt;
+  return std::string_view(inicio, static_cast<size_t>(p - inicio));
 }
 
-bool lerBooleano(const ValorJson& valor) {
-  exigir(valor, Tipo::Booleano, QStringLiteral("true ou false"));
-  return valor.booleano;
+// A string's characters. Most need no unescaping: they are read in place, and simdjson's string
+// buffer (which would otherwise grow by every string of the document) stays small.
+std::string_view lerUtf8(od::value& valor) {
+  if (auto texto = semEscapes(valor.raw_json_token().data() + 1)) return *texto;
+  return obter(valor.get_string());
 }
 
-double lerReal(const ValorJson& valor) {
-  exigir(valor, Tipo::Numero, QStringLiteral("um número"));
-  bool ok = false;
-  const double numero = valor.texto.toDouble(&ok);  // always the C locale: a point as separator
-  if (!ok || !std::isfinite(numero))
-    recusar(QStringLiteral("o número %1 está fora do intervalo de um número real").arg(valor.texto));
+// The same for a member name.
+std::string_view nomeDe(od::field& membro) {
+  if (auto nome = semEscapes(membro.key().raw())) return *nome;
+  return obter(membro.unescaped_key());
+}
+
+QString lerTexto(od::value& valor) {
+  exigir(valor, json_type::string, QStringLiteral("um texto"));
+  return daUtf8(lerUtf8(valor));
+}
+
+bool lerBooleano(od::value& valor) {
+  exigir(valor, json_type::boolean, QStringLiteral("true ou false"));
+  return obter(valor.get_bool());
+}
+
+double lerReal(od::value& valor) {
+  exigir(valor, json_type::number, QStringLiteral("um número"));
+  const std::string_view texto = textoNumero(valor);
+  double numero = 0;
+  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), numero);
+  if (erro != std::errc() || fim != texto.data() + texto.size() || !std::isfinite(numero))
+    recusar(QStringLiteral("o número %1 está fora do intervalo de um número real")
+                .arg(numeroCitado(texto, 1000)));
   return numero;
 }
 
 const QString kFaixaDinheiro = QStringLiteral("de -922337203685477.5807 a 922337203685477.5807");
 
 // Money written as text: a decimal with a point and at most four decimals.
-Dinheiro dinheiroDeTexto(const QString& texto) {
-  if (auto dinheiro = Dinheiro::lerTexto(texto)) return *dinheiro;
+Dinheiro dinheiroDeTexto(std::string_view utf8) {
+  // A price is a few ASCII characters: read without making a QString.
+  if (utf8.size() <= 40) {
+    char16_t unidades[40];
+    bool ascii = true;
+    for (size_t k = 0; k < utf8.size(); ++k) {
+      ascii = ascii && static_cast<unsigned char>(utf8[k]) < 0x80;
+      unidades[k] = static_cast<unsigned char>(utf8[k]);
+    }
+    if (ascii)
+      if (auto dinheiro = Dinheiro::lerTexto(QStringView(unidades, static_cast<qsizetype>(utf8.size()))))
+        return *dinheiro;
+  }
   // Tell the integrator which rule the text broke.
+  const QString texto = daUtf8(utf8);
   qsizetype i = (texto.startsWith(u'-') || texto.startsWith(u'+')) ? 1 : 0;
   int inteiros = 0, casas = 0;
   bool ponto = false, decimal = true;
@@ -120,347 +261,396 @@ Dinheiro dinheiroDeTexto(const QString& texto) {
 // Money written as a JSON number, taken from its decimal text: the digits and the exponent are
 // shifted exactly, so 39.9, 3.99e1 and 399E-1 are all 39.9000. Zeros beyond the fourth decimal are
 // harmless; any other digit there could not be kept and is refused.
-Dinheiro dinheiroDeNumero(const QString& numero) {
-  const bool negativo = numero.startsWith(u'-');
-  qsizetype i = negativo ? 1 : 0;
-  std::u16string digitos;
+Dinheiro dinheiroDeNumero(std::string_view numero) {
+  const bool negativo = numero.front() == '-';
+  size_t i = negativo ? 1 : 0;
+  std::string digitos;
   int64_t casas = 0;  // the value is digitos x 10^-casas
   bool depoisDoPonto = false;
-  for (; i < numero.size() && numero[i] != u'e' && numero[i] != u'E'; ++i) {
-    if (numero[i] == u'.') {
+  for (; i < numero.size() && numero[i] != 'e' && numero[i] != 'E'; ++i) {
+    if (numero[i] == '.') {
       depoisDoPonto = true;
       continue;
     }
-    digitos.push_back(numero[i].unicode());
+    digitos.push_back(numero[i]);
     if (depoisDoPonto) ++casas;
   }
   if (i < numero.size()) {
     ++i;
     bool expoenteNegativo = false;
-    if (numero[i] == u'+' || numero[i] == u'-') expoenteNegativo = numero[i++] == u'-';
+    if (numero[i] == '+' || numero[i] == '-') expoenteNegativo = numero[i++] == '-';
     // Saturates: an exponent beyond a billion says nothing more about whether the value fits.
     int64_t expoente = 0;
     for (; i < numero.size(); ++i)
-      expoente = std::min<int64_t>(expoente * 10 + (numero[i].unicode() - u'0'), 1'000'000'000);
+      expoente = std::min<int64_t>(expoente * 10 + (numero[i] - '0'), 1'000'000'000);
     casas += expoenteNegativo ? expoente : -expoente;
   }
-  const size_t primeiro = digitos.find_first_not_of(u'0');
-  if (primeiro == std::u16string::npos) return Dinheiro();
+  const size_t primeiro = digitos.find_first_not_of('0');
+  if (primeiro == std::string::npos) return Dinheiro();
   digitos.erase(0, primeiro);
-  while (digitos.back() == u'0') {
+  while (digitos.back() == '0') {
     digitos.pop_back();
     --casas;
   }
+  const QString citado = numeroCitado(numero, 40);
   if (casas > Dinheiro::kCasas)
-    recusar(QStringLiteral("o número %1 tem mais de quatro casas decimais").arg(numero.left(40)));
+    recusar(QStringLiteral("o número %1 tem mais de quatro casas decimais").arg(citado));
   // Nineteen integer digits and more never fit, whatever the decimals.
   if (static_cast<int64_t>(digitos.size()) - casas > 19)
     recusar(QStringLiteral("o número %1 está fora da faixa dos valores monetários (%2)")
-                .arg(numero.left(40), kFaixaDinheiro));
+                .arg(citado, kFaixaDinheiro));
   QString texto = negativo ? QStringLiteral("-") : QString();
+  const QString todos = QString::fromLatin1(digitos.data(), static_cast<qsizetype>(digitos.size()));
   if (casas <= 0) {
-    texto += QString::fromStdU16String(digitos) + QString(static_cast<qsizetype>(-casas), u'0');
+    texto += todos + QString(static_cast<qsizetype>(-casas), u'0');
   } else {
-    const QString todos = QString::fromStdU16String(digitos).rightJustified(casas + 1, u'0');
-    texto += todos.left(todos.size() - casas) + u'.' + todos.right(casas);
+    const QString alinhados = todos.rightJustified(casas + 1, u'0');
+    texto += alinhados.left(alinhados.size() - casas) + u'.' + alinhados.right(casas);
   }
   if (auto dinheiro = Dinheiro::lerTexto(texto)) return *dinheiro;
   recusar(QStringLiteral("o número %1 está fora da faixa dos valores monetários (%2)")
-              .arg(numero.left(40), kFaixaDinheiro));
+              .arg(citado, kFaixaDinheiro));
 }
 
-Dinheiro lerDinheiro(const ValorJson& valor) {
-  if (valor.tipo == Tipo::Texto) return dinheiroDeTexto(valor.texto);
-  if (valor.tipo == Tipo::Numero) return dinheiroDeNumero(valor.texto);
+Dinheiro lerDinheiro(od::value& valor) {
+  const json_type tipo = tipoDe(valor);
+  if (tipo == json_type::string) return dinheiroDeTexto(lerUtf8(valor));
+  if (tipo == json_type::number) return dinheiroDeNumero(textoNumero(valor));
+  conferirEscalar(valor, tipo);
   recusar(QStringLiteral("esperado um valor monetário (texto como \"39.90\" ou número), encontrado %1")
-              .arg(DescreverTipoJson(valor.tipo)));
+              .arg(descreverTipo(tipo)));
 }
 
 template <typename Enum>
-Enum lerEnumeracao(const ValorJson& valor) {
-  const auto& nomes = NomesEnumeracao<Enum>::kNomes;
+Enum lerEnumeracao(od::value& valor) {
   auto tipo = [] {
     return QString::fromLatin1(NomesEnumeracao<Enum>::kTipo.data(), NomesEnumeracao<Enum>::kTipo.size());
   };
-  exigir(valor, Tipo::Texto, QStringLiteral("o nome de um valor de %1").arg(tipo()));
-  if (auto enumeracao = EnumeracaoPorNome<Enum>(valor.texto.toStdString())) return *enumeracao;
+  exigir(valor, json_type::string, QStringLiteral("o nome de um valor de %1").arg(tipo()));
+  const std::string_view nome = lerUtf8(valor);
+  if (auto enumeracao = EnumeracaoPorNome<Enum>(nome)) return *enumeracao;
   QStringList aceitos;
-  for (std::string_view nome : nomes) aceitos.append(QString::fromLatin1(nome.data(), nome.size()));
+  for (std::string_view aceito : NomesEnumeracao<Enum>::kNomes)
+    aceitos.append(QString::fromLatin1(aceito.data(), aceito.size()));
   recusar(QStringLiteral("%1 não é um valor de %2 (aceitos: %3)")
-              .arg(citar(valor.texto), tipo(), aceitos.join(u", ")));
+              .arg(citar(daUtf8(nome)), tipo(), aceitos.join(u", ")));
+}
+
+template <typename T>
+T lerValor(od::value& valor) {
+  if constexpr (std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t>)
+    return static_cast<T>(lerInteiro(valor, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+  else if constexpr (std::is_same_v<T, QString>)
+    return lerTexto(valor);
+  else if constexpr (std::is_same_v<T, Dinheiro>)
+    return lerDinheiro(valor);
+  else if constexpr (std::is_same_v<T, double>)
+    return lerReal(valor);
+  else if constexpr (std::is_same_v<T, bool>)
+    return lerBooleano(valor);
+  else
+    return lerEnumeracao<T>(valor);
 }
 
 // One property of an item or sub-record: its name as the model spells it and how to read it.
+// `nome` is also the path prefix of a sub-record's properties.
 template <typename Registro>
 struct Propriedade {
-  QString nome;
-  std::function<void(Registro&, const ValorJson&, const QString& caminho)> ler;
+  std::string_view nome;
+  void (*ler)(Registro&, od::value&, std::string_view nome);
 };
+
+template <auto Campo, typename Registro>
+void lerCampo(Registro& registro, od::value& valor, std::string_view) {
+  using T = std::remove_cvref_t<decltype(registro.*Campo)>;
+  registro.*Campo = lerValor<T>(valor);
+}
+
+template <auto Campo, typename Registro>
+constexpr Propriedade<Registro> P(std::string_view nome) {
+  return {nome, &lerCampo<Campo, Registro>};
+}
 
 template <typename Registro>
 class Tabela {
  public:
-  Tabela(std::initializer_list<Propriedade<Registro>> propriedades) : m_propriedades(propriedades) {
-    for (size_t i = 0; i < m_propriedades.size(); ++i) m_indice.insert(m_propriedades[i].nome, i);
-  }
+  Tabela(std::initializer_list<Propriedade<Registro>> propriedades) : m_propriedades(propriedades) {}
 
-  const Propriedade<Registro>* procurar(const QString& nome) const {
-    const auto i = m_indice.constFind(nome);
-    return i == m_indice.cend() ? nullptr : &m_propriedades[*i];
+  // The position of the property, -1 for an unknown name. The tables are short: a scan that
+  // compares lengths first is as quick as a hash.
+  int procurar(std::string_view nome) const {
+    for (size_t i = 0; i < m_propriedades.size(); ++i)
+      if (m_propriedades[i].nome.size() == nome.size() && m_propriedades[i].nome == nome)
+        return static_cast<int>(i);
+    return -1;
   }
+  const Propriedade<Registro>& operator[](int i) const { return m_propriedades[static_cast<size_t>(i)]; }
 
   // The likely intended name for a wrong letter case ("descricao"), empty when none.
   QString sugestao(const QString& nome) const {
-    for (const auto& p : m_propriedades)
-      if (p.nome.compare(nome, Qt::CaseInsensitive) == 0) return p.nome;
+    for (const auto& p : m_propriedades) {
+      const QString candidato = QString::fromLatin1(p.nome.data(), static_cast<qsizetype>(p.nome.size()));
+      if (candidato.compare(nome, Qt::CaseInsensitive) == 0) return candidato;
+    }
     return QString();
   }
 
  private:
   std::vector<Propriedade<Registro>> m_propriedades;
-  QHash<QString, size_t> m_indice;
 };
+
+QString caminhoDe(std::string_view prefixo, std::string_view nome) {
+  return prefixo.empty() ? daUtf8(nome) : daUtf8(prefixo) + u'.' + daUtf8(nome);
+}
 
 // Applies every member of the object to the record, refusing unknown and repeated names.
 template <typename Registro>
-void lerObjeto(Registro& registro, const ValorJson& objeto, const Tabela<Registro>& tabela,
-               const QString& prefixo) {
-  const auto& membros = objeto.membros;
-  for (size_t m = 0; m < membros.size(); ++m) {
-    const MembroJson& membro = membros[m];
-    const QString caminho = prefixo + membro.nome;
-    const Propriedade<Registro>* propriedade = tabela.procurar(membro.nome);
-    if (!propriedade) {
-      const QString sugestao = tabela.sugestao(membro.nome);
-      throw PropriedadeRecusada{
-          caminho, sugestao.isEmpty() ? QStringLiteral("propriedade desconhecida")
-                                      : QStringLiteral("propriedade desconhecida (seria %1?)").arg(sugestao)};
+void lerObjeto(Registro& registro, od::object objeto, const Tabela<Registro>& tabela,
+               std::string_view prefixo) {
+  uint64_t vistas = 0;  // the properties already read (no table has more than 64)
+  for (auto campo : objeto) {
+    od::field membro = obter(std::move(campo));
+    const std::string_view nome = nomeDe(membro);
+    const int indice = tabela.procurar(nome);
+    if (indice < 0) {
+      const QString sugestao = tabela.sugestao(daUtf8(nome));
+      throw PropriedadeRecusada{caminhoDe(prefixo, nome),
+                                sugestao.isEmpty()
+                                    ? QStringLiteral("propriedade desconhecida")
+                                    : QStringLiteral("propriedade desconhecida (seria %1?)").arg(sugestao)};
     }
-    // Only known names get here, so this scan is bounded by the size of the table.
-    for (size_t anterior = 0; anterior < m; ++anterior)
-      if (membros[anterior].nome == membro.nome)
-        throw PropriedadeRecusada{caminho,
-                                  QStringLiteral("a propriedade aparece mais de uma vez no mesmo objeto")};
+    const uint64_t bit = uint64_t(1) << indice;
+    if (vistas & bit)
+      throw PropriedadeRecusada{caminhoDe(prefixo, nome),
+                                QStringLiteral("a propriedade aparece mais de uma vez no mesmo objeto")};
+    vistas |= bit;
     try {
-      propriedade->ler(registro, membro.valor, caminho);
+      tabela[indice].ler(registro, membro.value(), tabela[indice].nome);
     } catch (const ValorRecusado& recusa) {
-      throw PropriedadeRecusada{caminho, recusa.descricao};
+      throw PropriedadeRecusada{caminhoDe(prefixo, nome), recusa.descricao};
     }
   }
 }
 
-template <typename Registro>
-Propriedade<Registro> P(const char* nome, int16_t Registro::*campo) {
-  return {QString::fromLatin1(nome), [campo](Registro& r, const ValorJson& v, const QString&) {
-            r.*campo = static_cast<int16_t>(
-                lerInteiro(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-          }};
-}
-
-template <typename Registro>
-Propriedade<Registro> P(const char* nome, int32_t Registro::*campo) {
-  return {QString::fromLatin1(nome), [campo](Registro& r, const ValorJson& v, const QString&) {
-            r.*campo = static_cast<int32_t>(
-                lerInteiro(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-          }};
-}
-
-template <typename Registro>
-Propriedade<Registro> P(const char* nome, QString Registro::*campo) {
-  return {QString::fromLatin1(nome),
-          [campo](Registro& r, const ValorJson& v, const QString&) { r.*campo = lerTexto(v); }};
-}
-
-template <typename Registro>
-Propriedade<Registro> P(const char* nome, Dinheiro Registro::*campo) {
-  return {QString::fromLatin1(nome),
-          [campo](Registro& r, const ValorJson& v, const QString&) { r.*campo = lerDinheiro(v); }};
-}
-
-template <typename Registro>
-Propriedade<Registro> P(const char* nome, double Registro::*campo) {
-  return {QString::fromLatin1(nome),
-          [campo](Registro& r, const ValorJson& v, const QString&) { r.*campo = lerReal(v); }};
-}
-
-template <typename Registro>
-Propriedade<Registro> P(const char* nome, bool Registro::*campo) {
-  return {QString::fromLatin1(nome),
-          [campo](Registro& r, const ValorJson& v, const QString&) { r.*campo = lerBooleano(v); }};
-}
-
-template <typename Registro, typename Enum>
-requires std::is_enum_v<Enum> Propriedade<Registro> P(const char* nome, Enum Registro::*campo) {
-  return {QString::fromLatin1(nome),
-          [campo](Registro& r, const ValorJson& v, const QString&) { r.*campo = lerEnumeracao<Enum>(v); }};
-}
+template <typename Sub>
+const Tabela<Sub>& tabelaDe();
 
 // A sub-record of the item, read in place into the one the item already holds.
-template <typename Sub>
-Propriedade<TVektoCargaBalItem> S(const char* nome, Sub& (*acessar)(TVektoCargaBalItem&),
-                                  const Tabela<Sub>& tabela) {
-  return {QString::fromLatin1(nome),
-          [acessar, &tabela](TVektoCargaBalItem& item, const ValorJson& v, const QString& caminho) {
-            exigir(v, Tipo::Objeto, QStringLiteral("um objeto"));
-            lerObjeto(acessar(item), v, tabela, caminho + u'.');
-          }};
+template <auto Acessar>
+void lerSubregistro(TVektoCargaBalItem& item, od::value& valor, std::string_view nome) {
+  auto& sub = Acessar(item);
+  exigir(valor, json_type::object, QStringLiteral("um objeto"));
+  lerObjeto(sub, obter(valor.get_object()), tabelaDe<std::remove_reference_t<decltype(sub)>>(), nome);
 }
 
-const Tabela<TVektoCargaBalSetor>& tabelaSetor() {
+template <auto Acessar>
+constexpr Propriedade<TVektoCargaBalItem> S(std::string_view nome) {
+  return {nome, &lerSubregistro<Acessar>};
+}
+
+template <>
+const Tabela<TVektoCargaBalSetor>& tabelaDe() {
   using R = TVektoCargaBalSetor;
-  static const Tabela<R> tabela{P("Codigo", &R::Codigo), P("Descricao", &R::Descricao)};
+  static const Tabela<R> tabela{P<&R::Codigo, R>("Codigo"), P<&R::Descricao, R>("Descricao")};
   return tabela;
 }
 
-const Tabela<TVektoCargaBalTaras>& tabelaTara() {
+template <>
+const Tabela<TVektoCargaBalTaras>& tabelaDe() {
   using R = TVektoCargaBalTaras;
-  static const Tabela<R> tabela{P("Codigo", &R::Codigo), P("Descricao", &R::Descricao), P("Valor", &R::Valor),
-                                P("TipoTara", &R::TipoTara), P("ValorMaximoTara", &R::ValorMaximoTara)};
+  static const Tabela<R> tabela{P<&R::Codigo, R>("Codigo"), P<&R::Descricao, R>("Descricao"),
+                                P<&R::Valor, R>("Valor"), P<&R::TipoTara, R>("TipoTara"),
+                                P<&R::ValorMaximoTara, R>("ValorMaximoTara")};
   return tabela;
 }
 
-const Tabela<TVektoCargaBalFornecedor>& tabelaFornecedor() {
+template <>
+const Tabela<TVektoCargaBalFornecedor>& tabelaDe() {
   using R = TVektoCargaBalFornecedor;
-  static const Tabela<R> tabela{P("Codigo", &R::Codigo),         P("Observacao", &R::Observacao),
-                                P("Descricao1", &R::Descricao1), P("Descricao2", &R::Descricao2),
-                                P("Descricao3", &R::Descricao3), P("Descricao4", &R::Descricao4),
-                                P("Descricao5", &R::Descricao5)};
+  static const Tabela<R> tabela{P<&R::Codigo, R>("Codigo"),         P<&R::Observacao, R>("Observacao"),
+                                P<&R::Descricao1, R>("Descricao1"), P<&R::Descricao2, R>("Descricao2"),
+                                P<&R::Descricao3, R>("Descricao3"), P<&R::Descricao4, R>("Descricao4"),
+                                P<&R::Descricao5, R>("Descricao5")};
   return tabela;
 }
 
 // Fracionador and Conservacao share one layout.
 template <typename R>
 const Tabela<R>& tabelaTresDescricoes() {
-  static const Tabela<R> tabela{P("Codigo", &R::Codigo), P("Observacao", &R::Observacao),
-                                P("Descricao1", &R::Descricao1), P("Descricao2", &R::Descricao2),
-                                P("Descricao3", &R::Descricao3)};
+  static const Tabela<R> tabela{P<&R::Codigo, R>("Codigo"), P<&R::Observacao, R>("Observacao"),
+                                P<&R::Descricao1, R>("Descricao1"), P<&R::Descricao2, R>("Descricao2"),
+                                P<&R::Descricao3, R>("Descricao3")};
   return tabela;
 }
 
-const Tabela<TVektoCargaBalInformacaoExtra>& tabelaInformacaoExtra() {
+template <>
+const Tabela<TVektoCargaBalFracionador>& tabelaDe() {
+  return tabelaTresDescricoes<TVektoCargaBalFracionador>();
+}
+
+template <>
+const Tabela<TVektoCargaBalConservacao>& tabelaDe() {
+  return tabelaTresDescricoes<TVektoCargaBalConservacao>();
+}
+
+template <>
+const Tabela<TVektoCargaBalInformacaoExtra>& tabelaDe() {
   using R = TVektoCargaBalInformacaoExtra;
-  static const Tabela<R> tabela{P("Codigo", &R::Codigo), P("Observacao", &R::Observacao),
-                                P("Receita", &R::Receita)};
+  static const Tabela<R> tabela{P<&R::Codigo, R>("Codigo"), P<&R::Observacao, R>("Observacao"),
+                                P<&R::Receita, R>("Receita")};
   return tabela;
 }
 
-const Tabela<TVektoCargaBalTeclado>& tabelaTeclado() {
+template <>
+const Tabela<TVektoCargaBalTeclado>& tabelaDe() {
   using R = TVektoCargaBalTeclado;
-  static const Tabela<R> tabela{P("Tecla", &R::Tecla), P("Pagina_Teclado", &R::Pagina_Teclado),
-                                P("Codigo_Teclado", &R::Codigo_Teclado)};
+  static const Tabela<R> tabela{P<&R::Tecla, R>("Tecla"), P<&R::Pagina_Teclado, R>("Pagina_Teclado"),
+                                P<&R::Codigo_Teclado, R>("Codigo_Teclado")};
   return tabela;
 }
 
 // Extra1 and Extra2 share one layout.
 template <typename R>
 const Tabela<R>& tabelaExtra() {
-  static const Tabela<R> tabela{P("Codigo", &R::Codigo), P("Observacao", &R::Observacao),
-                                P("Linha1", &R::Linha1), P("Linha2", &R::Linha2),
-                                P("Linha3", &R::Linha3), P("Linha4", &R::Linha4),
-                                P("Linha5", &R::Linha5)};
+  static const Tabela<R> tabela{P<&R::Codigo, R>("Codigo"), P<&R::Observacao, R>("Observacao"),
+                                P<&R::Linha1, R>("Linha1"), P<&R::Linha2, R>("Linha2"),
+                                P<&R::Linha3, R>("Linha3"), P<&R::Linha4, R>("Linha4"),
+                                P<&R::Linha5, R>("Linha5")};
   return tabela;
 }
 
-const Tabela<TVektoCargaBalNutricional>& tabelaNutricional() {
+template <>
+const Tabela<TVektoCargaBalExtra1>& tabelaDe() {
+  return tabelaExtra<TVektoCargaBalExtra1>();
+}
+
+template <>
+const Tabela<TVektoCargaBalExtra2>& tabelaDe() {
+  return tabelaExtra<TVektoCargaBalExtra2>();
+}
+
+template <>
+const Tabela<TVektoCargaBalNutricional>& tabelaDe() {
   using R = TVektoCargaBalNutricional;
   static const Tabela<R> tabela{
-      P("Codigo", &R::Codigo),
-      P("Descricao", &R::Descricao),
-      P("Qtd", &R::Qtd),
-      P("UndPorcao", &R::UndPorcao),
-      P("PartInteira", &R::PartInteira),
-      P("PartDecimal", &R::PartDecimal),
-      P("MedCaseira", &R::MedCaseira),
-      P("ValorEnergetico", &R::ValorEnergetico),
-      P("Carboidrato", &R::Carboidrato),
-      P("Proteina", &R::Proteina),
-      P("GorduraTotal", &R::GorduraTotal),
-      P("GorduraSaturada", &R::GorduraSaturada),
-      P("GorduraTrans", &R::GorduraTrans),
-      P("Fibra", &R::Fibra),
-      P("Sodio", &R::Sodio),
-      P("QtdeAutomaticaPorcao429", &R::QtdeAutomaticaPorcao429),
-      P("QtdePorcEmb429", &R::QtdePorcEmb429),
-      P("PartIntMedidaCaseira429", &R::PartIntMedidaCaseira429),
-      P("QtdePorcao429", &R::QtdePorcao429),
-      P("MedCaseira429", &R::MedCaseira429),
-      P("FibraAlimentar429", &R::FibraAlimentar429),
-      P("AcucaresAdicionados429", &R::AcucaresAdicionados429),
-      P("Lactose429", &R::Lactose429),
-      P("AltoSodio429", &R::AltoSodio429),
-      P("ValorEnergetico429", &R::ValorEnergetico429),
-      P("AcucaresTotais429", &R::AcucaresTotais429),
-      P("AltoGordura429", &R::AltoGordura429),
-      P("GordurasTrans429", &R::GordurasTrans429),
-      P("Carboidrato429", &R::Carboidrato429),
-      P("Proteinas429", &R::Proteinas429),
-      P("AltoAcucar429", &R::AltoAcucar429),
-      P("GordurasTotais429", &R::GordurasTotais429),
-      P("Sodio429", &R::Sodio429),
-      P("Galactose429", &R::Galactose429),
-      P("GordurasSaturadas429", &R::GordurasSaturadas429),
-      P("UndPorcao429", &R::UndPorcao429),
-      P("PartDecMedidaCaseira429", &R::PartDecMedidaCaseira429),
-      P("ImprimeLactoseGalactose", &R::ImprimeLactoseGalactose),
-      P("ProteinasEstendido429", &R::ProteinasEstendido429),
-      P("GordurasTotaisEstendido429", &R::GordurasTotaisEstendido429),
-      P("AcucaresAdicionadosEstendido429", &R::AcucaresAdicionadosEstendido429),
-      P("AcucaresTotaisEstendido429", &R::AcucaresTotaisEstendido429),
+      P<&R::Codigo, R>("Codigo"),
+      P<&R::Descricao, R>("Descricao"),
+      P<&R::Qtd, R>("Qtd"),
+      P<&R::UndPorcao, R>("UndPorcao"),
+      P<&R::PartInteira, R>("PartInteira"),
+      P<&R::PartDecimal, R>("PartDecimal"),
+      P<&R::MedCaseira, R>("MedCaseira"),
+      P<&R::ValorEnergetico, R>("ValorEnergetico"),
+      P<&R::Carboidrato, R>("Carboidrato"),
+      P<&R::Proteina, R>("Proteina"),
+      P<&R::GorduraTotal, R>("GorduraTotal"),
+      P<&R::GorduraSaturada, R>("GorduraSaturada"),
+      P<&R::GorduraTrans, R>("GorduraTrans"),
+      P<&R::Fibra, R>("Fibra"),
+      P<&R::Sodio, R>("Sodio"),
+      P<&R::QtdeAutomaticaPorcao429, R>("QtdeAutomaticaPorcao429"),
+      P<&R::QtdePorcEmb429, R>("QtdePorcEmb429"),
+      P<&R::PartIntMedidaCaseira429, R>("PartIntMedidaCaseira429"),
+      P<&R::QtdePorcao429, R>("QtdePorcao429"),
+      P<&R::MedCaseira429, R>("MedCaseira429"),
+      P<&R::FibraAlimentar429, R>("FibraAlimentar429"),
+      P<&R::AcucaresAdicionados429, R>("AcucaresAdicionados429"),
+      P<&R::Lactose429, R>("Lactose429"),
+      P<&R::AltoSodio429, R>("AltoSodio429"),
+      P<&R::ValorEnergetico429, R>("ValorEnergetico429"),
+      P<&R::AcucaresTotais429, R>("AcucaresTotais429"),
+      P<&R::AltoGordura429, R>("AltoGordura429"),
+      P<&R::GordurasTrans429, R>("GordurasTrans429"),
+      P<&R::Carboidrato429, R>("Carboidrato429"),
+      P<&R::Proteinas429, R>("Proteinas429"),
+      P<&R::AltoAcucar429, R>("AltoAcucar429"),
+      P<&R::GordurasTotais429, R>("GordurasTotais429"),
+      P<&R::Sodio429, R>("Sodio429"),
+      P<&R::Galactose429, R>("Galactose429"),
+      P<&R::GordurasSaturadas429, R>("GordurasSaturadas429"),
+      P<&R::UndPorcao429, R>("UndPorcao429"),
+      P<&R::PartDecMedidaCaseira429, R>("PartDecMedidaCaseira429"),
+      P<&R::ImprimeLactoseGalactose, R>("ImprimeLactoseGalactose"),
+      P<&R::ProteinasEstendido429, R>("ProteinasEstendido429"),
+      P<&R::GordurasTotaisEstendido429, R>("GordurasTotaisEstendido429"),
+      P<&R::AcucaresAdicionadosEstendido429, R>("AcucaresAdicionadosEstendido429"),
+      P<&R::AcucaresTotaisEstendido429, R>("AcucaresTotaisEstendido429"),
   };
   return tabela;
 }
 
-const Tabela<TVektoCargaBalItem>& tabelaItem() {
-  using R = TVektoCargaBalItem;
+using Item = TVektoCargaBalItem;
+TVektoCargaBalSetor& setor(Item& i) {
+  return i.Setor();
+}
+TVektoCargaBalNutricional& nutricional(Item& i) {
+  return i.Nutricional();
+}
+TVektoCargaBalTaras& tara(Item& i) {
+  return i.Tara();
+}
+TVektoCargaBalFornecedor& fornecedor(Item& i) {
+  return i.Fornecedor();
+}
+TVektoCargaBalFracionador& fracionador(Item& i) {
+  return i.Fracionador();
+}
+TVektoCargaBalConservacao& conservacao(Item& i) {
+  return i.Conservacao();
+}
+TVektoCargaBalInformacaoExtra& informacaoExtra(Item& i) {
+  return i.InformacaoExtra();
+}
+TVektoCargaBalTeclado& teclado(Item& i) {
+  return i.Teclado();
+}
+TVektoCargaBalExtra1& extra1(Item& i) {
+  return i.Extra1();
+}
+TVektoCargaBalExtra2& extra2(Item& i) {
+  return i.Extra2();
+}
+
+template <>
+const Tabela<Item>& tabelaDe() {
+  using R = Item;
   static const Tabela<R> tabela{
-      P("ValorVenda", &R::ValorVenda),
-      P("ModeloEtiqueta", &R::ModeloEtiqueta),
-      P("Descricao", &R::Descricao),
-      P("Codigo", &R::Codigo),
-      P("Tipo", &R::Tipo),
-      P("Validade", &R::Validade),
-      P("Lote", &R::Lote),
-      P("TipoValidade", &R::TipoValidade),
-      S<TVektoCargaBalSetor>(
-          "Setor", [](R & i) -> auto& { return i.Setor(); }, tabelaSetor()),
-      S<TVektoCargaBalNutricional>(
-          "Nutricional", [](R & i) -> auto& { return i.Nutricional(); }, tabelaNutricional()),
-      S<TVektoCargaBalTaras>(
-          "Tara", [](R & i) -> auto& { return i.Tara(); }, tabelaTara()),
-      S<TVektoCargaBalFornecedor>(
-          "Fornecedor", [](R & i) -> auto& { return i.Fornecedor(); }, tabelaFornecedor()),
-      S<TVektoCargaBalFracionador>(
-          "Fracionador", [](R & i) -> auto& { return i.Fracionador(); },
-          tabelaTresDescricoes<TVektoCargaBalFracionador>()),
-      S<TVektoCargaBalConservacao>(
-          "Conservacao", [](R & i) -> auto& { return i.Conservacao(); },
-          tabelaTresDescricoes<TVektoCargaBalConservacao>()),
-      S<TVektoCargaBalInformacaoExtra>(
-          "InformacaoExtra", [](R & i) -> auto& { return i.InformacaoExtra(); }, tabelaInformacaoExtra()),
-      S<TVektoCargaBalTeclado>(
-          "Teclado", [](R & i) -> auto& { return i.Teclado(); }, tabelaTeclado()),
-      S<TVektoCargaBalExtra1>(
-          "Extra1", [](R & i) -> auto& { return i.Extra1(); }, tabelaExtra<TVektoCargaBalExtra1>()),
-      S<TVektoCargaBalExtra2>(
-          "Extra2", [](R & i) -> auto& { return i.Extra2(); }, tabelaExtra<TVektoCargaBalExtra2>()),
-      P("CodigoTexto1", &R::CodigoTexto1),
-      P("CodigoTexto2", &R::CodigoTexto2),
-      P("CodigoTexto3", &R::CodigoTexto3),
-      P("CodigoInfoNutr", &R::CodigoInfoNutr),
-      P("CodigoTara", &R::CodigoTara),
-      P("CodigoFornecedor", &R::CodigoFornecedor),
-      P("CodigoFracionador", &R::CodigoFracionador),
-      P("CodigoConservacao", &R::CodigoConservacao),
-      P("ImpValidade", &R::ImpValidade),
-      P("ImpEmbalagem", &R::ImpEmbalagem),
-      P("EAN13Fornecedor", &R::EAN13Fornecedor),
-      P("CodigoExtra1", &R::CodigoExtra1),
-      P("CodigoExtra2", &R::CodigoExtra2),
+      P<&R::ValorVenda, R>("ValorVenda"),
+      P<&R::ModeloEtiqueta, R>("ModeloEtiqueta"),
+      P<&R::Descricao, R>("Descricao"),
+      P<&R::Codigo, R>("Codigo"),
+      P<&R::Tipo, R>("Tipo"),
+      P<&R::Validade, R>("Validade"),
+      P<&R::Lote, R>("Lote"),
+      P<&R::TipoValidade, R>("TipoValidade"),
+      S<&setor>("Setor"),
+      S<&nutricional>("Nutricional"),
+      S<&tara>("Tara"),
+      S<&fornecedor>("Fornecedor"),
+      S<&fracionador>("Fracionador"),
+      S<&conservacao>("Conservacao"),
+      S<&informacaoExtra>("InformacaoExtra"),
+      S<&teclado>("Teclado"),
+      S<&extra1>("Extra1"),
+      S<&extra2>("Extra2"),
+      P<&R::CodigoTexto1, R>("CodigoTexto1"),
+      P<&R::CodigoTexto2, R>("CodigoTexto2"),
+      P<&R::CodigoTexto3, R>("CodigoTexto3"),
+      P<&R::CodigoInfoNutr, R>("CodigoInfoNutr"),
+      P<&R::CodigoTara, R>("CodigoTara"),
+      P<&R::CodigoFornecedor, R>("CodigoFornecedor"),
+      P<&R::CodigoFracionador, R>("CodigoFracionador"),
+      P<&R::CodigoConservacao, R>("CodigoConservacao"),
+      P<&R::ImpValidade, R>("ImpValidade"),
+      P<&R::ImpEmbalagem, R>("ImpEmbalagem"),
+      P<&R::EAN13Fornecedor, R>("EAN13Fornecedor"),
+      P<&R::CodigoExtra1, R>("CodigoExtra1"),
+      P<&R::CodigoExtra2, R>("CodigoExtra2"),
   };
   return tabela;
 }
 
-// "Setor.Descricao" from the reader's path below itens[k], "Setor[2]" for a position in a list.
+// "Setor.Descricao" from the grammar check's path below itens[k], "Setor[2]" for a position in a list.
 QString caminhoDentroDoItem(const std::vector<SegmentoJson>& caminho, size_t desde) {
   QString texto;
   for (size_t i = desde; i < caminho.size(); ++i) {
@@ -488,51 +678,106 @@ QString mensagemSintaxe(const ErroJson& erro) {
   return local;
 }
 
+// simdjson refused the document: the grammar check finds the fault and where it is. The two
+// readers agree on the grammar; should the check find nothing, simdjson's own reason is told.
+[[noreturn]] void explicarSintaxe(QByteArrayView documento, simdjson::error_code codigo) {
+  // Not the document's fault: the reader's own buffers could not be had.
+  if (codigo == simdjson::MEMALLOC) throw std::bad_alloc();
+  try {
+    ValidarJson(documento);
+  } catch (const ErroJson& erro) {
+    throw EItensJson(mensagemSintaxe(erro));
+  }
+  throw EItensJson(QStringLiteral("JSON inválido: o leitor recusou o documento (%1).")
+                       .arg(QString::fromUtf8(simdjson::error_message(codigo))));
+}
+
+void lerItens(od::array itens, TVektoCargaBalItens& lista) {
+  // A first pass over the structure counts the items: a load past the limit is refused before any
+  // item exists, and the items are placed in one block (touching fresh memory page by page is what
+  // costs most in reading a large load).
+  const size_t quantos = obter(itens.count_elements());
+  if (quantos > size_t(kMaximoItens))
+    throw EItensJson(
+        QStringLiteral("A lista \"itens\" passa de %1 itens, o máximo de uma carga.").arg(kMaximoItens));
+  lista.Reservar(static_cast<int32_t>(quantos));
+  int posicao = 0;
+  for (auto elemento : itens) {
+    od::value valor = obter(std::move(elemento));
+    ++posicao;
+    if (posicao > kMaximoItens)
+      throw EItensJson(
+          QStringLiteral("A lista \"itens\" passa de %1 itens, o máximo de uma carga.").arg(kMaximoItens));
+    const json_type tipo = tipoDe(valor);
+    if (tipo != json_type::object) conferirEscalar(valor, tipo);
+    if (tipo != json_type::object)
+      throw EItensJson(QStringLiteral("Item %1: esperado um objeto, encontrado %2.")
+                           .arg(posicao)
+                           .arg(descreverTipo(tipo)));
+    try {
+      lerObjeto(lista.New(), obter(valor.get_object()), tabelaDe<Item>(), std::string_view());
+    } catch (const PropriedadeRecusada& recusa) {
+      throw EItensJson(
+          QStringLiteral("Item %1, propriedade %2: %3.").arg(posicao).arg(recusa.caminho, recusa.descricao));
+    }
+  }
+}
+
 // The document around the items: an object whose only member is the array "itens".
-void verificarRaiz(const ValorJson& raiz) {
-  if (raiz.tipo != Tipo::Objeto)
+void lerRaiz(od::document& documento, TVektoCargaBalItens& lista) {
+  const json_type tipoRaiz = obter(documento.type());
+  if (tipoRaiz != json_type::object)
     throw EItensJson(QStringLiteral("O documento deve ser um objeto com a lista \"itens\"; encontrado %1.")
-                         .arg(DescreverTipoJson(raiz.tipo)));
-  const ValorJson* itens = nullptr;
-  for (const MembroJson& membro : raiz.membros) {
-    if (membro.nome != QLatin1String("itens"))
+                         .arg(descreverTipo(tipoRaiz)));
+  bool temItens = false;
+  for (auto campo : obter(documento.get_object())) {
+    od::field membro = obter(std::move(campo));
+    const std::string_view nome = nomeDe(membro);
+    if (nome != "itens")
       throw EItensJson(
           QStringLiteral("Propriedade desconhecida no documento: %1 (o documento só tem a lista \"itens\").")
-              .arg(citar(membro.nome)));
-    if (itens) throw EItensJson(QStringLiteral("A lista \"itens\" aparece mais de uma vez no documento."));
-    itens = &membro.valor;
+              .arg(citar(daUtf8(nome))));
+    if (temItens) throw EItensJson(QStringLiteral("A lista \"itens\" aparece mais de uma vez no documento."));
+    temItens = true;
+    od::value itens = membro.value();
+    const json_type tipo = tipoDe(itens);
+    if (tipo != json_type::array)
+      throw EItensJson(QStringLiteral("A propriedade \"itens\" deve ser uma lista de objetos; encontrado %1.")
+                           .arg(descreverTipo(tipo)));
+    lerItens(obter(itens.get_array()), lista);
   }
-  if (!itens) throw EItensJson(QStringLiteral("O documento não tem a lista \"itens\"."));
-  if (itens->tipo != Tipo::Lista)
-    throw EItensJson(QStringLiteral("A propriedade \"itens\" deve ser uma lista de objetos; encontrado %1.")
-                         .arg(DescreverTipoJson(itens->tipo)));
+  // On-Demand reads only as far as asked: whatever follows the root object is a fault.
+  if (!documento.current_location().error()) throw SintaxeRecusada{simdjson::TRAILING_CONTENT};
+  if (!temItens) throw EItensJson(QStringLiteral("O documento não tem a lista \"itens\"."));
 }
 
 }  // namespace
 
 std::unique_ptr<TVektoCargaBalItens> LerItensJson(const QByteArray& documento) {
-  auto lista = std::make_unique<TVektoCargaBalItens>();
-  // Each item is mapped as soon as the reader has it, so the document's tree never holds the whole load.
-  const EntregaDeItem mapear = [&lista](int indice, const ValorJson& elemento) {
-    const auto posicao = static_cast<qlonglong>(indice) + 1;
-    if (elemento.tipo != Tipo::Objeto)
-      throw EItensJson(QStringLiteral("Item %1: esperado um objeto, encontrado %2.")
-                           .arg(posicao)
-                           .arg(DescreverTipoJson(elemento.tipo)));
-    try {
-      lerObjeto(lista->New(), elemento, tabelaItem(), QString());
-    } catch (const PropriedadeRecusada& recusa) {
-      throw EItensJson(
-          QStringLiteral("Item %1, propriedade %2: %3.").arg(posicao).arg(recusa.caminho, recusa.descricao));
-    }
-  };
-  ValorJson raiz;
-  try {
-    raiz = AnalisarJson(documento, mapear);
-  } catch (const ErroJson& erro) {
-    throw EItensJson(mensagemSintaxe(erro));
+  if (documento.size() > kTamanhoMaximoDocumento)
+    throw EItensJson(QStringLiteral("O documento de itens passa de %1 MiB, o máximo que o programa lê.")
+                         .arg(kTamanhoMaximoDocumento >> 20));
+  // simdjson reads past the end of the text in wide steps; the room must be there.
+  QByteArray copia;
+  const QByteArray* texto = &documento;
+  if (documento.capacity() - documento.size() < qsizetype(simdjson::SIMDJSON_PADDING)) {
+    copia.reserve(documento.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+    copia.append(documento);
+    texto = &copia;
   }
-  verificarRaiz(raiz);
+  // A byte-order mark (Windows editors write one) is not part of the JSON text.
+  qsizetype inicio = texto->startsWith("\xEF\xBB\xBF") ? 3 : 0;
+  const simdjson::padded_string_view entrada(texto->constData() + inicio, size_t(texto->size() - inicio),
+                                             size_t(texto->capacity() - inicio));
+
+  auto lista = std::make_unique<TVektoCargaBalItens>();
+  od::parser leitor;
+  try {
+    od::document raiz = obter(leitor.iterate(entrada));
+    lerRaiz(raiz, *lista);
+  } catch (const SintaxeRecusada& recusa) {
+    explicarSintaxe(QByteArrayView(documento), recusa.codigo);
+  }
   return lista;
 }
 

@@ -15,6 +15,13 @@ class EItensJson : public ErroCargaBal {
   using ErroCargaBal::ErroCargaBal;
 };
 
+// The largest items document read, and the most items a load may have. Memory for a load is about
+// the document's bytes while it is read, plus, for every item, its fixed part (sizeof(TVektoCargaBalItem))
+// and two bytes per character of its texts: a document past these limits is refused before it can exhaust the
+// memory of a shop's computer.
+constexpr qsizetype kTamanhoMaximoDocumento = qsizetype(1) << 30;  // 1 GiB
+constexpr int kMaximoItens = 1'000'000;
+
 // Reads the document {"itens": [ {...}, ... ]} into a new item list, in document order.
 //
 // Each item and sub-record takes the property names of the model; a property left out keeps the
@@ -24,7 +31,11 @@ class EItensJson : public ErroCargaBal {
 // QtdeAutomaticaPorcao429 is a boolean; texts are strings. A name repeated inside one object is
 // refused rather than letting one of the two values win silently.
 //
-// Throws EItensJson at the first fault; nothing of a refused document is returned.
+// The document is read with simdjson straight into the items. A syntax fault is explained by
+// ValidarJson (cli/Json.h): the message gives the item, the property, the line and the column.
+// Throws EItensJson at the first fault; nothing of a refused document is returned. The reading is
+// fastest when the array has SIMDJSON_PADDING bytes of capacity after its end (LerDocumento leaves
+// them); otherwise the document is copied once.
 std::unique_ptr<TVektoCargaBalItens> LerItensJson(const QByteArray& documento);
 
 }  // namespace cargabal::cli

@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <new>
 
 #include "cargabal/Modelos.h"
 #include "cli/LeitorItensJson.h"
@@ -55,6 +58,12 @@ int ExecutarComando(const QString& comando, QTextStream& erros, const std::funct
   } catch (const ErroCargaBal& erro) {
     erros << erro.mensagem() << '\n';
     return 1;
+  } catch (const std::bad_alloc&) {
+    erros << QStringLiteral(
+                 "Memória insuficiente para esta carga: nada foi gravado. Divida os itens em cargas menores "
+                 "ou feche outros programas.")
+          << '\n';
+    return 1;
   } catch (const std::exception& erro) {
     erros << QString::fromUtf8(erro.what()) << '\n';
     return 1;
@@ -87,6 +96,17 @@ TVektoCargaBalModelo ModeloDaOpcao(const QString& nome) {
   throw EUso(QStringLiteral("modelo desconhecido: \"%1\" (modelos: %2)").arg(nome, nomes.join(u", ")));
 }
 
+namespace {
+
+QString documentoGrandeDemais(const QString& arquivo) {
+  return QStringLiteral(
+             "O arquivo de itens \"%1\" passa de %2 MiB, o máximo que o programa lê; nada foi gravado.")
+      .arg(arquivo)
+      .arg(kTamanhoMaximoDocumento >> 20);
+}
+
+}  // namespace
+
 QByteArray LerDocumento(const QString& arquivo) {
   QFile entrada;
   bool aberto = false;
@@ -107,10 +127,30 @@ QByteArray LerDocumento(const QString& arquivo) {
   if (!aberto)
     throw ErroCargaBal(QStringLiteral("Não foi possível abrir o arquivo de itens \"%1\": %2")
                            .arg(arquivo, entrada.errorString()));
-  QByteArray documento = entrada.readAll();
-  if (entrada.error() != QFileDevice::NoError)
-    throw ErroCargaBal(QStringLiteral("Não foi possível ler o arquivo de itens \"%1\": %2")
-                           .arg(arquivo, entrada.errorString()));
+  // Read in pieces up to the limit, with room left after the text for the JSON reader's wide steps.
+  // A regular file's size is known up front. A stream or a device may never end, but no JSON
+  // document holds a NUL byte: its reading stops at the first one (/dev/zero ends at once) and the
+  // reader reports the fault at its place.
+  constexpr qsizetype kPedaco = qsizetype(1) << 20;
+  constexpr qsizetype kFolga = 64;
+  QByteArray documento;
+  if (entrada.size() > kTamanhoMaximoDocumento) throw ErroCargaBal(documentoGrandeDemais(arquivo));
+  documento.reserve((entrada.isSequential() ? kPedaco : entrada.size()) + kFolga);
+  for (;;) {
+    if (documento.capacity() - documento.size() < kPedaco + kFolga)
+      documento.reserve(std::min(documento.capacity() * 2, kTamanhoMaximoDocumento + kPedaco + kFolga));
+    const qsizetype antes = documento.size();
+    documento.resize(antes + kPedaco);
+    const qint64 lidos = entrada.read(documento.data() + antes, kPedaco);
+    documento.resize(antes + std::max<qint64>(lidos, 0));
+    if (lidos < 0)
+      throw ErroCargaBal(QStringLiteral("Não foi possível ler o arquivo de itens \"%1\": %2")
+                             .arg(arquivo, entrada.errorString()));
+    if (lidos == 0) break;
+    if (entrada.isSequential() && std::memchr(documento.constData() + antes, 0, static_cast<size_t>(lidos)))
+      break;
+    if (documento.size() > kTamanhoMaximoDocumento) throw ErroCargaBal(documentoGrandeDemais(arquivo));
+  }
   return documento;
 }
 

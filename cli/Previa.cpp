@@ -95,8 +95,8 @@ bool daNota(const NotaTruncamento& nota, const CampoRegistro& campo) {
   return campo.nome.startsWith(nota.campo + QStringLiteral(", linha 1 da etiqueta"));
 }
 
-void escreverRegistro(const RegistroRastreado& registro, const NotasTruncamento& notas, int32_t codigo,
-                      QTextStream& saida) {
+void escreverRegistro(const RegistroRastreado& registro, std::span<const NotaTruncamento> notas,
+                      int32_t codigo, QTextStream& saida) {
   const int tamanho = static_cast<int>(registro.linha.size());
   saida << QStringLiteral("Item %1 (código %2), %3: registro de %4")
                .arg(registro.item)
@@ -168,6 +168,11 @@ void EscreverPrevia(const std::vector<RegistroRastreado>& registros, const Notas
   for (const RegistroRastreado& registro : registros)
     if (item == 0 || registro.item == item)
       escreverRegistro(registro, notas, produtos.Items(registro.item - 1).Codigo, saida);
+}
+
+void EscreverRegistroPrevia(const RegistroRastreado& registro, std::span<const NotaTruncamento> notas,
+                            int32_t codigo, QTextStream& saida) {
+  escreverRegistro(registro, notas, codigo, saida);
 }
 
 }  // namespace cargabal::cli

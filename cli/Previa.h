@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextStream>
+#include <span>
 #include <vector>
 
 #include "cargabal/Notas.h"
@@ -17,6 +18,11 @@ namespace cargabal::cli {
 // `produtos` are the items the records came from.
 void EscreverPrevia(const std::vector<RegistroRastreado>& registros, const NotasTruncamento& notas,
                     const TVektoCargaBalItens& produtos, int item, QTextStream& saida);
+
+// One record as the run hands it over (`notas`: those of this record), for a preview written while
+// the run goes on. `codigo` is the Codigo of the record's item.
+void EscreverRegistroPrevia(const RegistroRastreado& registro, std::span<const NotaTruncamento> notas,
+                            int32_t codigo, QTextStream& saida);
 
 constexpr int kColunasPorTrecho = 100;
 

@@ -192,18 +192,18 @@ void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros) {
   erros.flush();
 }
 
-void EscreverRelatorio(const NotasTruncamento& notas, const std::vector<RegistroRastreado>& registros,
+void EscreverRelatorio(const NotasTruncamento& notas, const std::vector<RegistrosDoArquivo>& arquivosDaCarga,
                        QTextStream& saida) {
   for (const NotaTruncamento& nota : notas) saida << DescreverNota(nota) << '\n';
   if (!notas.empty()) saida << '\n';
 
   // Files in save order, as the run would write them.
   std::map<TipoArquivo, ResumoArquivo> arquivos;
-  for (const RegistroRastreado& registro : registros) {
-    if (registro.arquivo.isEmpty()) continue;
-    ResumoArquivo& resumo = arquivos[registro.tipo];
-    resumo.nome = registro.arquivo;
-    resumo.registros = std::max<qsizetype>(resumo.registros, 0) + 1;
+  for (const RegistrosDoArquivo& arquivo : arquivosDaCarga) {
+    if (arquivo.nome.isEmpty() || arquivo.registros == 0) continue;
+    ResumoArquivo& resumo = arquivos[arquivo.tipo];
+    resumo.nome = arquivo.nome;
+    resumo.registros = arquivo.registros;
   }
   contarNotas(notas, arquivos);
   for (auto& [tipo, resumo] : arquivos) resumo.registros = std::max<qsizetype>(resumo.registros, 0);

@@ -21,9 +21,16 @@ inline constexpr int kNotasNoAviso = 20;
 // nothing when there is no note.
 void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros);
 
+// A file of the run and the records it would get.
+struct RegistrosDoArquivo {
+  TipoArquivo tipo;
+  QString nome;
+  qsizetype registros;
+};
+
 // The report of `verificar`: one line per note, then per file the records it would get and what in
-// them would be cut, then the total.
-void EscreverRelatorio(const NotasTruncamento& notas, const std::vector<RegistroRastreado>& registros,
+// them would be cut, then the total. `arquivos` in save order.
+void EscreverRelatorio(const NotasTruncamento& notas, const std::vector<RegistrosDoArquivo>& arquivos,
                        QTextStream& saida);
 
 // "1 campo", "3 campos".

@@ -72,6 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     bal.Modelo = static_cast<TVektoCargaBalModelo>(m);
     try {
       bal.Simular(true);
+      // The streamed simulation of `verificar` and `previa --item N`.
+      OpcoesSimulacao opcoes;
+      opcoes.item = static_cast<int>(tamanho % 4);
+      opcoes.receber = [](RegistroRastreado&& registro, std::span<const NotaTruncamento> notas) {
+        for (const NotaTruncamento& nota : notas)
+          if (nota.item != registro.item) Falhar("nota de outro registro", nota.campo);
+      };
+      bal.Simular(opcoes);
       bal.GerarArquivos(pasta);
       VerificarArquivos(bal);
     } catch (const EVektoCargaBal& erro) {

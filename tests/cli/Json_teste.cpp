@@ -1,4 +1,4 @@
-// The strict JSON reader: what it keeps, what it refuses and where it says the fault is.
+// The grammar check that explains a refused document: what it refuses and where it says the fault is.
 
 #include <gtest/gtest.h>
 
@@ -9,63 +9,18 @@ using namespace cargabal::cli;
 
 namespace {
 
-using Tipo = ValorJson::Tipo;
-
-TEST(Json, NumerosGuardamOTextoComoEscrito) {
-  const ValorJson v = AnalisarJson("[-0, 0.5, 1e2, 1E-2, 39.90, 12345678901234567890123, -1.5e+300]");
-  ASSERT_EQ(v.tipo, Tipo::Lista);
-  const char* esperados[] = {"-0", "0.5", "1e2", "1E-2", "39.90", "12345678901234567890123", "-1.5e+300"};
-  ASSERT_EQ(v.elementos.size(), std::size(esperados));
-  for (size_t i = 0; i < v.elementos.size(); ++i) {
-    EXPECT_EQ(v.elementos[i].tipo, Tipo::Numero);
-    EXPECT_EQ(v.elementos[i].texto, QString::fromLatin1(esperados[i]));
-  }
-}
-
-TEST(Json, TextosComEscapesParesUtf16EUtf8) {
-  const ValorJson v = AnalisarJson(R"(["\"\\\/\b\f\n\r\t", "\u00e9\u00C7", "\ud83d\ude00", "AÇOUGUE 😀"])");
-  ASSERT_EQ(v.elementos.size(), 4u);
-  EXPECT_EQ(v.elementos[0].texto, QStringLiteral("\"\\/\b\f\n\r\t"));
-  EXPECT_EQ(v.elementos[1].texto, QStringLiteral("éÇ"));
-  EXPECT_EQ(v.elementos[2].texto, QStringLiteral("😀"));
-  EXPECT_EQ(v.elementos[2].texto.size(), 2);  // one character, two UTF-16 code units
-  EXPECT_EQ(v.elementos[3].texto, QStringLiteral("AÇOUGUE 😀"));
-}
-
-TEST(Json, LiteraisObjetosEMarcaDeOrdemDeBytes) {
-  const ValorJson v =
-      AnalisarJson("\xEF\xBB\xBF { \"a\" : true ,\r\n\t\"b\":false, \"c\": null, \"d\": {}, \"e\": [] } ");
-  ASSERT_EQ(v.tipo, Tipo::Objeto);
-  ASSERT_EQ(v.membros.size(), 5u);
-  EXPECT_EQ(v.membros[0].nome, QStringLiteral("a"));
-  EXPECT_TRUE(v.membros[0].valor.booleano);
-  EXPECT_EQ(v.membros[1].valor.tipo, Tipo::Booleano);
-  EXPECT_FALSE(v.membros[1].valor.booleano);
-  EXPECT_EQ(v.membros[2].valor.tipo, Tipo::Nulo);
-  EXPECT_EQ(v.membros[3].valor.tipo, Tipo::Objeto);
-  EXPECT_EQ(v.membros[4].valor.tipo, Tipo::Lista);
-  EXPECT_EQ(AnalisarJson("\"so um texto\"").tipo, Tipo::Texto);
-}
-
-TEST(Json, NomesRepetidosFicamNaOrdemParaQuemMapeia) {
-  const ValorJson v = AnalisarJson(R"({"a": 1, "a": 2})");
-  ASSERT_EQ(v.membros.size(), 2u);
-  EXPECT_EQ(v.membros[0].valor.texto, QStringLiteral("1"));
-  EXPECT_EQ(v.membros[1].valor.texto, QStringLiteral("2"));
-}
-
-TEST(Json, ItensEntreguesUmAUmForaDaArvore) {
-  std::vector<std::pair<int, QString>> entregues;
-  const ValorJson raiz = AnalisarJson(
-      R"({"itens": [{"a": 1}, 2, [3]], "outro": [{"itens": [4]}]})",
-      [&](int indice, const ValorJson& e) { entregues.emplace_back(indice, DescreverTipoJson(e.tipo)); });
-  const std::vector<std::pair<int, QString>> esperados = {
-      {0, QStringLiteral("um objeto")}, {1, QStringLiteral("um número")}, {2, QStringLiteral("uma lista")}};
-  EXPECT_EQ(entregues, esperados);  // only the root's "itens", not the nested one
-  ASSERT_EQ(raiz.membros.size(), 2u);
-  EXPECT_EQ(raiz.membros[0].valor.tipo, Tipo::Lista);
-  EXPECT_TRUE(raiz.membros[0].valor.elementos.empty());
-  EXPECT_EQ(raiz.membros[1].valor.elementos.size(), 1u);
+// Everything the grammar allows passes: numbers of any size, every escape, surrogate pairs, UTF-8,
+// literals, empty containers, blanks and a byte-order mark.
+TEST(Json, DocumentosValidosPassam) {
+  const QByteArray validos[] = {
+      "[-0, 0.5, 1e2, 1E-2, 39.90, 12345678901234567890123, -1.5e+300]",
+      R"(["\"\\\/\b\f\n\r\t", "\u00e9\u00C7", "\ud83d\ude00", "AÇOUGUE 😀"])",
+      "\xEF\xBB\xBF { \"a\" : true ,\r\n\t\"b\":false, \"c\": null, \"d\": {}, \"e\": [] } ",
+      R"({"a": 1, "a": 2})",
+      "\"so um texto\"",
+  };
+  for (const QByteArray& documento : validos)
+    EXPECT_NO_THROW(ValidarJson(documento)) << documento.toStdString();
 }
 
 TEST(Json, RecusaComDescricaoLinhaEColuna) {
@@ -112,7 +67,7 @@ TEST(Json, RecusaComDescricaoLinhaEColuna) {
   };
   for (const Caso& c : casos) {
     try {
-      AnalisarJson(c.documento);
+      ValidarJson(c.documento);
       ADD_FAILURE() << "aceitou " << c.documento.toStdString();
     } catch (const ErroJson& erro) {
       EXPECT_EQ(erro.descricao(), QString::fromUtf8(c.descricao)) << c.documento.toStdString();
@@ -124,7 +79,7 @@ TEST(Json, RecusaComDescricaoLinhaEColuna) {
 
 TEST(Json, OCaminhoDoErroLevaAoValorQueEstavaSendoLido) {
   try {
-    AnalisarJson(R"({"itens": [{"a": 1}, {"b": {"c": [1, 2, x]}}]})");
+    ValidarJson(R"({"itens": [{"a": 1}, {"b": {"c": [1, 2, x]}}]})");
     FAIL();
   } catch (const ErroJson& erro) {
     const auto& caminho = erro.caminho();
@@ -139,11 +94,11 @@ TEST(Json, OCaminhoDoErroLevaAoValorQueEstavaSendoLido) {
 
 TEST(Json, ProfundidadeLimitadaSemEsgotarAPilha) {
   const auto aninhado = [](int niveis) { return QByteArray(niveis, '[') + QByteArray(niveis, ']'); };
-  EXPECT_NO_THROW(AnalisarJson(aninhado(kProfundidadeMaxima)));
-  EXPECT_THROW(AnalisarJson(aninhado(kProfundidadeMaxima + 1)), ErroJson);
+  EXPECT_NO_THROW(ValidarJson(aninhado(kProfundidadeMaxima)));
+  EXPECT_THROW(ValidarJson(aninhado(kProfundidadeMaxima + 1)), ErroJson);
   // Far deeper than any stack would take by plain recursion.
-  EXPECT_THROW(AnalisarJson(QByteArray(1'000'000, '[')), ErroJson);
-  EXPECT_THROW(AnalisarJson(QByteArray(500'000, '{').replace("{", "{\"a\":")), ErroJson);
+  EXPECT_THROW(ValidarJson(QByteArray(1'000'000, '[')), ErroJson);
+  EXPECT_THROW(ValidarJson(QByteArray(500'000, '{').replace("{", "{\"a\":")), ErroJson);
 }
 
 }  // namespace
