@@ -70,6 +70,8 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
   if (m_Produtos->Count() == 0)
     throw EVektoCargaBal(QStringLiteral("Não foram informados os produtos para a geração!"));
 
+  m_ArquivosGerados.clear();
+  m_Notas.clear();
   const QString pasta = comDelimitador(ADiretorio);
   const int32_t n = m_Produtos->Count();
   const TravaPasta trava(pasta, EsperaPastaOcupada, [&] {
@@ -80,9 +82,6 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
                   0, n);
   });
   TrocaCarga::Recuperar(pasta);
-
-  m_ArquivosGerados.clear();
-  m_Notas.clear();
   TrocaCarga troca(pasta);
   QStringList gravados;
   {

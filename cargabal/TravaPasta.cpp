@@ -48,7 +48,7 @@ TravaPasta::TravaPasta(const QString& pasta, std::chrono::milliseconds espera, c
                                  : MotivoFalhaGravacao(pasta, QString());
       throw EErroGravacao(
           QStringLiteral("Não foi possível gravar na pasta \"%1\": %2. Nada foi alterado na pasta.")
-              .arg(QDir::toNativeSeparators(pasta), motivo));
+              .arg(QDir::toNativeSeparators(QDir::cleanPath(pasta)), motivo));
     }
     if (prazo.hasExpired()) break;
     if (aguardando) aguardando();
@@ -57,7 +57,7 @@ TravaPasta::TravaPasta(const QString& pasta, std::chrono::milliseconds espera, c
   throw EPastaOcupada(
       QStringLiteral("Outra geração de carga está gravando na pasta \"%1\"%2. Esta geração %3 e não gravou "
                      "nada; tente de novo quando a outra terminar.")
-          .arg(QDir::toNativeSeparators(pasta), QuemTem(m_trava),
+          .arg(QDir::toNativeSeparators(QDir::cleanPath(pasta)), QuemTem(m_trava),
                segundos > 0 ? QStringLiteral("esperou %1 s").arg(segundos) : QStringLiteral("não esperou")));
 }
 

@@ -200,7 +200,7 @@ TEST_F(CargaInteira, MortaEmMomentosAoAcasoDeixaACargaVelhaOuANovaInteira) {
     // Most kills in the last third, where the files are finished and replaced.
     const qint64 espera = vez % 2 ? acaso.bounded(duracao) : duracao * 2 / 3 + acaso.bounded(duracao / 3 + 1);
     programa.waitForFinished(static_cast<int>(espera));
-    ::kill(static_cast<pid_t>(programa.processId()), SIGKILL);
+    programa.kill();  // SIGKILL, if it is still running
     programa.waitForFinished();
 
     TrocaCarga::Recuperar(pasta.path());
@@ -226,6 +226,7 @@ TEST_F(CargaInteira, MortaEmMomentosAoAcasoDeixaACargaVelhaOuANovaInteira) {
 #ifdef Q_OS_LINUX
 int GerarMorrendoNoPasso(const QString& pasta, int variante, int passo) {
   const pid_t filho = fork();
+  if (filho < 0) return -2;
   if (filho == 0) {
     int contados = 0;
     TrocaCarga::AposPasso = [&contados, passo] {
