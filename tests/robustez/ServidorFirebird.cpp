@@ -115,21 +115,12 @@ bool ServidorFirebird::rodarIsql(const QString& script, QString* saida) const {
 }
 
 bool ServidorFirebird::criarBanco(const QString& arquivo, const QString& sqlDados, QString* erro) const {
-  // The test server's minimal folder does not load Firebird's character-set module (fbintl), so the
-  // product name keeps the database's UTF8 there instead of WIN1252 with the Brazilian collation.
-  QFile arquivoEsquema(QStringLiteral(CARGABAL_RAIZ "/db/esquema.sql"));
-  if (!arquivoEsquema.open(QIODevice::ReadOnly)) {
-    if (erro) *erro = QStringLiteral("db/esquema.sql não pôde ser lido");
-    return false;
-  }
-  QString esquema = QString::fromUtf8(arquivoEsquema.readAll());
-  esquema.replace(QStringLiteral(" CHARACTER SET WIN1252"), QString());
-  esquema.replace(QStringLiteral(" COLLATE WIN_PTBR"), QString());
   const QString script = QStringLiteral(
                              "SET SQL DIALECT 3;\nSET NAMES UTF8;\n"
                              "CREATE DATABASE '%1' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;\n"
-                             "%2\n%3\nCOMMIT;\n")
-                             .arg(Literal(endereco(arquivo)), esquema, sqlDados);
+                             "INPUT '%2';\n%3\nCOMMIT;\n")
+                             .arg(Literal(endereco(arquivo)),
+                                  Literal(QStringLiteral(CARGABAL_RAIZ "/db/esquema.sql")), sqlDados);
   QString saida;
   if (rodarIsql(script, &saida)) return true;
   if (erro) *erro = QStringLiteral("banco não criado no servidor: ") + saida;
