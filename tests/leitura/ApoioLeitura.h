@@ -98,7 +98,8 @@ class GeradorItens {
     item.Descricao = texto(20);
     item.ValorVenda = decimal(999999, 2);
     item.Tipo = pesoUnidade() ? tiposPesoUnidade() : enumeracao<TVektoCargaBalTipoVenda>();
-    item.Validade = static_cast<int16_t>(numero(0, 999));
+    // The Toledo family reads 991 to 999 otherwise than as days (a note): the round trip stays below.
+    item.Validade = static_cast<int16_t>(numero(0, 990));
     item.TipoValidade = enumeracao<TVektoCargaBalTipoValidade>();
     item.ModeloEtiqueta = static_cast<int16_t>(numero(0, 99));
     item.ImpValidade = static_cast<int16_t>(numero(0, 9));

@@ -56,7 +56,8 @@ TEST_P(IdaEVolta, GerarLerGerarDaOsMesmosArquivosEOsMesmosItens) {
     QTemporaryDir pasta;
     original.Modelo = modelo;
     original.SetProdutos(gerador.itens(1 + static_cast<int>(semente % 25)));
-    ASSERT_TRUE(original.Simular(false).notas.empty()) << "o gerador de itens fez um item que não cabe";
+    // A word split between the two label lines is a notice, not a cut: the file carries it as it is.
+    ASSERT_FALSE(TemAlteracao(original.Simular(false).notas)) << "o gerador de itens fez um item que não cabe";
     original.GerarArquivos(pasta.path());
     const QMap<QString, QByteArray> arquivos = ArquivosDaPasta(pasta.path());
 
