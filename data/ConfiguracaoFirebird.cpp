@@ -15,9 +15,26 @@ std::unique_ptr<QTemporaryDir> g_pasta;
 int g_tempoLimite = 0;
 
 #ifndef Q_OS_WIN
-// Debian's Firebird 3 keeps its configuration here; its plugins, character sets and messages stay in
-// fixed folders whatever FIREBIRD says, so only the configuration moves.
+// Debian's Firebird 3 keeps its configuration here; its plugins and messages stay in fixed folders
+// whatever FIREBIRD says, so only the configuration moves.
 const char* const kPastaInstalacao = "/etc/firebird/3.0";
+
+// The character-set module (WIN1252, ISO8859_1 and their collations, common in shops' databases) is
+// loaded from FIREBIRD's own intl folder, and only from a file that is really there: a link to the
+// installation's is refused ("CHARACTER SET WIN1252 is not installed"). So the module and its list are
+// copied; without them only UTF8 and the built-in sets work.
+void copiarConjuntosDeCaracteres(const QString& pasta) {
+  const QDir lib(QStringLiteral("/usr/lib"));
+  for (const QString& arquitetura : lib.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QDir intl(lib.filePath(arquitetura + QStringLiteral("/firebird/3.0/intl")));
+    if (!intl.exists(QStringLiteral("libfbintl.so")) || !intl.exists(QStringLiteral("fbintl.conf"))) continue;
+    const QDir destino(pasta + QStringLiteral("/intl"));
+    if (!QDir().mkpath(destino.path())) return;
+    for (const QString& nome : {QStringLiteral("libfbintl.so"), QStringLiteral("fbintl.conf")})
+      QFile::copy(intl.filePath(nome), destino.filePath(nome));
+    return;
+  }
+}
 
 bool escrever(const QString& caminho, const QByteArray& conteudo) {
   QFile arquivo(caminho);
@@ -48,6 +65,7 @@ void preparar(int segundos) {
       !escrever(pasta->filePath(QStringLiteral("plugins.conf")),
                 incluirInstalacao(QStringLiteral("plugins.conf"))))
     return;  // the installation's configuration stays in force
+  copiarConjuntosDeCaracteres(pasta->path());
   qputenv("FIREBIRD", QFile::encodeName(pasta->path()));
   g_pasta = std::move(pasta);
   g_tempoLimite = segundos;

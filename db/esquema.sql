@@ -1,9 +1,8 @@
 /* Tables of the shop's business-management database that the scale load reads and writes.
    Run by isql-fb right after CREATE DATABASE ... DEFAULT CHARACTER SET UTF8, with SET NAMES UTF8.
-   The product name has the Unicode collation (the one Brazilian Portuguese uses: accents and letter
-   case weigh only between otherwise equal names), so that "order by" lists names as a dictionary does:
-   AÇÚCAR before AZEITONA, PÃO before PICANHA. It is built into Firebird, unlike the WIN1252 collations,
-   which need the character-set module that the programs' own client configuration does not load. */
+   The product name is kept in Windows-1252 (the scales' own code page) with the Brazilian Portuguese
+   collation WIN_PTBR, so that "order by" lists names as a dictionary does: AÇÚCAR before AZEITONA,
+   PÃO before PICANHA, whatever the accents and letter case. */
 
 CREATE TABLE emp_produto_localizacao (
   loc_id   INTEGER NOT NULL,
@@ -13,7 +12,7 @@ CREATE TABLE emp_produto_localizacao (
 
 CREATE TABLE emp_produto (
   prd_id                INTEGER NOT NULL,
-  prd_nomecont          VARCHAR(40) CHARACTER SET UTF8 NOT NULL COLLATE UNICODE,
+  prd_nomecont          VARCHAR(40) CHARACTER SET WIN1252 NOT NULL COLLATE WIN_PTBR,
   prd_pcovenda_emb1     NUMERIC(15,4) DEFAULT 0 NOT NULL,
   prd_validade_balanca  INTEGER,
   prd_fkloc_id          INTEGER,

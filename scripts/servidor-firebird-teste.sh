@@ -69,7 +69,9 @@ preparar() {
   raiz="$(raiz_firebird)" || { echo "Arquivos do Firebird 3 não encontrados (firebird3.0-server-core)." >&2; return 1; }
   [ -n "$ISQL" ] || { echo "isql-fb não encontrado (firebird3.0-utils)." >&2; return 1; }
   ln -sfn "$raiz/plugins" "$PASTA/plugins"
-  ln -sfn "$raiz/intl" "$PASTA/intl"
+  # The character-set module is taken only from a file really in the server's own folder, not a link.
+  mkdir -p "$PASTA/intl"
+  cp -L "$raiz/intl/libfbintl.so" "$raiz/intl/fbintl.conf" "$PASTA/intl/"
   cp "$raiz/firebird.msg" "$PASTA/firebird.msg"
   [ -f "$raiz/plugins.conf" ] && cp "$raiz/plugins.conf" "$PASTA/plugins.conf"
   printf 'security.db = %s/security3.fdb\n' "$PASTA" > "$PASTA/databases.conf"

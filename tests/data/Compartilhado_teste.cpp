@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include "BancoTemporario.h"
 #include "data/ConfiguracaoFirebird.h"
@@ -60,6 +62,33 @@ TEST(BancoCompartilhado, ExportarEnquantoAJanelaTemOBancoAberto) {
   EXPECT_TRUE(dm.MyDB().Connected());
   EXPECT_EQ(janela.GridProdAll_CadCds.RecordCount(), BancoTemporario::kPesados + 1);
 #endif
+}
+
+// A shop's database keeps names in WIN1252 with the Brazilian collation: the program's own client
+// configuration still finds the character-set module, for the process and for what it starts.
+TEST(BancoCompartilhado, ColunaWin1252ComColacaoBrasileira) {
+  BancoTemporario banco;
+  ASSERT_TRUE(banco.valido());
+  TDm dm(banco.pastaExecutavel());
+  TDm_CorvanCargaBal janela(dm);
+  janela.DataModuleCreate();
+  ASSERT_TRUE(dm.MyDB().Connected());
+  dm.MyDB().Close();
+  ASSERT_FALSE(PastaConfiguracaoFirebird().isEmpty());
+
+  // isql-fb inherits the program's FIREBIRD here: the module must be found there too.
+  BancoTemporario::executarSql(banco.arquivoBanco(),
+                               QStringLiteral("CREATE TABLE loja_nomes (n VARCHAR(20) CHARACTER SET WIN1252 "
+                                              "COLLATE WIN_PTBR);\nCOMMIT;\n"
+                                              "INSERT INTO loja_nomes VALUES ('AZEITONA');\n"
+                                              "INSERT INTO loja_nomes VALUES ('AÇÚCAR');\nCOMMIT;\n"));
+  dm.MyDB().Open();
+  QSqlQuery consulta(dm.MyDB().Banco());
+  ASSERT_TRUE(consulta.exec(QStringLiteral("SELECT n FROM loja_nomes ORDER BY n")))
+      << consulta.lastError().text().toStdString();
+  QStringList nomes;
+  while (consulta.next()) nomes << consulta.value(0).toString();
+  EXPECT_EQ(nomes, (QStringList{QStringLiteral("AÇÚCAR"), QStringLiteral("AZEITONA")}));
 }
 
 }  // namespace
