@@ -72,19 +72,11 @@ int64_t receita(Campos& r, TVektoCargaBalInformacaoExtra& t) {
 }  // namespace
 
 void LerFilizola(Contexto& c) {
-  const ArquivoLido& produtos = *c.arquivo(TipoArquivo::Produtos);
-  c.itens.Reservar(produtos.quantidade());
-  for (int p = 0; p < produtos.quantidade(); ++p) {
-    Campos r(produtos, p, 169);
-    produto(r, c.itens.New());
-    r.fim();
-  }
+  LerItens(c, 169, produto);
   const auto codigos = CodigosDosItens(c, [](const Item& i) { return i.Codigo; });
   // The sector line carries the item's position, counting from 1.
-  std::vector<int64_t> posicoes(codigos.size());
-  for (size_t i = 0; i < posicoes.size(); ++i) posicoes[i] = static_cast<int64_t>(i) + 1;
   Juntar<Setor>(
-      c, TipoArquivo::Setores, 25, posicoes, setor,
+      c, TipoArquivo::Setores, 25, PosicoesDosItens(c), setor,
       [](Item& i, const Setor& s) {
         i.Setor().Descricao = s.descricao;
         i.Teclado().Tecla = s.tecla;

@@ -1,6 +1,7 @@
 // Ramuza read back: RAMUZA_ORIGINAL.TXT, one 192-character line per item.
 
 #include "cargabal/Mapeadores.h"
+#include "cargabal/leitura/Juntar.h"
 #include "cargabal/leitura/Leitores.h"
 
 namespace cargabal::leitura {
@@ -46,13 +47,7 @@ void produto(Campos& r, TVektoCargaBalItem& item) {
 }  // namespace
 
 void LerRamuza(Contexto& c) {
-  const ArquivoLido& itens = *c.arquivo(TipoArquivo::Produtos);
-  c.itens.Reservar(itens.quantidade());
-  for (int p = 0; p < itens.quantidade(); ++p) {
-    Campos r(itens, p, 192);
-    produto(r, c.itens.New());
-    r.fim();
-  }
+  LerItens(c, 192, produto);
 }
 
 const Propriedades kPropriedadesRamuza = {"Codigo",

@@ -1,6 +1,7 @@
 // Toledo read back: TXITENS.TXT alone, one 320-character record per item with its text inside.
 
 #include "cargabal/Mapeadores.h"
+#include "cargabal/leitura/Juntar.h"
 #include "cargabal/leitura/Leitores.h"
 
 namespace cargabal::leitura {
@@ -21,13 +22,7 @@ void itemToledo(Campos& r, TVektoCargaBalItem& item) {
 }  // namespace
 
 void LerToledo(Contexto& c) {
-  const ArquivoLido& itens = *c.arquivo(TipoArquivo::Produtos);
-  c.itens.Reservar(itens.quantidade());
-  for (int p = 0; p < itens.quantidade(); ++p) {
-    Campos r(itens, p, 320);
-    itemToledo(r, c.itens.New());
-    r.fim();
-  }
+  LerItens(c, 320, itemToledo);
   // The Toledo load names a tare file but writes none.
   if (const ArquivoLido* taras = c.arquivo(TipoArquivo::Taras))
     c.avisos.push_back(

@@ -297,17 +297,11 @@ void teclados(Contexto& c, bool cabecalhos) {
 // A side file the item record of MGV5 Ver1 has no code for: its p-th line goes to the p-th item, so
 // that writing the items again gives the same file (the writer adds each line for the first item
 // that has it).
-std::vector<int64_t> porPosicao(const Contexto& c) {
-  std::vector<int64_t> codigos(static_cast<size_t>(c.itens.Count()));
-  for (size_t i = 0; i < codigos.size(); ++i) codigos[i] = static_cast<int64_t>(i) + 1;
-  return codigos;
-}
-
 template <typename Sub, typename Ler, typename Guardar>
 void juntarPorPosicao(Contexto& c, TipoArquivo tipo, int comprimento, Ler ler, Guardar guardar) {
   int linha = 0;
   Juntar<Sub>(
-      c, tipo, comprimento, porPosicao(c),
+      c, tipo, comprimento, PosicoesDosItens(c),
       [&](Campos& r, Sub& s) {
         ler(r, s);
         return ++linha;
@@ -321,17 +315,12 @@ using Item = TVektoCargaBalItem;
 
 void LerToledoMGV(Contexto& c) {
   const Perfil perfil = perfilDe(c.modelo);
-  const ArquivoLido& itens = *c.arquivo(TipoArquivo::Produtos);
-  c.itens.Reservar(itens.quantidade());
-  for (int p = 0; p < itens.quantidade(); ++p) {
-    Campos r(itens, p, perfil.ver1 ? 113 : 150);
-    TVektoCargaBalItem& item = c.itens.New();
+  LerItens(c, perfil.ver1 ? 113 : 150, [&](Campos& r, Item& item) {
     if (perfil.ver1)
       itemVer1(r, item);
     else
       item150(r, item, perfil.camposExtras);
-    r.fim();
-  }
+  });
 
   if (perfil.teclado) teclados(c, perfil.cabecalhosTeclado);
 

@@ -76,29 +76,10 @@ void receita(Campos& r, Receita& t) {
   t.texto = r.texto("InformacaoExtra.Receita", 254);
 }
 
-template <typename Sub, typename Ler>
-std::vector<Sub> lerTudo(const ArquivoLido* arquivo, int comprimento, Ler ler) {
-  std::vector<Sub> registros;
-  if (!arquivo) return registros;
-  registros.resize(static_cast<size_t>(arquivo->quantidade()));
-  for (int p = 0; p < arquivo->quantidade(); ++p) {
-    Campos r(*arquivo, p, comprimento);
-    ler(r, registros[p]);
-    r.fim();
-  }
-  return registros;
-}
-
 }  // namespace
 
 void LerUranoURF32(Contexto& c) {
-  const ArquivoLido& produtos = *c.arquivo(TipoArquivo::Produtos);
-  c.itens.Reservar(produtos.quantidade());
-  for (int p = 0; p < produtos.quantidade(); ++p) {
-    Campos r(produtos, p, 43);
-    produto(r, c.itens.New());
-    r.fim();
-  }
+  LerItens(c, 43, produto);
   const auto codigos = CodigosDosItens(c, [](const Item& i) { return i.Codigo; });
 
   // Nutrition: the line of each item, in order; the table number repeats the product code (cut to five
@@ -111,7 +92,7 @@ void LerUranoURF32(Contexto& c) {
       },
       [](Item& i, const TVektoCargaBalNutricional& n) { i.Nutricional() = n; }, false);
   if (const ArquivoLido* ligacoes = c.arquivo(TipoArquivo::ProdutosNutricionais)) {
-    std::vector<Ligacao> lidas = lerTudo<Ligacao>(ligacoes, 11, ligacao);
+    std::vector<Ligacao> lidas = LerRegistros<Ligacao>(ligacoes, 11, ligacao);
     std::vector<int64_t> codigoDaLinha;
     for (const Ligacao& l : lidas) codigoDaLinha.push_back(l.produto);
     std::vector<int64_t> comPorcao(codigos.size(), 0);
@@ -121,9 +102,9 @@ void LerUranoURF32(Contexto& c) {
   }
 
   // Recipes: the k-th link line was written together with the k-th recipe line.
-  const std::vector<Receita> receitas = lerTudo<Receita>(c.arquivo(TipoArquivo::Receitas), 259, receita);
+  const std::vector<Receita> receitas = LerRegistros<Receita>(c.arquivo(TipoArquivo::Receitas), 259, receita);
   const ArquivoLido* ligacoesReceitas = c.arquivo(TipoArquivo::ProdutosReceitas);
-  const std::vector<Ligacao> ligadas = lerTudo<Ligacao>(ligacoesReceitas, 11, ligacao);
+  const std::vector<Ligacao> ligadas = LerRegistros<Ligacao>(ligacoesReceitas, 11, ligacao);
   std::vector<int64_t> produtoDaLinha;
   for (size_t k = 0; k < ligadas.size(); ++k) {
     if (k >= receitas.size()) {
