@@ -81,7 +81,8 @@ class GeradorItens {
   }
   // A text that follows from a code: items sharing the code share the record.
   QString textoDoCodigo(const char* campo, int codigo, int maximo) {
-    std::mt19937 a(static_cast<uint32_t>(codigo * 7919 + qHash(QLatin1String(campo))));
+    std::mt19937 a(static_cast<uint32_t>(codigo) * 7919u +
+                   static_cast<uint32_t>(qHash(QLatin1String(campo))));
     std::swap(a, m_aleatorio);
     QString t = texto(maximo);
     std::swap(a, m_aleatorio);
@@ -138,7 +139,7 @@ class GeradorItens {
     TVektoCargaBalNutricional& n = item.Nutricional();
     if (numero(0, 2) > 0) {
       const int c = numero(1, 5);
-      std::mt19937 a(static_cast<uint32_t>(c * 104729));
+      std::mt19937 a(static_cast<uint32_t>(c) * 104729u);
       std::swap(a, m_aleatorio);
       n.Codigo = c;
       n.Qtd = urano() ? 1 : numero(1, 999);
@@ -181,7 +182,7 @@ class GeradorItens {
       tara.Valor = decimal(9999, 3);
     } else if (moeda()) {
       tara.Codigo = numero(1, 5);
-      std::mt19937 a(static_cast<uint32_t>(tara.Codigo * 31337));
+      std::mt19937 a(static_cast<uint32_t>(tara.Codigo) * 31337u);
       std::swap(a, m_aleatorio);
       tara.Valor = decimal(999999, 3);
       tara.Descricao = texto(20);
