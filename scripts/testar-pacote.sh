@@ -5,7 +5,7 @@
 #   scripts/testar-pacote.sh [PASTA_BUILD]     (default: build/ of the repository)
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$raiz/build}"
+build="$(cd "${1:-$raiz/build}" && pwd)"  # apt-get takes a package file by its full path
 instalado=/opt/corvan-balanca
 
 (cd "$build" && cpack -G DEB >/dev/null)
