@@ -1,7 +1,6 @@
 #include "data/Carga.h"
 
 #include <QDir>
-#include <QFile>
 
 #include "cargabal/Modelos.h"
 #include "data/TClientDataSet.h"
@@ -46,10 +45,4 @@ void AdicionarItens(TClientDataSet& cds, cargabal::TVektoCargaBalItens& itens, b
     }
     cds.Next();
   }
-}
-
-void ApagarArquivosAuxiliaresFilizola(const QString& pasta) {
-  const QDir dir(pasta);
-  for (const char* nome : {"NUTRI.TXT", "REC_ASS.TXT", "SETORTXT.TXT"})
-    QFile::remove(dir.filePath(QString::fromLatin1(nome)));
 }

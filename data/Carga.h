@@ -26,7 +26,3 @@ QString FiltroDescricao(const QString& texto);
 // TARCALC_STATUSINSERCAO is exactly "T" (every row when somenteMarcados is false). The recipe text
 // numbers the row's position in the walk, unmarked rows counted.
 void AdicionarItens(TClientDataSet& cds, cargabal::TVektoCargaBalItens& itens, bool somenteMarcados);
-
-// After a Filizola load: deletes NUTRI.TXT, REC_ASS.TXT and SETORTXT.TXT from the folder, ignoring
-// failures.
-void ApagarArquivosAuxiliaresFilizola(const QString& pasta);

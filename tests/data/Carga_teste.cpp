@@ -33,15 +33,4 @@ TEST(Carga, PastaDaCargaAbaixoDoExecutavel) {
   }
 }
 
-TEST(Carga, ApagaOsTresArquivosAuxiliaresDaFilizola) {
-  QTemporaryDir pasta;
-  ASSERT_TRUE(pasta.isValid());
-  for (const char* nome : {"CADTXT.TXT", "NUTRI.TXT", "REC_ASS.TXT"}) {
-    QFile arquivo(pasta.filePath(QString::fromLatin1(nome)));
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-  }
-  ApagarArquivosAuxiliaresFilizola(pasta.path());  // SETORTXT.TXT missing: no error
-  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("CADTXT.TXT")});
-}
-
 }  // namespace
