@@ -5,30 +5,58 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <atomic>
 #endif
 
 namespace {
 
 #ifdef Q_OS_UNIX
-// A signal handler may do almost nothing: it writes one byte into a socket pair, and the user
-// interface thread reads it through a notifier.
+// The signals stay blocked; one thread takes them with sigwait and writes one byte into a socket
+// pair, which the user interface thread reads through a notifier.
 int g_par[2] = {-1, -1};
-constexpr int kSinais[] = {SIGTERM, SIGINT, SIGHUP};
+std::atomic<bool> g_fim = false;
 
-void AoSinal(int) {
-  const int erroAntes = errno;
-  const char byte = 1;
-  [[maybe_unused]] const ssize_t escrito = ::write(g_par[0], &byte, 1);
-  errno = erroAntes;
+sigset_t Sinais() {
+  sigset_t sinais;
+  sigemptyset(&sinais);
+  sigaddset(&sinais, SIGTERM);
+  sigaddset(&sinais, SIGINT);
+  sigaddset(&sinais, SIGHUP);
+  return sinais;
+}
+
+void Esperar() {
+  const sigset_t sinais = Sinais();
+  for (;;) {
+    int sinal = 0;
+    if (::sigwait(&sinais, &sinal) != 0) continue;
+    if (g_fim) return;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t escrito = ::write(g_par[0], &byte, 1);
+  }
 }
 #endif
 
 }  // namespace
+
+void Encerramento::ReservarSinais() {
+#ifdef Q_OS_UNIX
+  const sigset_t sinais = Sinais();
+  ::pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
+#endif
+}
+
+void Encerramento::DevolverSinais() {
+#ifdef Q_OS_UNIX
+  const sigset_t sinais = Sinais();
+  ::pthread_sigmask(SIG_UNBLOCK, &sinais, nullptr);
+#endif
+}
 
 Encerramento::Encerramento(QObject* parent) : QObject(parent) {
 #ifdef Q_OS_UNIX
@@ -41,11 +69,9 @@ Encerramento::Encerramento(QObject* parent) : QObject(parent) {
       [[maybe_unused]] const ssize_t lidos = ::read(g_par[1], bytes, sizeof bytes);
       avisar();
     });
-    struct sigaction acao = {};
-    acao.sa_handler = AoSinal;
-    sigemptyset(&acao.sa_mask);
-    acao.sa_flags = SA_RESTART;
-    for (const int sinal : kSinais) ::sigaction(sinal, &acao, nullptr);
+    ReservarSinais();  // in case main did not, at least for the threads started from here on
+    g_fim = false;
+    m_espera = std::thread(Esperar);
   }
 #endif
 #ifndef QT_NO_SESSIONMANAGER
@@ -59,11 +85,10 @@ Encerramento::Encerramento(QObject* parent) : QObject(parent) {
 
 Encerramento::~Encerramento() {
 #ifdef Q_OS_UNIX
-  if (g_par[0] >= 0) {
-    struct sigaction padrao = {};
-    padrao.sa_handler = SIG_DFL;
-    sigemptyset(&padrao.sa_mask);
-    for (const int sinal : kSinais) ::sigaction(sinal, &padrao, nullptr);
+  if (m_espera.joinable()) {
+    g_fim = true;
+    ::pthread_kill(m_espera.native_handle(), SIGTERM);
+    m_espera.join();
     delete m_notificador;
     ::close(g_par[0]);
     ::close(g_par[1]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <thread>
 
 class QSocketNotifier;
 
@@ -12,6 +13,14 @@ class QSocketNotifier;
 class Encerramento : public QObject {
   Q_OBJECT
  public:
+  // First thing in main, before any thread starts: the three signals are blocked in every thread the
+  // program will have, so that no handler runs for them. The Firebird client installs handlers of
+  // its own at its first attach that shut the connections down from a thread of theirs, and that
+  // shutdown meeting the program's own close hangs the program in the detach.
+  static void ReservarSinais();
+  // Gives the three signals back to the calling thread (a run without the window ends on them).
+  static void DevolverSinais();
+
   explicit Encerramento(QObject* parent = nullptr);
   ~Encerramento() override;
   Encerramento(const Encerramento&) = delete;
@@ -28,4 +37,5 @@ class Encerramento : public QObject {
 
   bool m_pedido = false;
   QSocketNotifier* m_notificador = nullptr;
+  std::thread m_espera;
 };

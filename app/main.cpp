@@ -17,11 +17,13 @@
 #include "app/U_CorvanCargaBal.h"
 
 int main(int argc, char* argv[]) {
+  Encerramento::ReservarSinais();
   QApplication app(argc, argv);
 
   const QStringList argumentos = QCoreApplication::arguments();
   const qsizetype captura = argumentos.indexOf(QStringLiteral("--captura"));
   if (captura >= 0) {
+    Encerramento::DevolverSinais();
     if (captura + 1 >= argumentos.size()) {
       std::fprintf(stderr, "Uso: CorvanCargaBal --captura ARQUIVO.png [--aba configuracoes | --gerando]\n");
       return 2;

@@ -329,15 +329,16 @@ class JanelaFalhasTeste : public QObject {
     processo.setProcessEnvironment(ambiente);
     processo.start(programa, {});
     QVERIFY(processo.waitForStarted(10000));
-    // Ready when it catches SIGTERM and, with a database, holds the database file open.
+    // Ready when it takes SIGTERM (caught, or blocked for the thread that waits for it) and, with a
+    // database, holds the database file open.
     const QString proc = QStringLiteral("/proc/%1/").arg(processo.processId());
     auto pronto = [&] {
       QFile estado(proc + QStringLiteral("status"));
       if (!estado.open(QIODevice::ReadOnly)) return false;
       bool capturado = false;
       for (const QByteArray& linha : estado.readAll().split('\n'))
-        if (linha.startsWith("SigCgt:"))
-          capturado = (linha.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+        if (linha.startsWith("SigCgt:") || linha.startsWith("SigBlk:"))
+          capturado |= (linha.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
       if (!capturado || !comBanco) return capturado;
       const QString banco = QFileInfo(pasta.banco()).canonicalFilePath();
       const QFileInfoList fds = QDir(proc + QStringLiteral("fd"))
