@@ -4,40 +4,12 @@
 #include <QFileInfo>
 
 #include <stdexcept>
-#include "cargabal/EVektoCargaBal.h"
-#include "cargabal/GravacaoArquivo.h"
+#include "cargabal/gravacao/GravacaoArquivo.h"
+#include "cargabal/modelo/EVektoCargaBal.h"
+#include "data/LinhasIni.h"
+#include "data/TextoConexoes.h"
 
 namespace {
-
-// A line "[name]" (blanks allowed around it) gives the name; anything else an empty optional.
-bool NomeSecao(const QString& linha, QString* nome) {
-  const QString t = linha.trimmed();
-  if (!t.startsWith(QLatin1Char('['))) return false;
-  const qsizetype fecha = t.indexOf(QLatin1Char(']'));
-  if (fecha < 0) return false;
-  *nome = t.mid(1, fecha - 1).trimmed();
-  return true;
-}
-
-// A line "key = value": the key and the value without the blanks around them.
-bool ChaveValor(const QString& linha, QString* chave, QString* valor) {
-  const QString t = linha.trimmed();
-  if (t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#'))) return false;
-  const qsizetype igual = t.indexOf(QLatin1Char('='));
-  if (igual <= 0) return false;
-  *chave = t.left(igual).trimmed();
-  *valor = t.mid(igual + 1).trimmed();
-  // A value wrapped in a matching pair of quotes is read without them.
-  if (valor->size() >= 2 && ((valor->startsWith(QLatin1Char('"')) && valor->endsWith(QLatin1Char('"'))) ||
-                             (valor->startsWith(QLatin1Char('\'')) && valor->endsWith(QLatin1Char('\''))))) {
-    *valor = valor->mid(1, valor->size() - 2);
-  }
-  return true;
-}
-
-bool MesmoNome(const QString& a, const QString& b) {
-  return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // A value must stay on its line.
 QString UmaLinha(QString valor) {
@@ -51,7 +23,13 @@ QString UmaLinha(QString valor) {
 ArquivoIni::ArquivoIni(const QString& caminho) : m_caminho(caminho) {
   QFile arquivo(caminho);
   if (!arquivo.open(QIODevice::ReadOnly)) return;
-  QString texto = QString::fromUtf8(arquivo.readAll());
+  const QByteArray bytes = arquivo.readAll();
+  QString texto;
+  try {
+    texto = DecodificarArquivoConexoes(bytes, caminho);
+  } catch (const std::exception&) {
+    texto = QString::fromUtf8(bytes);  // reading never fails: what can be read of it
+  }
   if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
   texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   m_linhas = texto.split(QLatin1Char('\n'));
@@ -61,7 +39,7 @@ ArquivoIni::ArquivoIni(const QString& caminho) : m_caminho(caminho) {
 qsizetype ArquivoIni::linhaSecao(const QString& secao) const {
   QString nome;
   for (qsizetype i = 0; i < m_linhas.size(); ++i) {
-    if (NomeSecao(m_linhas[i], &nome) && MesmoNome(nome, secao)) return i;
+    if (NomeSecaoIni(m_linhas[i], &nome) && MesmoNomeIni(nome, secao)) return i;
   }
   return -1;
 }
@@ -69,7 +47,7 @@ qsizetype ArquivoIni::linhaSecao(const QString& secao) const {
 qsizetype ArquivoIni::fimSecao(qsizetype cabecalho) const {
   QString nome;
   qsizetype i = cabecalho + 1;
-  while (i < m_linhas.size() && !NomeSecao(m_linhas[i], &nome)) ++i;
+  while (i < m_linhas.size() && !NomeSecaoIni(m_linhas[i], &nome)) ++i;
   return i;
 }
 
@@ -78,7 +56,7 @@ QString ArquivoIni::LerTexto(const QString& secao, const QString& chave) const {
   if (cabecalho < 0) return QString();
   QString k, v;
   for (qsizetype i = cabecalho + 1, fim = fimSecao(cabecalho); i < fim; ++i) {
-    if (ChaveValor(m_linhas[i], &k, &v) && MesmoNome(k, chave)) return v;
+    if (ChaveValorIni(m_linhas[i], &k, &v) && MesmoNomeIni(k, chave)) return v;
   }
   return QString();
 }
@@ -96,8 +74,8 @@ void ArquivoIni::GravarTexto(const QString& secao, const QString& chave, const Q
   QString k, v;
   qsizetype ultimaChave = cabecalho;
   for (qsizetype i = cabecalho + 1; i < fim; ++i) {
-    if (!ChaveValor(m_linhas[i], &k, &v)) continue;
-    if (MesmoNome(k, chave)) {
+    if (!ChaveValorIni(m_linhas[i], &k, &v)) continue;
+    if (MesmoNomeIni(k, chave)) {
       m_linhas[i] = linha;
       return;
     }

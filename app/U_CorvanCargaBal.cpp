@@ -16,12 +16,13 @@
 #include "app/Figura.h"
 #include "app/Mensagens.h"
 #include "app/TextoOperador.h"
-#include "cargabal/EVektoCargaBal.h"
+#include "cargabal/modelo/ErroComMensagem.h"
 #include "data/ErroBanco.h"
 
 QString TextoDoErro(const std::exception& erro) {
-  if (const auto* e = dynamic_cast<const cargabal::ErroCargaBal*>(&erro)) return e->mensagem();
-  if (const auto* e = dynamic_cast<const ErroBanco*>(&erro)) return TextoParaOperador(e->mensagem());
+  // The generator's and the database's errors; only the database's name internal lists, which the
+  // operator's text replaces.
+  if (const auto* e = dynamic_cast<const ErroComMensagem*>(&erro)) return TextoParaOperador(e->mensagem());
   if (dynamic_cast<const std::bad_alloc*>(&erro))
     return QStringLiteral(
         "Não há memória suficiente para concluir a operação. Feche outros programas e "

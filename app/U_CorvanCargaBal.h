@@ -7,7 +7,7 @@
 #include <exception>
 #include <functional>
 
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 
 class BarraProgresso;
 class DelegadoMarca;

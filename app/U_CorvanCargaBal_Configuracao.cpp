@@ -110,7 +110,7 @@ void TF_CorvanCArgaBal::Button1Click() {
     cds.SetFieldAsString(QLatin1String(c.coluna), (this->*c.combo)->currentText());
   cds.SetFieldAsString(QLatin1String(kColunaMonitorar),
                        chbMonitorar->isChecked() ? QStringLiteral("T") : QStringLiteral("F"));
-  cds.ApplyUpdates(0);
+  cds.ApplyUpdates();
   GravarConfiguracao();
   LerConfiguracao();
   MostrarProximaCarga();

@@ -21,6 +21,7 @@
 #include "app/Mensagens.h"
 #include "app/ModeloGradeProdutos.h"
 #include "app/U_CorvanCargaBal.h"
+#include "cargabal/modelo/Modelos.h"
 
 namespace {
 
@@ -228,8 +229,10 @@ void TF_CorvanCArgaBal::criarAbaConfiguracoes() {
   GroupBox4->setGeometry(164, 49, 353, 104);
 
   Label1 = Rotulo(GroupBox4, "Label1", QStringLiteral("Modelo:"), QPoint(75, 34));
-  cbxModelo = Lista(GroupBox4, "cbxModelo", {QStringLiteral("Toledo MGV5"), QStringLiteral("Filizola")}, 0,
-                    QRect(122, 31, 104, 22));
+  QStringList formatos;  // "Toledo MGV5", "Filizola"
+  for (const cargabal::TVektoCargaBalModelo modelo : cargabal::ModelosDaJanela())
+    formatos << cargabal::TextoModelo(modelo);
+  cbxModelo = Lista(GroupBox4, "cbxModelo", formatos, 0, QRect(122, 31, 104, 22));
 
   criarGrupoBalanca();
 

@@ -15,7 +15,7 @@
 #include <unistd.h>
 #endif
 
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 
 namespace cargabal::bench {
 

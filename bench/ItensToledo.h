@@ -3,7 +3,7 @@
 // A Toledo-family load whose sub-records are all distinct, so every side file grows with the load:
 // what the Toledo writing and reading benchmarks measure.
 
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 
 namespace cargabal::bench {
 

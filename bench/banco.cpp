@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/BancoBench.h"
 #include "data/Carga.h"
 #include "data/TDm_CorvanCargaBal.h"
 
@@ -25,71 +26,12 @@ QString g_pasta;  // the "executable folder" with dbxconnections.ini
 QString g_banco;
 QString g_isql;
 
-QString aspas(QString texto) {
-  return texto.replace(u'\'', QStringLiteral("''"));
-}
-
-bool rodarIsql(const QStringList& argumentos, const QByteArray& script, bool descartarSaida) {
-  QProcess processo;
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
-  processo.setProcessEnvironment(ambiente);
-  if (descartarSaida) processo.setStandardOutputFile(QProcess::nullDevice());
-  processo.start(g_isql, QStringList{QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("-ch"),
-                                     QStringLiteral("UTF8")} +
-                             argumentos);
-  processo.write(script);
-  processo.closeWriteChannel();
-  return processo.waitForFinished(600000) && processo.exitCode() == 0;
-}
-
-// The schema of the repository this benchmark was built from.
-QString esquema() {
-  return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../db/esquema.sql"));
-}
-
 // 100,000 weighed products spread over eight counters and five name prefixes, a few not weighed.
 bool criarBanco(const QString& pasta) {
   g_isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
-  if (g_isql.isEmpty()) return false;
   g_pasta = pasta;
-  g_banco = QDir(pasta).filePath(QStringLiteral("CORVAN.FDB"));
-  const QString script = QStringLiteral(R"(SET SQL DIALECT 3;
-SET NAMES UTF8;
-CREATE DATABASE '%1' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;
-INPUT '%2';
-INSERT INTO emp_produto_localizacao VALUES (1, 'Açougue');
-INSERT INTO emp_produto_localizacao VALUES (2, 'Padaria');
-INSERT INTO emp_produto_localizacao VALUES (3, 'Frios e Laticínios');
-INSERT INTO emp_produto_localizacao VALUES (4, 'Hortifrúti');
-INSERT INTO emp_produto_localizacao VALUES (5, 'Peixaria');
-INSERT INTO emp_produto_localizacao VALUES (6, 'Rotisseria');
-INSERT INTO emp_produto_localizacao VALUES (7, 'Doces e Confeitaria');
-INSERT INTO emp_produto_localizacao VALUES (8, 'Mercearia');
-SET TERM ^;
-EXECUTE BLOCK AS
-  DECLARE i INTEGER = 1;
-BEGIN
-  WHILE (i <= %3) DO
-  BEGIN
-    INSERT INTO emp_produto VALUES (:i,
-      DECODE(MOD(:i, 5), 0, 'ALCATRA ', 1, 'PÃO ', 2, 'QUEIJO ', 3, 'MAÇÃ ', 'FILÉ ') || LPAD(:i, 7, '0') || ' ESPECIAL',
-      MOD(:i, 9973) / 7.0 + 0.99, MOD(:i, 30), IIF(MOD(:i, 50) = 0, NULL, MOD(:i, 8) + 1), 'T');
-    i = i + 1;
-  END
-  INSERT INTO emp_produto VALUES (%3 + 1, 'ARROZ 5KG', 27.90, NULL, 8, 'F');
-END^
-SET TERM ;^
-COMMIT;
-)")
-                             .arg(aspas(g_banco), aspas(esquema()))
-                             .arg(kProdutos);
-  if (!rodarIsql({}, script.toUtf8(), false)) return false;
-  QFile ini(QDir(pasta).filePath(QStringLiteral("dbxconnections.ini")));
-  if (!ini.open(QIODevice::WriteOnly)) return false;
-  ini.write(
-      QStringLiteral("[LUMERIA]\nDatabase=%1\nUser_Name=sysdba\nPassword=bench\n").arg(g_banco).toUtf8());
-  return true;
+  g_banco = cargabal::bench::CriarBancoBench(pasta, kProdutos);
+  return !g_banco.isEmpty();
 }
 
 // The connection stays open across iterations, as in the window after start-up.
@@ -121,7 +63,7 @@ BENCHMARK(BM_ConexaoEBuscaNoConjuntoDeDados)->Unit(benchmark::kMillisecond)->Min
 void BM_IsqlMesmoSelect(benchmark::State& state) {
   const QByteArray select = (TDm_CorvanCargaBal::SqlProdutos().join(QStringLiteral("\r\n")) + u';').toUtf8();
   for (auto _ : state)
-    if (!rodarIsql({g_banco}, select, true)) state.SkipWithError("isql-fb falhou");
+    if (!cargabal::bench::RodarIsql(g_isql, {g_banco}, select, true)) state.SkipWithError("isql-fb falhou");
 }
 BENCHMARK(BM_IsqlMesmoSelect)->Unit(benchmark::kMillisecond)->MinTime(3);
 

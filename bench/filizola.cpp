@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "bench/ApoioBench.h"
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 
 using namespace cargabal;
 

@@ -33,6 +33,7 @@
 #include "app/ModeloGradeProdutos.h"
 #include "app/Programa.h"
 #include "app/U_CorvanCargaBal.h"
+#include "bench/BancoBench.h"
 #include "data/TDm_CorvanCargaBal.h"
 
 namespace {
@@ -40,69 +41,12 @@ namespace {
 int g_produtos = 100000;
 constexpr int kRodadas = 3;
 
-QString Literal(QString texto) {
-  return texto.replace(QLatin1Char('\''), QStringLiteral("''"));
-}
-
-// The schema of the repository this benchmark was built from.
-QString Esquema() {
-  return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../db/esquema.sql"));
-}
-
-bool EscreverConexoes(const QString& pasta, const QString& banco) {
-  QFile conexoes(QDir(pasta).filePath(QStringLiteral("dbxconnections.ini")));
-  if (!conexoes.open(QIODevice::WriteOnly)) return false;
-  conexoes.write(QStringLiteral("[LUMERIA]\nDatabase=%1\nUser_Name=SYSDBA\n").arg(banco).toUtf8());
-  return true;
-}
+using cargabal::bench::EscreverConexoes;
 
 // The weighed products over eight counters and five name prefixes, one product that is not
 // weighed, and the settings row "Toledo MGV5".
 bool CriarBanco(const QString& pasta) {
-  const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
-  if (isql.isEmpty()) return false;
-  const QString banco = QDir(pasta).filePath(QStringLiteral("CORVAN.FDB"));
-  const QString script = QStringLiteral(R"(SET SQL DIALECT 3;
-SET NAMES UTF8;
-CREATE DATABASE '%1' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;
-INPUT '%2';
-INSERT INTO emp_produto_localizacao VALUES (1, 'Açougue');
-INSERT INTO emp_produto_localizacao VALUES (2, 'Padaria');
-INSERT INTO emp_produto_localizacao VALUES (3, 'Frios e Laticínios');
-INSERT INTO emp_produto_localizacao VALUES (4, 'Hortifrúti');
-INSERT INTO emp_produto_localizacao VALUES (5, 'Peixaria');
-INSERT INTO emp_produto_localizacao VALUES (6, 'Rotisseria');
-INSERT INTO emp_produto_localizacao VALUES (7, 'Doces e Confeitaria');
-INSERT INTO emp_produto_localizacao VALUES (8, 'Mercearia');
-INSERT INTO EMP_BALANCA_CONFIG (BALCONFIG_ID, BALCONFIG_CARGA_MODELO) VALUES (1, 'Toledo MGV5');
-SET TERM ^;
-EXECUTE BLOCK AS
-  DECLARE i INTEGER = 1;
-BEGIN
-  WHILE (i <= %3) DO
-  BEGIN
-    INSERT INTO emp_produto VALUES (:i,
-      DECODE(MOD(:i, 5), 0, 'ALCATRA ', 1, 'PÃO ', 2, 'QUEIJO ', 3, 'MAÇÃ ', 'FILÉ ') || LPAD(:i, 6, '0') || ' PESÁVEL',
-      MOD(:i, 9973) / 7.0 + 0.99, MOD(:i, 30), IIF(MOD(:i, 50) = 0, NULL, MOD(:i, 8) + 1), 'T');
-    i = i + 1;
-  END
-  INSERT INTO emp_produto VALUES (%3 + 1, 'ARROZ 5KG', 27.90, NULL, 8, 'F');
-END^
-SET TERM ;^
-COMMIT;
-)")
-                             .arg(Literal(banco), Literal(Esquema()))
-                             .arg(g_produtos);
-  QProcess processo;
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
-  processo.setProcessEnvironment(ambiente);
-  processo.start(isql,
-                 {QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("-ch"), QStringLiteral("UTF8")});
-  processo.write(script.toUtf8());
-  processo.closeWriteChannel();
-  if (!processo.waitForFinished(1200000) || processo.exitCode() != 0) return false;
-  return EscreverConexoes(pasta, banco);
+  return !cargabal::bench::CriarBancoBench(pasta, g_produtos).isEmpty();
 }
 
 // The program of the benchmarks, its window on the (offscreen) screen.

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "bench/ItensToledo.h"
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 #include "cargabal/leitura/Leitura.h"
 
 using namespace cargabal;

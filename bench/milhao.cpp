@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "bench/ApoioBench.h"
-#include "cargabal/Modelos.h"
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
+#include "cargabal/modelo/Modelos.h"
 
 using namespace cargabal;
 

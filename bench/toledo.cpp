@@ -11,7 +11,7 @@
 
 #include "bench/GerarRepetido.h"
 #include "bench/ItensToledo.h"
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 
 using namespace cargabal;
 

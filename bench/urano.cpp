@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "bench/GerarRepetido.h"
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 
 using namespace cargabal;
 

@@ -1,3 +1,4 @@
+#include "cargabal/modelo/Modelos.h"
 #include "cli/Comandos.h"
 
 namespace cargabal::cli {
@@ -50,18 +51,16 @@ Comandos:
 
 Opções:
   --modelo MODELO  O nome do modelo ou o seu texto, entre aspas quando tem espaços:
-                     modFilizola        "Filizola"
-                     modToledo          "Toledo"
-                     modUrano           "Urano"
-                     modUranoS          "Urano (S)"
-                     modToledoMGV5      "Toledo MGV5"
-                     modToledoMGV6      "Toledo MGV6"
-                     modToledoMGV7      "Toledo MGV7"
-                     modUranoURF32      "Urano URF32"
-                     modRamuza          "Ramuza"
-                     modToledoMGV5Ver1  "Toledo MGV5 Ver1"
-                     modTriunfoRdc429   "Triunfo MGV5 Ver2 RDC429"
-  --itens ARQUIVO  O documento JSON com os itens da carga, em UTF-8; "-" lê da entrada padrão.
+)TXT");
+  // One line per model, from its descriptor: the enumeration name, then the text.
+  for (const DescritorModelo& d : Descritores()) {
+    const std::string_view nome = NomeDe(d.modelo);
+    saida << QStringLiteral("                     ")
+          << QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size())).leftJustified(19)
+          << QStringLiteral("\"%1\"\n").arg(QString::fromUtf8(d.texto));
+  }
+  saida << QString::fromUtf8(
+      R"TXT(  --itens ARQUIVO  O documento JSON com os itens da carga, em UTF-8; "-" lê da entrada padrão.
   --saida PASTA    A pasta onde os arquivos são gravados (sem quebra de linha no nome; ler: o
                    arquivo JSON; "-" ou sem a opção, a saída padrão).
   --esperar SEGUNDOS

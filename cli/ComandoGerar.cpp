@@ -1,6 +1,6 @@
 #include <QDir>
 
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 #include "cli/Comandos.h"
 #include "cli/Opcoes.h"
 #include "cli/Relatorio.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QSaveFile>
 
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 #include "cargabal/leitura/Leitura.h"
 #include "cli/Comandos.h"
 #include "cli/EscritaItensJson.h"

@@ -1,4 +1,4 @@
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 #include "cli/Comandos.h"
 #include "cli/Opcoes.h"
 #include "cli/Relatorio.h"

@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 
-#include "cargabal/TVektoCargaBalItens.h"
 #include "cargabal/leitura/Leitura.h"
+#include "cargabal/modelo/TVektoCargaBalItens.h"
 
 namespace cargabal::cli {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cargabal/Modelos.h"
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
+#include "cargabal/modelo/Modelos.h"
 #include "cli/Comandos.h"
 #include "cli/Opcoes.h"
 #include "cli/Relatorio.h"
@@ -176,7 +176,7 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
     carga.EsperaPastaOcupada = espera;
     // The window's Filizola load keeps the item file only; the side files leave the folder in the same
     // replacement as the old load.
-    if (*modelo == modFilizola) carga.ArquivosDescartados = ArquivosAuxiliaresFilizola();
+    carga.ArquivosDescartados = ArquivosDescartadosNaJanela(*modelo);
     carga.Produtos().Reservar(produtos->RecordCount());
     AdicionarItens(*produtos, carga.Produtos(), false);
     // The database is not needed any more: an embedded file is free for the window again.

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "cargabal/Enumeracoes.h"
+#include "cargabal/modelo/Enumeracoes.h"
 #include "cli/Json.h"
 
 namespace cargabal::cli {

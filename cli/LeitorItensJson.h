@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <memory>
 
-#include "cargabal/EVektoCargaBal.h"
-#include "cargabal/TVektoCargaBalItens.h"
+#include "cargabal/modelo/EVektoCargaBal.h"
+#include "cargabal/modelo/TVektoCargaBalItens.h"
 
 namespace cargabal::cli {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "cargabal/Modelos.h"
+#include "cargabal/modelo/Modelos.h"
 #include "cli/LeitorItensJson.h"
 
 #ifdef Q_OS_WIN

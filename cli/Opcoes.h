@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "cargabal/EVektoCargaBal.h"
-#include "cargabal/Enumeracoes.h"
-#include "cargabal/TVektoCargaBalItens.h"
+#include "cargabal/modelo/EVektoCargaBal.h"
+#include "cargabal/modelo/Enumeracoes.h"
+#include "cargabal/modelo/TVektoCargaBalItens.h"
 
 namespace cargabal::cli {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cargabal/Windows1252.h"
+#include "cargabal/registro/Windows1252.h"
 #include "cli/Relatorio.h"
 #include "cli/TextoLegivel.h"
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "cargabal/Notas.h"
-#include "cargabal/TVektoCargaBalItens.h"
+#include "cargabal/modelo/Notas.h"
+#include "cargabal/modelo/TVektoCargaBalItens.h"
 
 namespace cargabal::cli {
 

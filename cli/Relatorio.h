@@ -4,7 +4,7 @@
 #include <QTextStream>
 #include <vector>
 
-#include "cargabal/Notas.h"
+#include "cargabal/modelo/Notas.h"
 
 namespace cargabal::cli {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -21,6 +22,23 @@ struct TFieldDef {
   int Precision = 0;  // ftFMTBcd only
 };
 using TFieldDefs = std::vector<TFieldDef>;
+
+// NULL of the field's kind, as the database driver binds it.
+inline QVariant NuloDoTipo(TFieldType tipo) {
+  switch (tipo) {
+    case TFieldType::ftInteger:
+      return QVariant(QMetaType::fromType<int>());
+    case TFieldType::ftDate:
+      return QVariant(QMetaType::fromType<QDate>());
+    default:
+      return QVariant(QMetaType::fromType<QString>());
+  }
+}
+
+// A value that holds nothing: unset or NULL.
+inline bool Nulo(const QVariant& valor) {
+  return !valor.isValid() || valor.isNull();
+}
 
 enum class TParamType { ptInput };
 

@@ -2,12 +2,12 @@
 
 #include <QDir>
 
-#include "cargabal/Modelos.h"
+#include "cargabal/modelo/Modelos.h"
 #include "data/TClientDataSet.h"
 
 std::optional<cargabal::TVektoCargaBalModelo> ModeloDoFormato(const QString& formato) {
-  if (formato == QStringLiteral("Toledo MGV5")) return cargabal::modToledoMGV5;
-  if (formato == QStringLiteral("Filizola")) return cargabal::modFilizola;
+  for (const cargabal::TVektoCargaBalModelo modelo : cargabal::ModelosDaJanela())
+    if (formato == cargabal::TextoModelo(modelo)) return modelo;
   return std::nullopt;
 }
 

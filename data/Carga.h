@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "cargabal/Enumeracoes.h"
-#include "cargabal/TVektoCargaBalItens.h"
+#include "cargabal/modelo/Enumeracoes.h"
+#include "cargabal/modelo/TVektoCargaBalItens.h"
 
 class TClientDataSet;
 

@@ -13,10 +13,6 @@
 
 namespace {
 
-bool nulo(const QVariant& valor) {
-  return !valor.isValid() || valor.isNull();
-}
-
 // The driver hands a scaled NUMERIC over through a double even in high precision ("29.900000000000002"
 // for 29.90). The column's scale is known, so rounding to it gives the stored value back exactly while
 // the scaled value stays well inside a double's 53 bits, which NUMERIC(15,2) always does.
@@ -82,7 +78,7 @@ int TClientDataSet::campoObrigatorio(const QString& campo) const {
 }
 
 QVariant TClientDataSet::converter(const TFieldDef& def, const QVariant& valor) const {
-  if (nulo(valor)) return {};
+  if (Nulo(valor)) return {};
   switch (def.DataType) {
     case TFieldType::ftInteger: {
       if (valor.typeId() == QMetaType::Int) return valor;
@@ -218,19 +214,19 @@ QVariant TClientDataSet::FieldValue(const QString& campo) const {
 }
 
 bool TClientDataSet::FieldIsNull(const QString& campo) const {
-  return nulo(FieldValue(campo));
+  return Nulo(FieldValue(campo));
 }
 
 QString TClientDataSet::FieldAsString(const QString& campo) const {
   const QVariant valor = FieldValue(campo);
-  if (nulo(valor)) return {};
+  if (Nulo(valor)) return {};
   if (valor.typeId() == QMetaType::QDate) return valor.toDate().toString(Qt::ISODate);
   return valor.toString();
 }
 
 int32_t TClientDataSet::FieldAsInteger(const QString& campo) const {
   const QVariant valor = FieldValue(campo);
-  if (nulo(valor)) return 0;
+  if (Nulo(valor)) return 0;
   if (valor.typeId() == QMetaType::Int) return valor.toInt();
   const TFieldDef& def = FieldDefs[static_cast<size_t>(campoObrigatorio(campo))];
   if (def.DataType == TFieldType::ftFMTBcd)
@@ -243,7 +239,7 @@ int32_t TClientDataSet::FieldAsInteger(const QString& campo) const {
 
 cargabal::Dinheiro TClientDataSet::FieldAsMoney(const QString& campo) const {
   const QVariant valor = FieldValue(campo);
-  if (nulo(valor)) return {};
+  if (Nulo(valor)) return {};
   if (valor.typeId() == QMetaType::Int) return cargabal::Dinheiro::deDezMilesimos(valor.toLongLong() * 10000);
   const auto dinheiro = cargabal::Dinheiro::lerTexto(valor.toString().trimmed());
   if (!dinheiro)
@@ -279,7 +275,7 @@ void TClientDataSet::Post() {
   exigirAberto();
   if (m_State != TDataSetState::dsEdit && m_State != TDataSetState::dsInsert) return;
   for (size_t i = 0; i < FieldDefs.size(); ++i)
-    if (FieldDefs[i].Required && nulo(m_buffer[i]))
+    if (FieldDefs[i].Required && Nulo(m_buffer[i]))
       throw ErroBanco(QStringLiteral("O campo %1 precisa de um valor.").arg(FieldDefs[i].Name));
 
   if (m_State == TDataSetState::dsInsert) {
@@ -335,7 +331,7 @@ void TClientDataSet::SetFieldAsInteger(const QString& campo, int32_t valor) {
 
 bool TClientDataSet::passaFiltro(const Linha& linha) const {
   const QVariant& valor = linha.valores[static_cast<size_t>(m_campoFiltro)];
-  if (nulo(valor)) return false;
+  if (Nulo(valor)) return false;
   if (const QString* texto = textoDe(valor)) return m_filtro.Casa(*texto);
   return m_filtro.Casa(valor.toString());
 }
@@ -413,9 +409,7 @@ int TClientDataSet::ChangeCount() const {
   return quantos;
 }
 
-void TClientDataSet::ApplyUpdates(int maxErros) {
-  // The apply is all or nothing, so no error is ever tolerated whatever the caller allows.
-  (void)maxErros;
+void TClientDataSet::ApplyUpdates() {
   exigirAberto();
   postarSePendente();
   std::vector<TAlteracao> alteracoes;
@@ -474,7 +468,7 @@ void TClientDataSet::DefinirEmTodas(const QString& campo, const QVariant& visive
   const TFieldDef& def = FieldDefs[indice];
   const QVariant valorVisiveis = converter(def, visiveis);
   const QVariant valorOcultas = converter(def, ocultas);
-  if (def.Required && (nulo(valorVisiveis) || nulo(valorOcultas)))
+  if (def.Required && (Nulo(valorVisiveis) || Nulo(valorOcultas)))
     throw ErroBanco(QStringLiteral("O campo %1 precisa de um valor.").arg(def.Name));
   std::vector<char> visivel(m_linhas.size(), 0);
   for (const int i : m_visiveis) visivel[static_cast<size_t>(i)] = 1;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cargabal/Dinheiro.h"
+#include "cargabal/modelo/Dinheiro.h"
 #include "data/Campos.h"
 #include "data/FiltroLike.h"
 
@@ -75,8 +75,8 @@ class TClientDataSet : public QObject {
   TParam* ParamByName(const QString& nome);
 
   // Applies the pending inserts and updates in one transaction, committed or rolled back whole;
-  // the first failure throws ErroBanco whatever maxErros says. Posts a pending edit first.
-  void ApplyUpdates(int maxErros = 0);
+  // the first failure throws ErroBanco (no error is ever tolerated). Posts a pending edit first.
+  void ApplyUpdates();
   int ChangeCount() const;
 
   // Visible rows by 0-based index, for the grid's model. Decimals come as exact text ("12.30"),

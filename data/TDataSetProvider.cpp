@@ -11,19 +11,7 @@
 namespace {
 
 QVariant paraBanco(const TFieldDef& campo, const QVariant& valor) {
-  if (valor.isValid() && !valor.isNull()) return valor;
-  switch (campo.DataType) {
-    case TFieldType::ftInteger:
-      return QVariant(QMetaType::fromType<int>());
-    case TFieldType::ftDate:
-      return QVariant(QMetaType::fromType<QDate>());
-    default:
-      return QVariant(QMetaType::fromType<QString>());
-  }
-}
-
-bool nulo(const QVariant& valor) {
-  return !valor.isValid() || valor.isNull();
+  return Nulo(valor) ? NuloDoTipo(campo.DataType) : valor;
 }
 
 }  // namespace
@@ -77,7 +65,7 @@ void TDataSetProvider::ApplyUpdates(const TFieldDefs& campos, const std::vector<
       }
       // The row is found by every old value, so a row changed by someone else meanwhile is not overwritten.
       for (size_t i = 0; i < campos.size(); ++i) {
-        if (nulo(alteracao.antigos[i])) {
+        if (Nulo(alteracao.antigos[i])) {
           condicoes << campos[i].Name + QStringLiteral(" IS NULL");
         } else {
           condicoes << campos[i].Name + QStringLiteral(" = ?");

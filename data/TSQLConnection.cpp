@@ -9,6 +9,7 @@
 
 #include "data/ConfiguracaoFirebird.h"
 #include "data/ErroBanco.h"
+#include "data/LinhasIni.h"
 #include "data/SondaConexao.h"
 #include "data/TextoConexoes.h"
 
@@ -20,10 +21,6 @@ QAtomicInt g_proximaConexao;
 QString semSenha(QString texto, const QString& senha) {
   if (senha.size() >= 3) texto.replace(senha, QStringLiteral("****"));
   return texto;
-}
-
-bool ehComentario(QStringView linha) {
-  return linha.startsWith(u';') || linha.startsWith(u'#');
 }
 
 }  // namespace
@@ -168,24 +165,18 @@ void TSQLConnection::LoadParamsFromIniFile(const QString& arquivo) {
     throw ErroBanco(QStringLiteral("Não foi possível ler o arquivo de conexões '%1': %2")
                         .arg(arquivo, ini.errorString()));
 
-  // Read by hand: values are Windows paths whose backslashes a generic INI reader would take as
-  // escapes, and the entries must keep the file's order.
+  // Read by the INI rules rather than QSettings: values are Windows paths whose backslashes
+  // QSettings would take as escapes, and the entries must keep the file's order.
   const QString texto = DecodificarArquivoConexoes(ini.readAll(), arquivo);
 
   QStringList params;
   bool naSecao = false;
+  QString nome, chave, valor;
   for (QStringView linha : QStringView(texto).split(u'\n')) {
-    linha = linha.trimmed();
-    if (linha.isEmpty() || ehComentario(linha)) continue;
-    if (linha.startsWith(u'[')) {
-      const qsizetype fim = linha.indexOf(u']');
-      naSecao =
-          fim > 0 && linha.mid(1, fim - 1).trimmed().compare(m_ConnectionName, Qt::CaseInsensitive) == 0;
-      continue;
-    }
-    const qsizetype igual = linha.indexOf(u'=');
-    if (naSecao && igual > 0)
-      params << linha.left(igual).trimmed().toString() + u'=' + linha.mid(igual + 1).trimmed().toString();
+    if (NomeSecaoIni(linha, &nome))
+      naSecao = MesmoNomeIni(nome, m_ConnectionName);
+    else if (naSecao && ChaveValorIni(linha, &chave, &valor))
+      params << chave + u'=' + valor;
   }
   m_Params = params;
   m_ParamsLoaded = true;

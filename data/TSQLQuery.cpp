@@ -7,21 +7,6 @@
 #include "data/ErroBanco.h"
 #include "data/TSQLConnection.h"
 
-namespace {
-
-QVariant nuloDoTipo(TFieldType tipo) {
-  switch (tipo) {
-    case TFieldType::ftInteger:
-      return QVariant(QMetaType::fromType<int>());
-    case TFieldType::ftDate:
-      return QVariant(QMetaType::fromType<QDate>());
-    default:
-      return QVariant(QMetaType::fromType<QString>());
-  }
-}
-
-}  // namespace
-
 void TSQLQuery::Open(const TParams& valores, const std::function<void(const QSqlQuery&)>& linha) {
   if (SQLConnection == nullptr)
     throw ErroBanco(QStringLiteral("A consulta %1 não tem conexão com o banco de dados.").arg(m_Name));
@@ -40,7 +25,7 @@ void TSQLQuery::Open(const TParams& valores, const std::function<void(const QSql
   if (!consulta.prepare(CommandText()))
     falhar(QStringLiteral("Erro ao preparar a consulta %1: %2").arg(m_Name, consulta.lastError().text()));
   for (const TParam& declarado : Params) {
-    QVariant valor = nuloDoTipo(declarado.DataType);
+    QVariant valor = NuloDoTipo(declarado.DataType);
     for (const TParam& dado : valores)
       if (dado.Name.compare(declarado.Name, Qt::CaseInsensitive) == 0 && dado.Value.isValid() &&
           !dado.Value.isNull())

@@ -3,7 +3,7 @@
 #include <QStringDecoder>
 #include <optional>
 
-#include "cargabal/Windows1252.h"
+#include "cargabal/registro/Windows1252.h"
 #include "data/ErroBanco.h"
 
 namespace {

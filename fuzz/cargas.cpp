@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 #include "cargabal/leitura/Leitura.h"
 #include "cli/EscritaItensJson.h"
 

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cargabal/EVektoCargaBal.h"
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
+#include "cargabal/modelo/EVektoCargaBal.h"
 #include "cli/LeitorItensJson.h"
 
 using namespace cargabal;
@@ -33,9 +33,9 @@ void ExigirMensagem(const ErroCargaBal& erro) {
 
 // Files on a memory file system when there is one: every input writes up to eleven loads.
 QString PastaSaida() {
-  static QTemporaryDir pasta(QDir(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                                     : QDir::tempPath())
-                                 .filePath(QStringLiteral("cargabal-fuzz-XXXXXX")));
+  static QTemporaryDir pasta(
+      QDir(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath())
+          .filePath(QStringLiteral("cargabal-fuzz-XXXXXX")));
   return pasta.path();
 }
 

@@ -1,14 +1,14 @@
 // Filizola: CADTXT.TXT (products), SETORTXT.TXT (sectors), NUTRI.TXT (nutrition facts) and
 // REC_ASS.TXT (recipes); fixed-width records, no separators.
 
-#include "cargabal/Mapeadores.h"
-#include "cargabal/formats/Escritores.h"
+#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/registro/Mapeadores.h"
 
 namespace cargabal {
 namespace {
 
 // 169 characters.
-Registro produto(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro produto(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   return g.registro()
       .inteiro("Codigo", item.Codigo, 6)
       .codigo("Tipo", CodigoTipoVendaFilizola(item))
@@ -20,7 +20,7 @@ Registro produto(const Geracao& g, const TVektoCargaBalItem& item) {
 }
 
 // 25 characters; one per product, so products of one sector repeat its name.
-Registro setor(const Geracao& g, const TVektoCargaBalItem& item, int posicao) {
+Registro setor(const ExecucaoCarga& g, const TVektoCargaBalItem& item, int posicao) {
   return g.registro()
       .texto("Setor.Descricao", item.Setor().Descricao, 12)
       .inteiro("Codigo", item.Codigo, 6)
@@ -29,7 +29,7 @@ Registro setor(const Geracao& g, const TVektoCargaBalItem& item, int posicao) {
 }
 
 // 131 characters: nutrients in tenths, each followed by four zeros.
-Registro nutricional(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro nutricional(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   const TVektoCargaBalNutricional& n = item.Nutricional();
   return g.registro()
       .inteiro("Codigo", item.Codigo, 6)
@@ -57,7 +57,7 @@ Registro nutricional(const Geracao& g, const TVektoCargaBalItem& item) {
 }
 
 // 865 characters.
-Registro receita(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto) {
+Registro receita(const ExecucaoCarga& g, const TVektoCargaBalItem& item, int32_t codigoTexto) {
   return g.registro()
       .brancos(12)
       .inteiro("Codigo", item.Codigo, 6)
@@ -68,7 +68,7 @@ Registro receita(const Geracao& g, const TVektoCargaBalItem& item, int32_t codig
 
 }  // namespace
 
-void GerarFilizola(Geracao& g) {
+void GerarFilizola(ExecucaoCarga& g) {
   for (int i = 0; i < g.N; ++i) {
     TVektoCargaBalItem& item = g.Produtos.Items(i);
     g.adicionar(TipoArquivo::Produtos, i, produto(g, item));

@@ -1,16 +1,16 @@
 // Ramuza: RAMUZA_ORIGINAL.TXT, one 192-character line per item with its price, tare, label
 // layout, twelve nutrition groups and description.
 
-#include "cargabal/Mapeadores.h"
-#include "cargabal/Primitivas.h"
-#include "cargabal/formats/Escritores.h"
+#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/registro/Mapeadores.h"
+#include "cargabal/registro/Primitivas.h"
 
 namespace cargabal {
 namespace {
 
 // 192 characters. Each nutrition group is its number, the portion and a three-character value;
 // every group repeats the portion, which is noted only in the first when it does not fit.
-Registro produto(const Geracao& g, const TVektoCargaBalItem& item, int sequencia) {
+Registro produto(const ExecucaoCarga& g, const TVektoCargaBalItem& item, int sequencia) {
   const TVektoCargaBalNutricional& n = item.Nutricional();
   const QString porcao = FormatarInteiro(n.Qtd, 5);
   return g.registro()
@@ -56,7 +56,7 @@ Registro produto(const Geracao& g, const TVektoCargaBalItem& item, int sequencia
 
 }  // namespace
 
-void GerarRamuza(Geracao& g) {
+void GerarRamuza(ExecucaoCarga& g) {
   for (int i = 0; i < g.N; ++i) {
     g.adicionar(TipoArquivo::Produtos, i, produto(g, g.Produtos.Items(i), i + 1));
     g.informarProduto(i);

@@ -1,15 +1,15 @@
-// Toledo: version 0 writes TXITENS.TXT alone, the text inside the item record. Versions 1 (Toledo MGV5
-// Ver1), 2 (Toledo MGV5) and 3 (Toledo MGV6) write ITENSMGV.TXT and the side files it points into.
+// Toledo: version 0 writes TXITENS.TXT alone, the text inside the item record. The Toledo MGV family
+// (Toledo MGV5 Ver1, MGV5, MGV6, MGV7 and Triunfo MGV5 Ver2 RDC429) writes ITENSMGV.TXT and the side
+// files it points into, as the model's profile says.
 
 #include "cargabal/formats/Toledo.h"
-#include "cargabal/Mapeadores.h"
-#include "cargabal/formats/Escritores.h"
+#include "cargabal/registro/Mapeadores.h"
 
 namespace cargabal {
 namespace {
 
 // 320 characters.
-Registro itemToledo(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro itemToledo(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   return g.registro()
       .inteiro("Setor.Codigo", item.Setor().Codigo, 2)
       .inteiro("ModeloEtiqueta", item.ModeloEtiqueta, 2)
@@ -21,15 +21,21 @@ Registro itemToledo(const Geracao& g, const TVektoCargaBalItem& item) {
       .texto("InformacaoExtra.Receita", item.InformacaoExtra().Receita, 250);
 }
 
-// 113 characters. The text code is the product's own code, whether or not it has a text.
-Registro itemMGV5Ver1(const Geracao& g, const TVektoCargaBalItem& item, int32_t /*codigoTexto*/) {
+void gerarTxItens(ExecucaoCarga& g) {
+  for (int i = 0; i < g.N; ++i) {
+    g.adicionar(TipoArquivo::Produtos, i, itemToledo(g, g.Produtos.Items(i)));
+    g.informarProduto(i);
+  }
+}
+
+}  // namespace
+
+namespace toledo {
+
+// 113 characters.
+Registro ItemMGV5Ver1(const ExecucaoCarga& g, const TVektoCargaBalItem& item, int32_t /*codigoTexto*/) {
   Registro r = g.registro();
-  r.inteiro("Setor.Codigo", item.Setor().Codigo, 2)
-      .codigo("Tipo", CodigoTipoVenda(item.Tipo))
-      .inteiro("Codigo", item.Codigo, 6)
-      .decimal("ValorVenda", item.ValorVenda, 6, 2);
-  toledo::ValidadeToledo(r, item.Validade);
-  toledo::DescricaoToledo(r, item.Descricao)
+  CamposIniciaisItem(r, item)
       .inteiro("Codigo", item.Codigo, 6)
       .zeros(3)
       .inteiro("Nutricional.Codigo", item.Nutricional().Codigo, 4)
@@ -43,58 +49,15 @@ Registro itemMGV5Ver1(const Geracao& g, const TVektoCargaBalItem& item, int32_t 
   return r;
 }
 
-// 45 characters: the classic facts only.
-Registro nutricional(const Geracao& g, const TVektoCargaBalItem& item) {
-  Registro r = g.registro();
-  toledo::NutricionalClassico(r, item.Nutricional());
-  return r;
-}
+}  // namespace toledo
 
-void gerarTxItens(Geracao& g) {
-  for (int i = 0; i < g.N; ++i) {
-    g.adicionar(TipoArquivo::Produtos, i, itemToledo(g, g.Produtos.Items(i)));
-    g.informarProduto(i);
-  }
-}
-
-}  // namespace
-
-void GerarToledo(Geracao& g) {
-  switch (g.Versao) {
-    case 0:
-      gerarTxItens(g);
-      return;
-    case 1:
-      toledo::GerarFamilia(g, {.item = itemMGV5Ver1,
-                               .nutricional = nutricional,
-                               .tara = toledo::TaraCurta,
-                               .modeloTexto = std::nullopt,
-                               .teclado = false,
-                               .cabecalhosTeclado = false,
-                               .camposExtras = false});
-      return;
-    case 2:
-      toledo::GerarFamilia(g, {.item = toledo::ItemMGV5,
-                               .nutricional = nutricional,
-                               .tara = toledo::TaraCurta,
-                               .modeloTexto = modToledoMGV5,
-                               .teclado = true,
-                               .cabecalhosTeclado = false,
-                               .camposExtras = false});
-      return;
-    case 3:
-      toledo::GerarFamilia(g, {.item = toledo::ItemMGV6,
-                               .nutricional = nutricional,
-                               .tara = toledo::TaraMGV6,
-                               .modeloTexto = modToledoMGV6,
-                               .teclado = true,
-                               .cabecalhosTeclado = true,
-                               .camposExtras = true});
-      return;
-    default:
-      toledo::ApenasInformarProgresso(g);
-      return;
-  }
+// The layout version is the model's (Descritor): version 0 for Toledo, the family's own version for a
+// member of the family. Any other version adds no line; the items are still reported one by one.
+void GerarToledo(ExecucaoCarga& g) {
+  const DescritorModelo& modelo = Descritor(g.Modelo);
+  if (!modelo.perfilToledo && g.Versao == 0) return gerarTxItens(g);
+  if (modelo.perfilToledo && g.Versao == modelo.versao) return toledo::GerarFamilia(g, modelo);
+  toledo::ApenasInformarProgresso(g);
 }
 
 }  // namespace cargabal

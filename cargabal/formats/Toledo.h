@@ -1,46 +1,44 @@
 #pragma once
 
-// The records and the writer loop that the Toledo MGV loads share: Toledo MGV5 Ver1, MGV5 and MGV6
-// (GerarToledo), Toledo MGV7 and Triunfo MGV5 Ver2 RDC429. The members of the family differ in their
-// item, nutrition and tare records and in which side files they fill; everything else is written
-// here once.
+// The records and the writer loop that the Toledo MGV loads share: Toledo MGV5 Ver1, MGV5, MGV6,
+// MGV7 and Triunfo MGV5 Ver2 RDC429 (GerarToledo). The members of the family differ in their item,
+// nutrition and tare records and in which side files they fill (their PerfilToledo); everything else
+// is written here once.
 
 #include <cstdint>
 #include <optional>
 
-#include "cargabal/Geracao.h"
+#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/modelo/Modelos.h"
 
 namespace cargabal::toledo {
 
-using Construtor = Registro (*)(const Geracao& g, const TVektoCargaBalItem& item);
+using Construtor = Registro (*)(const ExecucaoCarga& g, const TVektoCargaBalItem& item);
 // The item record also receives the code under which the item's text line is written.
-using ConstrutorItem = Registro (*)(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto);
-
-// What sets one member of the family apart.
-struct Perfil {
-  ConstrutorItem item;
-  Construtor nutricional;
-  Construtor tara;
-  // The model the text code is normalised for (CodigoInformacaoExtra); none means that the item's
-  // own Codigo is the text code and InformacaoExtra.Codigo is left alone (MGV5 Ver1).
-  std::optional<TVektoCargaBalModelo> modeloTexto;
-  bool teclado;            // TXTECLAS.TXT key lines
-  bool cabecalhosTeclado;  // one "OBS" line per keyboard, at the top of TXTECLAS.TXT
-  bool camposExtras;       // CAMPEXT1.TXT and CAMPEXT2.TXT
-};
+using ConstrutorItem = Registro (*)(const ExecucaoCarga& g, const TVektoCargaBalItem& item,
+                                    int32_t codigoTexto);
 
 // Per item, in order: the item line, then the keyboard, text, nutrition, tare, supplier, fractioner,
 // conservation, extra field 1 and 2 and department lines whose sub-record has a code above 0, then
-// the progress event. After the last item the keyboard headers move in front of the key lines.
-void GerarFamilia(Geracao& g, const Perfil& perfil);
+// the progress event; the model's profile picks the item, nutrition and tare records and the side
+// files (PerfilToledo), its text-code rule the text code. After the last item the keyboard headers
+// move in front of the key lines.
+void GerarFamilia(ExecucaoCarga& g, const DescritorModelo& modelo);
 
 // A layout version the writer does not know adds no line; the items are still reported one by one.
-void ApenasInformarProgresso(Geracao& g);
+void ApenasInformarProgresso(ExecucaoCarga& g);
 
+// Fields 1 to 6 of every item record of the family: department, sale kind, code, price, shelf life
+// and description (the last two as ValidadeToledo and DescricaoToledo write them).
+Registro& CamposIniciaisItem(Registro& r, const TVektoCargaBalItem& item);
+
+// 113 characters: Toledo MGV5 Ver1. The text code is the product's own code, whether or not it has a
+// text.
+Registro ItemMGV5Ver1(const ExecucaoCarga& g, const TVektoCargaBalItem& item, int32_t codigoTexto);
 // 150 characters: Toledo MGV5 (four zeros where MGV6 and later carry CodigoExtra1 and CodigoExtra2).
-Registro ItemMGV5(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto);
+Registro ItemMGV5(const ExecucaoCarga& g, const TVektoCargaBalItem& item, int32_t codigoTexto);
 // 150 characters: Toledo MGV6, MGV7 and Triunfo.
-Registro ItemMGV6(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto);
+Registro ItemMGV6(const ExecucaoCarga& g, const TVektoCargaBalItem& item, int32_t codigoTexto);
 
 // The fields the scale reads for the label, with the notes of what it will print otherwise than the
 // item says. The bytes are those of any field of their width.
@@ -63,14 +61,21 @@ int DigitoVerificadorEan13(QStringView dozeDigitos);
 
 // The classic nutrition facts, 45 characters, that every nutrition record of the family starts with.
 Registro& NutricionalClassico(Registro& r, const TVektoCargaBalNutricional& n);
+// 45 characters: the classic facts only (Toledo MGV5 Ver1, MGV5, MGV6).
+Registro NutricionalMGV5(const ExecucaoCarga& g, const TVektoCargaBalItem& item);
+// 131 characters: the classic facts, four zeros, "|", the RDC 429 facts and the extended ones (MGV7).
+Registro NutricionalMGV7(const ExecucaoCarga& g, const TVektoCargaBalItem& item);
+// 106 characters: the classic facts, "|" and the RDC 429 facts (Triunfo).
+Registro NutricionalTriunfo(const ExecucaoCarga& g, const TVektoCargaBalItem& item);
+
 // The RDC 429 facts that MGV7 and Triunfo write after their separator (from QtdeAutomaticaPorcao429
 // to Galactose429), 56 characters.
 Registro& BlocoRdc429(Registro& r, const TVektoCargaBalNutricional& n);
 
 // 30 characters: code, weight, description (MGV5 Ver1, MGV5, Triunfo).
-Registro TaraCurta(const Geracao& g, const TVektoCargaBalItem& item);
+Registro TaraCurta(const ExecucaoCarga& g, const TVektoCargaBalItem& item);
 // 38 characters: with the tare kind and the maximum tare (MGV6, MGV7).
-Registro TaraMGV6(const Geracao& g, const TVektoCargaBalItem& item);
+Registro TaraMGV6(const ExecucaoCarga& g, const TVektoCargaBalItem& item);
 
 // Appends the fields of the record that the scales take as binary floating point (the RDC 429
 // nutrients): the value is rounded to the nearest ten-thousandth (halves to even) and then written

@@ -4,25 +4,23 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <unordered_set>
 
-#include "cargabal/Mapeadores.h"
-#include "cargabal/Primitivas.h"
 #include "cargabal/formats/Toledo.h"
+#include "cargabal/registro/Mapeadores.h"
+#include "cargabal/registro/Primitivas.h"
 
 namespace cargabal::toledo {
 namespace {
 
 // 150 characters.
-Registro item150(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto, bool camposExtras) {
+Registro item150(const ExecucaoCarga& g, const TVektoCargaBalItem& item, int32_t codigoTexto,
+                 bool camposExtras) {
   Registro r = g.registro();
-  r.inteiro("Setor.Codigo", item.Setor().Codigo, 2)
-      .codigo("Tipo", CodigoTipoVenda(item.Tipo))
-      .inteiro("Codigo", item.Codigo, 6)
-      .decimal("ValorVenda", item.ValorVenda, 6, 2);
-  ValidadeToledo(r, item.Validade);
-  DescricaoToledo(r, item.Descricao)
+  CamposIniciaisItem(r, item)
       .inteiro("InformacaoExtra.Codigo", codigoTexto, 6)
       .zeros(4)
       .inteiro("Nutricional.Codigo", item.Nutricional().Codigo, 6)
@@ -45,7 +43,7 @@ Registro item150(const Geracao& g, const TVektoCargaBalItem& item, int32_t codig
 }
 
 // 946 characters. Items that share a text code and the same texts share one line.
-Registro texto(const Geracao& g, const TVektoCargaBalItem& item, const char* campoCodigo,
+Registro texto(const ExecucaoCarga& g, const TVektoCargaBalItem& item, const char* campoCodigo,
                int32_t codigoTexto) {
   const TVektoCargaBalInformacaoExtra& t = item.InformacaoExtra();
   return g.registro()
@@ -54,76 +52,79 @@ Registro texto(const Geracao& g, const TVektoCargaBalItem& item, const char* cam
       .texto("InformacaoExtra.Receita", t.Receita, 840);
 }
 
-// 384 characters.
-Registro fornecedor(const Geracao& g, const TVektoCargaBalItem& item) {
+// Code, observation and lines of 56 characters: the supplier and extra field layouts (five lines,
+// 384 characters) and the fractioner and conservation layouts (three lines, 272 characters).
+struct NomesLinhas {
+  const char* codigo;
+  const char* observacao;
+  std::array<const char*, 5> linhas;
+};
+constexpr NomesLinhas kFornecedor = {
+    "Fornecedor.Codigo",
+    "Fornecedor.Observacao",
+    {"Fornecedor.Descricao1", "Fornecedor.Descricao2", "Fornecedor.Descricao3", "Fornecedor.Descricao4",
+     "Fornecedor.Descricao5"}};
+constexpr NomesLinhas kFracionador = {
+    "Fracionador.Codigo",
+    "Fracionador.Observacao",
+    {"Fracionador.Descricao1", "Fracionador.Descricao2", "Fracionador.Descricao3"}};
+constexpr NomesLinhas kConservacao = {
+    "Conservacao.Codigo",
+    "Conservacao.Observacao",
+    {"Conservacao.Descricao1", "Conservacao.Descricao2", "Conservacao.Descricao3"}};
+constexpr NomesLinhas kExtra1 = {
+    "Extra1.Codigo",
+    "Extra1.Observacao",
+    {"Extra1.Linha1", "Extra1.Linha2", "Extra1.Linha3", "Extra1.Linha4", "Extra1.Linha5"}};
+constexpr NomesLinhas kExtra2 = {
+    "Extra2.Codigo",
+    "Extra2.Observacao",
+    {"Extra2.Linha1", "Extra2.Linha2", "Extra2.Linha3", "Extra2.Linha4", "Extra2.Linha5"}};
+
+Registro linhas(const ExecucaoCarga& g, const NomesLinhas& nomes, int16_t codigo, const QString& observacao,
+                std::initializer_list<const QString*> textos) {
+  Registro r = g.registro();
+  r.inteiro(nomes.codigo, codigo, 4).texto(nomes.observacao, observacao, 100);
+  size_t k = 0;
+  for (const QString* texto : textos) r.texto(nomes.linhas[k++], *texto, 56);
+  return r;
+}
+
+Registro fornecedor(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   const TVektoCargaBalFornecedor& f = item.Fornecedor();
-  return g.registro()
-      .inteiro("Fornecedor.Codigo", f.Codigo, 4)
-      .texto("Fornecedor.Observacao", f.Observacao, 100)
-      .texto("Fornecedor.Descricao1", f.Descricao1, 56)
-      .texto("Fornecedor.Descricao2", f.Descricao2, 56)
-      .texto("Fornecedor.Descricao3", f.Descricao3, 56)
-      .texto("Fornecedor.Descricao4", f.Descricao4, 56)
-      .texto("Fornecedor.Descricao5", f.Descricao5, 56);
+  return linhas(g, kFornecedor, f.Codigo, f.Observacao,
+                {&f.Descricao1, &f.Descricao2, &f.Descricao3, &f.Descricao4, &f.Descricao5});
 }
 
-// 272 characters.
-Registro fracionador(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro fracionador(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   const TVektoCargaBalFracionador& f = item.Fracionador();
-  return g.registro()
-      .inteiro("Fracionador.Codigo", f.Codigo, 4)
-      .texto("Fracionador.Observacao", f.Observacao, 100)
-      .texto("Fracionador.Descricao1", f.Descricao1, 56)
-      .texto("Fracionador.Descricao2", f.Descricao2, 56)
-      .texto("Fracionador.Descricao3", f.Descricao3, 56);
+  return linhas(g, kFracionador, f.Codigo, f.Observacao, {&f.Descricao1, &f.Descricao2, &f.Descricao3});
 }
 
-// 272 characters, the fractioner layout.
-Registro conservacao(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro conservacao(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   const TVektoCargaBalConservacao& c = item.Conservacao();
-  return g.registro()
-      .inteiro("Conservacao.Codigo", c.Codigo, 4)
-      .texto("Conservacao.Observacao", c.Observacao, 100)
-      .texto("Conservacao.Descricao1", c.Descricao1, 56)
-      .texto("Conservacao.Descricao2", c.Descricao2, 56)
-      .texto("Conservacao.Descricao3", c.Descricao3, 56);
+  return linhas(g, kConservacao, c.Codigo, c.Observacao, {&c.Descricao1, &c.Descricao2, &c.Descricao3});
 }
 
-// 384 characters.
-Registro extra1(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro extra1(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   const TVektoCargaBalExtra1& e = item.Extra1();
-  return g.registro()
-      .inteiro("Extra1.Codigo", e.Codigo, 4)
-      .texto("Extra1.Observacao", e.Observacao, 100)
-      .texto("Extra1.Linha1", e.Linha1, 56)
-      .texto("Extra1.Linha2", e.Linha2, 56)
-      .texto("Extra1.Linha3", e.Linha3, 56)
-      .texto("Extra1.Linha4", e.Linha4, 56)
-      .texto("Extra1.Linha5", e.Linha5, 56);
+  return linhas(g, kExtra1, e.Codigo, e.Observacao, {&e.Linha1, &e.Linha2, &e.Linha3, &e.Linha4, &e.Linha5});
 }
 
-// 384 characters, the extra field 1 layout.
-Registro extra2(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro extra2(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   const TVektoCargaBalExtra2& e = item.Extra2();
-  return g.registro()
-      .inteiro("Extra2.Codigo", e.Codigo, 4)
-      .texto("Extra2.Observacao", e.Observacao, 100)
-      .texto("Extra2.Linha1", e.Linha1, 56)
-      .texto("Extra2.Linha2", e.Linha2, 56)
-      .texto("Extra2.Linha3", e.Linha3, 56)
-      .texto("Extra2.Linha4", e.Linha4, 56)
-      .texto("Extra2.Linha5", e.Linha5, 56);
+  return linhas(g, kExtra2, e.Codigo, e.Observacao, {&e.Linha1, &e.Linha2, &e.Linha3, &e.Linha4, &e.Linha5});
 }
 
 // 42 characters.
-Registro departamento(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro departamento(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   return g.registro()
       .inteiro("Setor.Codigo", item.Setor().Codigo, 2)
       .texto("Setor.Descricao", item.Setor().Descricao, 40);
 }
 
 // 105 characters: "OBS", the keyboard, then "TECLADO <keyboard>".
-Registro cabecalhoTeclado(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro cabecalhoTeclado(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   const int32_t teclado = item.Teclado().Codigo_Teclado;
   return g.registro()
       .constante(u"OBS")
@@ -134,7 +135,7 @@ Registro cabecalhoTeclado(const Geracao& g, const TVektoCargaBalItem& item) {
 // The scale reads the keyboards before their keys: the file opens with one line per keyboard, in the
 // order the keyboards first occur among the items with a key. A keyboard's line depends on its code
 // alone, so each code is built once (and still goes under the duplicate-line rule).
-void cabecalhosTeclados(Geracao& g) {
+void cabecalhosTeclados(ExecucaoCarga& g) {
   std::unordered_set<int32_t> vistos;
   for (int i = 0; i < g.N; ++i) {
     const TVektoCargaBalItem& item = g.Produtos.Items(i);
@@ -144,7 +145,7 @@ void cabecalhosTeclados(Geracao& g) {
 }
 
 // 291 characters.
-Registro teclaTeclado(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro teclaTeclado(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   const TVektoCargaBalTeclado& t = item.Teclado();
   return g.registro()
       .inteiro("Teclado.Codigo_Teclado", t.Codigo_Teclado, 2)
@@ -243,11 +244,20 @@ Registro& EanFornecedorToledo(Registro& r, const QString& ean) {
   return r;
 }
 
-Registro ItemMGV5(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto) {
+Registro& CamposIniciaisItem(Registro& r, const TVektoCargaBalItem& item) {
+  r.inteiro("Setor.Codigo", item.Setor().Codigo, 2)
+      .codigo("Tipo", CodigoTipoVenda(item.Tipo))
+      .inteiro("Codigo", item.Codigo, 6)
+      .decimal("ValorVenda", item.ValorVenda, 6, 2);
+  ValidadeToledo(r, item.Validade);
+  return DescricaoToledo(r, item.Descricao);
+}
+
+Registro ItemMGV5(const ExecucaoCarga& g, const TVektoCargaBalItem& item, int32_t codigoTexto) {
   return item150(g, item, codigoTexto, false);
 }
 
-Registro ItemMGV6(const Geracao& g, const TVektoCargaBalItem& item, int32_t codigoTexto) {
+Registro ItemMGV6(const ExecucaoCarga& g, const TVektoCargaBalItem& item, int32_t codigoTexto) {
   return item150(g, item, codigoTexto, true);
 }
 
@@ -297,7 +307,7 @@ Registro& BlocoRdc429(Registro& r, const TVektoCargaBalNutricional& n) {
   return r;
 }
 
-Registro TaraCurta(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro TaraCurta(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   const TVektoCargaBalTaras& t = item.Tara();
   return g.registro()
       .inteiro("Tara.Codigo", t.Codigo, 4)
@@ -305,7 +315,7 @@ Registro TaraCurta(const Geracao& g, const TVektoCargaBalItem& item) {
       .texto("Tara.Descricao", t.Descricao, 20);
 }
 
-Registro TaraMGV6(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro TaraMGV6(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   const TVektoCargaBalTaras& t = item.Tara();
   Registro r = g.registro();
   r.constante(u"N")
@@ -321,22 +331,30 @@ Registro TaraMGV6(const Geracao& g, const TVektoCargaBalItem& item) {
   return r;
 }
 
-void GerarFamilia(Geracao& g, const Perfil& perfil) {
+void GerarFamilia(ExecucaoCarga& g, const DescritorModelo& modelo) {
+  const PerfilToledo& perfil = *modelo.perfilToledo;
+  const bool normalizado = modelo.codigoTexto == RegraCodigoTexto::Normalizado;
+  const ConstrutorItem construirItem = perfil.item == PerfilToledo::Item::MGV5Ver1 ? ItemMGV5Ver1
+                                       : perfil.item == PerfilToledo::Item::MGV5   ? ItemMGV5
+                                                                                   : ItemMGV6;
+  const Construtor construirNutricional =
+      perfil.nutricional == PerfilToledo::Nutricional::MGV7      ? NutricionalMGV7
+      : perfil.nutricional == PerfilToledo::Nutricional::Triunfo ? NutricionalTriunfo
+                                                                 : NutricionalMGV5;
+  const Construtor construirTara = perfil.tara == PerfilToledo::Tara::MGV6 ? TaraMGV6 : TaraCurta;
   if (perfil.teclado && perfil.cabecalhosTeclado) cabecalhosTeclados(g);
   for (int i = 0; i < g.N; ++i) {
     TVektoCargaBalItem& item = g.Produtos.Items(i);
-    const int32_t codigoTexto =
-        perfil.modeloTexto ? item.CodigoInformacaoExtra(*perfil.modeloTexto) : item.Codigo;
-    g.adicionar(TipoArquivo::Produtos, i, perfil.item(g, item, codigoTexto));
+    const int32_t codigoTexto = normalizado ? item.CodigoInformacaoExtra(modelo.modelo) : item.Codigo;
+    g.adicionar(TipoArquivo::Produtos, i, construirItem(g, item, codigoTexto));
     if (perfil.teclado && item.Teclado().Tecla > 0)
       g.adicionar(TipoArquivo::Teclados, i, teclaTeclado(g, item));  // two items may share a key
     if (item.InformacaoExtra().Receita.size() > 2)
-      g.adicionarSemRepetir(
-          TipoArquivo::Receitas, i,
-          texto(g, item, perfil.modeloTexto ? "InformacaoExtra.Codigo" : "Codigo", codigoTexto));
+      g.adicionarSemRepetir(TipoArquivo::Receitas, i,
+                            texto(g, item, normalizado ? "InformacaoExtra.Codigo" : "Codigo", codigoTexto));
     if (item.Nutricional().Codigo > 0)
-      g.adicionarSemRepetir(TipoArquivo::Nutricionais, i, perfil.nutricional(g, item));
-    if (item.Tara().Codigo > 0) g.adicionarSemRepetir(TipoArquivo::Taras, i, perfil.tara(g, item));
+      g.adicionarSemRepetir(TipoArquivo::Nutricionais, i, construirNutricional(g, item));
+    if (item.Tara().Codigo > 0) g.adicionarSemRepetir(TipoArquivo::Taras, i, construirTara(g, item));
     if (item.Fornecedor().Codigo > 0)
       g.adicionarSemRepetir(TipoArquivo::Fornecedores, i, fornecedor(g, item));
     if (item.Fracionador().Codigo > 0)
@@ -352,7 +370,7 @@ void GerarFamilia(Geracao& g, const Perfil& perfil) {
   }
 }
 
-void ApenasInformarProgresso(Geracao& g) {
+void ApenasInformarProgresso(ExecucaoCarga& g) {
   for (int i = 0; i < g.N; ++i) g.informarProduto(i);
 }
 

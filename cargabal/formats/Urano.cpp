@@ -1,14 +1,14 @@
 // Urano: PRODUTOS.TXT of framed records (kind character, STX, fields, checksum, ETX), one product
 // record per item followed by its nutrition and recipe records. Prices with the comma.
 
-#include "cargabal/formats/Escritores.h"
+#include "cargabal/carga/ExecucaoCarga.h"
 #include "cargabal/formats/UranoRegistros.h"
 
 namespace cargabal {
 namespace {
 
 // 47 characters.
-Registro produto(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro produto(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   Registro r = g.registro();
   r.controle("LF", kLF).controle("STX", kSTX);
   IdentificacaoUrano(r, g, item, u',');
@@ -18,7 +18,7 @@ Registro produto(const Geracao& g, const TVektoCargaBalItem& item) {
 
 }  // namespace
 
-void GerarUrano(Geracao& g) {
+void GerarUrano(ExecucaoCarga& g) {
   GerarRegistrosUrano(g, produto, u',');
 }
 

@@ -1,7 +1,7 @@
 #include "cargabal/formats/UranoRegistros.h"
 
-#include "cargabal/Mapeadores.h"
-#include "cargabal/Primitivas.h"
+#include "cargabal/registro/Mapeadores.h"
+#include "cargabal/registro/Primitivas.h"
 
 namespace cargabal {
 
@@ -18,7 +18,8 @@ QString PrecoUrano(Dinheiro valor, QChar separador) {
   return QString(reinterpret_cast<const QChar*>(texto + inicio), 32 - inicio);
 }
 
-Registro& IdentificacaoUrano(Registro& r, const Geracao& g, const TVektoCargaBalItem& item, QChar separador) {
+Registro& IdentificacaoUrano(Registro& r, const ExecucaoCarga& g, const TVektoCargaBalItem& item,
+                             QChar separador) {
   return r.inteiro("Codigo", item.Codigo, 5)
       .codigo("Tipo", CodigoTipoVendaUrano(item, g.Modelo))
       .texto("Descricao", item.Descricao, 20)
@@ -31,7 +32,7 @@ Registro& SomaVerificacaoUrano(Registro& r) {
   return r.livre("SomaVerificacao", HexMaiusculo(SomarCaracteres(r.linha()), 4));
 }
 
-Registro RegistroNutricionalUrano(const Geracao& g, const TVektoCargaBalItem& item, QChar separador) {
+Registro RegistroNutricionalUrano(const ExecucaoCarga& g, const TVektoCargaBalItem& item, QChar separador) {
   Registro r = g.registro();
   r.controle("VT", kVT).controle("STX", kSTX);
   IdentificacaoUrano(r, g, item, separador);
@@ -40,7 +41,7 @@ Registro RegistroNutricionalUrano(const Geracao& g, const TVektoCargaBalItem& it
   return r;
 }
 
-Registro RegistroReceitaUrano(const Geracao& g, const TVektoCargaBalItem& item, QChar separador) {
+Registro RegistroReceitaUrano(const ExecucaoCarga& g, const TVektoCargaBalItem& item, QChar separador) {
   Registro r = g.registro();
   r.controle("FF", kFF).controle("STX", kSTX);
   IdentificacaoUrano(r, g, item, separador);
@@ -51,7 +52,7 @@ Registro RegistroReceitaUrano(const Geracao& g, const TVektoCargaBalItem& item, 
   return r;
 }
 
-void GerarRegistrosUrano(Geracao& g, RegistroProdutoUrano produto, QChar separador) {
+void GerarRegistrosUrano(ExecucaoCarga& g, RegistroProdutoUrano produto, QChar separador) {
   for (int i = 0; i < g.N; ++i) {
     const TVektoCargaBalItem& item = g.Produtos.Items(i);
     g.adicionar(TipoArquivo::Produtos, i, produto(g, item));

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "cargabal/Geracao.h"
+#include "cargabal/carga/ExecucaoCarga.h"
 
 namespace cargabal {
 
@@ -23,21 +23,22 @@ inline constexpr char16_t kDLE = 0x10;  // Urano S product record
 QString PrecoUrano(Dinheiro valor, QChar separador);
 
 // Columns 3 to 42 of every Urano record (40 characters with a price below 1000000).
-Registro& IdentificacaoUrano(Registro& r, const Geracao& g, const TVektoCargaBalItem& item, QChar separador);
+Registro& IdentificacaoUrano(Registro& r, const ExecucaoCarga& g, const TVektoCargaBalItem& item,
+                             QChar separador);
 
 // The checksum of the whole line so far, control characters included: upper-case hexadecimal,
 // at least four digits.
 Registro& SomaVerificacaoUrano(Registro& r);
 
 // 256 characters; the nutrition values themselves are not part of the layout.
-Registro RegistroNutricionalUrano(const Geracao& g, const TVektoCargaBalItem& item, QChar separador);
+Registro RegistroNutricionalUrano(const ExecucaoCarga& g, const TVektoCargaBalItem& item, QChar separador);
 // 871 characters, or 662 when the item also has a nutrition record.
-Registro RegistroReceitaUrano(const Geracao& g, const TVektoCargaBalItem& item, QChar separador);
+Registro RegistroReceitaUrano(const ExecucaoCarga& g, const TVektoCargaBalItem& item, QChar separador);
 
-using RegistroProdutoUrano = Registro (*)(const Geracao& g, const TVektoCargaBalItem& item);
+using RegistroProdutoUrano = Registro (*)(const ExecucaoCarga& g, const TVektoCargaBalItem& item);
 
 // The loop of both writers: per item its product record, then the nutrition record when it has
 // nutrition facts and the recipe record when it has a recipe, then the progress report.
-void GerarRegistrosUrano(Geracao& g, RegistroProdutoUrano produto, QChar separador);
+void GerarRegistrosUrano(ExecucaoCarga& g, RegistroProdutoUrano produto, QChar separador);
 
 }  // namespace cargabal

@@ -1,16 +1,16 @@
 // Urano S: PRODUTOS.TXT like the Urano load, with a wider product record whose checksum leaves
 // out the two framing characters and is written in lower case. Every price with the point.
 
-#include "cargabal/Mapeadores.h"
-#include "cargabal/Primitivas.h"
-#include "cargabal/formats/Escritores.h"
+#include "cargabal/carga/ExecucaoCarga.h"
 #include "cargabal/formats/UranoRegistros.h"
+#include "cargabal/registro/Mapeadores.h"
+#include "cargabal/registro/Primitivas.h"
 
 namespace cargabal {
 namespace {
 
 // 90 characters.
-Registro produto(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro produto(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   Registro r = g.registro();
   r.controle("DLE", kDLE)
       .controle("STX", kSTX)
@@ -28,7 +28,7 @@ Registro produto(const Geracao& g, const TVektoCargaBalItem& item) {
 
 }  // namespace
 
-void GerarUranoS(Geracao& g) {
+void GerarUranoS(ExecucaoCarga& g) {
   GerarRegistrosUrano(g, produto, u'.');
 }
 

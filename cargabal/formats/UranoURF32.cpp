@@ -2,8 +2,8 @@
 // the product's own code: PRODUTOS.TXT, INFORMACOESNUTRICIONAIS.TXT, RECEITAS.TXT and the links
 // PRODUTOSINFORMACOESNUTRICIONAIS.TXT and PRODUTOSRECEITAS.TXT.
 
-#include "cargabal/Mapeadores.h"
-#include "cargabal/formats/Escritores.h"
+#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/registro/Mapeadores.h"
 
 namespace cargabal {
 namespace {
@@ -27,7 +27,7 @@ QString FormatarPrecoURF32(Dinheiro valor) {
 }
 
 // 43 characters.
-Registro produto(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro produto(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   return g.registro()
       .inteiro("Codigo", item.Codigo, 6, u' ')
       .constante(u"*")
@@ -39,7 +39,7 @@ Registro produto(const Geracao& g, const TVektoCargaBalItem& item) {
 }
 
 // 57 characters, for every item: one without nutrition facts gives zeros.
-Registro nutricional(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro nutricional(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   const TVektoCargaBalNutricional& n = item.Nutricional();
   return g.registro()
       .inteiro("Codigo", item.Codigo, 5, u' ')
@@ -55,12 +55,12 @@ Registro nutricional(const Geracao& g, const TVektoCargaBalItem& item) {
 }
 
 // 11 characters: the product and the table (or recipe) that carries its code.
-Registro ligacao(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro ligacao(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   return g.registro().inteiro("Codigo", item.Codigo, 6, u' ').inteiro("Codigo", item.Codigo, 5, u' ');
 }
 
 // 259 characters.
-Registro receita(const Geracao& g, const TVektoCargaBalItem& item) {
+Registro receita(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   return g.registro()
       .inteiro("Codigo", item.Codigo, 4)
       .brancos(1)
@@ -69,7 +69,7 @@ Registro receita(const Geracao& g, const TVektoCargaBalItem& item) {
 
 }  // namespace
 
-void GerarUranoURF32(Geracao& g) {
+void GerarUranoURF32(ExecucaoCarga& g) {
   for (int i = 0; i < g.N; ++i) {
     const TVektoCargaBalItem& item = g.Produtos.Items(i);
     g.adicionar(TipoArquivo::Produtos, i, produto(g, item));

@@ -2,9 +2,9 @@
 // (one line per item with a nutrition title, all kept) and REC_ASS.TXT (each distinct line once) by the
 // product code.
 
-#include "cargabal/Mapeadores.h"
 #include "cargabal/leitura/Juntar.h"
 #include "cargabal/leitura/Leitores.h"
+#include "cargabal/registro/Mapeadores.h"
 
 namespace cargabal::leitura {
 namespace {
@@ -90,24 +90,9 @@ void LerFilizola(Contexto& c) {
       [](Item& i, const TVektoCargaBalInformacaoExtra& t) { i.InformacaoExtra() = t; }, false);
 }
 
-const Propriedades kPropriedadesFilizola = {"Codigo",
-                                            "Tipo",
-                                            "Descricao",
-                                            "ValorVenda",
-                                            "Validade",
-                                            "Tara.Valor",
-                                            "Setor.Descricao",
-                                            "Teclado.Tecla",
-                                            "Nutricional.Descricao",
-                                            "Nutricional.ValorEnergetico",
-                                            "Nutricional.Carboidrato",
-                                            "Nutricional.Proteina",
-                                            "Nutricional.GorduraTotal",
-                                            "Nutricional.GorduraSaturada",
-                                            "Nutricional.GorduraTrans",
-                                            "Nutricional.Fibra",
-                                            "Nutricional.Sodio",
-                                            "InformacaoExtra.Codigo",
-                                            "InformacaoExtra.Receita"};
+const Propriedades kPropriedadesFilizola =
+    Unir({{"Codigo", "Tipo", "Descricao", "ValorVenda", "Validade", "Tara.Valor", "Setor.Descricao",
+           "Teclado.Tecla", "Nutricional.Descricao", "InformacaoExtra.Codigo", "InformacaoExtra.Receita"},
+          NutrientesClassicos()});
 
 }  // namespace cargabal::leitura

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "cargabal/Windows1252.h"
 #include "cargabal/leitura/Leitores.h"
+#include "cargabal/registro/Windows1252.h"
 
 namespace cargabal::leitura {
 
@@ -378,6 +378,20 @@ CargaLida LerCarga(TVektoCargaBalModelo modelo, const BytesCarga& bytes) {
       break;
   }
   return carga;
+}
+
+Propriedades Unir(std::initializer_list<Propriedades> partes) {
+  Propriedades todas;
+  for (const Propriedades& p : partes) todas.insert(p.begin(), p.end());
+  return todas;
+}
+
+const Propriedades& NutrientesClassicos() {
+  static const Propriedades kNutrientes = {"Nutricional.ValorEnergetico", "Nutricional.Carboidrato",
+                                           "Nutricional.Proteina",        "Nutricional.GorduraTotal",
+                                           "Nutricional.GorduraSaturada", "Nutricional.GorduraTrans",
+                                           "Nutricional.Fibra",           "Nutricional.Sodio"};
+  return kNutrientes;
 }
 
 const Propriedades& PropriedadesDoModelo(TVektoCargaBalModelo modelo) {

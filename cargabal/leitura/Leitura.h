@@ -10,6 +10,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -17,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "cargabal/Dinheiro.h"
-#include "cargabal/EVektoCargaBal.h"
-#include "cargabal/Modelos.h"
-#include "cargabal/TVektoCargaBalItens.h"
+#include "cargabal/modelo/Dinheiro.h"
+#include "cargabal/modelo/EVektoCargaBal.h"
+#include "cargabal/modelo/Modelos.h"
+#include "cargabal/modelo/TVektoCargaBalItens.h"
 
 namespace cargabal::leitura {
 
@@ -45,6 +46,11 @@ QString DescreverAviso(const AvisoLeitura& aviso);
 // The property paths a layout carries ("Codigo", "Setor.Descricao", "Nutricional.Sodio" ...): what `ler`
 // writes, and what a round trip through the layout keeps.
 using Propriedades = std::set<std::string>;
+// The properties of all the lists.
+Propriedades Unir(std::initializer_list<Propriedades> partes);
+// The classic nutrition facts, Nutricional.ValorEnergetico to Nutricional.Sodio, that every layout
+// with a nutrition record carries.
+const Propriedades& NutrientesClassicos();
 
 // The bytes of each kind of file of a load, in TipoArquivo order; an empty optional where there is no
 // such file.

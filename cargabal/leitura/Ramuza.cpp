@@ -1,8 +1,8 @@
 // Ramuza read back: RAMUZA_ORIGINAL.TXT, one 192-character line per item.
 
-#include "cargabal/Mapeadores.h"
 #include "cargabal/leitura/Juntar.h"
 #include "cargabal/leitura/Leitores.h"
+#include "cargabal/registro/Mapeadores.h"
 
 namespace cargabal::leitura {
 namespace {
@@ -50,21 +50,8 @@ void LerRamuza(Contexto& c) {
   LerItens(c, 192, produto);
 }
 
-const Propriedades kPropriedadesRamuza = {"Codigo",
-                                          "ValorVenda",
-                                          "Tipo",
-                                          "Validade",
-                                          "Tara.Valor",
-                                          "ModeloEtiqueta",
-                                          "Descricao",
-                                          "Nutricional.Qtd",
-                                          "Nutricional.ValorEnergetico",
-                                          "Nutricional.Carboidrato",
-                                          "Nutricional.Proteina",
-                                          "Nutricional.GorduraTotal",
-                                          "Nutricional.GorduraSaturada",
-                                          "Nutricional.GorduraTrans",
-                                          "Nutricional.Fibra",
-                                          "Nutricional.Sodio"};
+const Propriedades kPropriedadesRamuza = Unir({{"Codigo", "ValorVenda", "Tipo", "Validade", "Tara.Valor",
+                                                "ModeloEtiqueta", "Descricao", "Nutricional.Qtd"},
+                                               NutrientesClassicos()});
 
 }  // namespace cargabal::leitura

@@ -1,8 +1,8 @@
 // Toledo read back: TXITENS.TXT alone, one 320-character record per item with its text inside.
 
-#include "cargabal/Mapeadores.h"
 #include "cargabal/leitura/Juntar.h"
 #include "cargabal/leitura/Leitores.h"
+#include "cargabal/registro/Mapeadores.h"
 
 namespace cargabal::leitura {
 namespace {

@@ -2,53 +2,31 @@
 // side files are joined onto them by the code fields of the item record (department, text, nutrition,
 // tare, supplier, fractioner, conservation, extra fields) and the keyboard lines by the product code.
 
-#include "cargabal/Mapeadores.h"
 #include "cargabal/leitura/Juntar.h"
 #include "cargabal/leitura/Leitores.h"
+#include "cargabal/registro/Mapeadores.h"
 
 namespace cargabal::leitura {
 namespace {
-
-enum class Nutri { Classico, Triunfo, MGV7 };
-
-// What sets one member of the family apart, as the writers' profiles do.
-struct Perfil {
-  bool ver1;          // 113-character item record, the product code as text code
-  bool camposExtras;  // CodigoExtra1 and CodigoExtra2 in the item record; CAMPEXT1/2.TXT
-  Nutri nutricional;
-  bool taraMGV6;  // 38-character tare record with the tare kind
-  bool teclado;   // TXTECLAS.TXT
-  bool cabecalhosTeclado;
-};
-
-Perfil perfilDe(TVektoCargaBalModelo modelo) {
-  switch (modelo) {
-    case modToledoMGV5Ver1:
-      return {true, false, Nutri::Classico, false, false, false};
-    case modToledoMGV5:
-      return {false, false, Nutri::Classico, false, true, false};
-    case modToledoMGV6:
-      return {false, true, Nutri::Classico, true, true, true};
-    case modToledoMGV7:
-      return {false, true, Nutri::MGV7, true, true, true};
-    default:  // modTriunfoRdc429
-      return {false, true, Nutri::Triunfo, false, true, true};
-  }
-}
 
 // ImpValidade and ImpEmbalagem: the first character of the number's decimal text.
 int16_t bandeira(Campos& r, const char* campo) {
   return static_cast<int16_t>(r.inteiro(campo, 1));
 }
 
-// 150 characters (MGV5: four zeros where MGV6 and later carry CodigoExtra1 and CodigoExtra2).
-void item150(Campos& r, TVektoCargaBalItem& item, bool camposExtras) {
+// Fields 1 to 6 of every item record of the family.
+void camposIniciais(Campos& r, TVektoCargaBalItem& item) {
   item.Setor().Codigo = static_cast<int32_t>(r.inteiro("Setor.Codigo", 2));
   item.Tipo = r.mapeado("Tipo", 1, TipoVendaDoCodigo);
   item.Codigo = static_cast<int32_t>(r.inteiro("Codigo", 6));
   item.ValorVenda = r.decimal("ValorVenda", 6, 2);
   item.Validade = static_cast<int16_t>(r.inteiro("Validade", 3));
   item.Descricao = r.texto("Descricao", 50);
+}
+
+// 150 characters (MGV5: four zeros where MGV6 and later carry CodigoExtra1 and CodigoExtra2).
+void item150(Campos& r, TVektoCargaBalItem& item, bool camposExtras) {
+  camposIniciais(r, item);
   item.InformacaoExtra().Codigo = static_cast<int32_t>(r.inteiro("InformacaoExtra.Codigo", 6));
   r.zeros(4);
   item.Nutricional().Codigo = static_cast<int32_t>(r.inteiro("Nutricional.Codigo", 6));
@@ -72,12 +50,7 @@ void item150(Campos& r, TVektoCargaBalItem& item, bool camposExtras) {
 
 // 113 characters; the text code is the product code.
 void itemVer1(Campos& r, TVektoCargaBalItem& item) {
-  item.Setor().Codigo = static_cast<int32_t>(r.inteiro("Setor.Codigo", 2));
-  item.Tipo = r.mapeado("Tipo", 1, TipoVendaDoCodigo);
-  item.Codigo = static_cast<int32_t>(r.inteiro("Codigo", 6));
-  item.ValorVenda = r.decimal("ValorVenda", 6, 2);
-  item.Validade = static_cast<int16_t>(r.inteiro("Validade", 3));
-  item.Descricao = r.texto("Descricao", 50);
+  camposIniciais(r, item);
   r.inteiro("Codigo", 6);
   r.zeros(3);
   item.Nutricional().Codigo = static_cast<int32_t>(r.inteiro("Nutricional.Codigo", 4));
@@ -179,7 +152,7 @@ int64_t taraCurta(Campos& r, TVektoCargaBalTaras& t) {
 }
 
 // 38 characters; the maximum tare is written for tare kind 1 only.
-int64_t taraMGV6(Campos& r, TVektoCargaBalTaras& t) {
+int64_t lerTaraMGV6(Campos& r, TVektoCargaBalTaras& t) {
   r.constante(u"N");
   t.Codigo = static_cast<int32_t>(r.inteiro("Tara.Codigo", 4));
   t.TipoTara = static_cast<int32_t>(r.inteiro("Tara.TipoTara", 1));
@@ -314,9 +287,14 @@ using Item = TVektoCargaBalItem;
 }  // namespace
 
 void LerToledoMGV(Contexto& c) {
-  const Perfil perfil = perfilDe(c.modelo);
-  LerItens(c, perfil.ver1 ? 113 : 150, [&](Campos& r, Item& item) {
-    if (perfil.ver1)
+  // The reader follows the profile the writer follows (Descritor); only the family calls it.
+  if (!Descritor(c.modelo).perfilToledo) return;
+  const PerfilToledo& perfil = *Descritor(c.modelo).perfilToledo;
+  const bool ver1 = perfil.item == PerfilToledo::Item::MGV5Ver1;
+  const bool taraMGV6 = perfil.tara == PerfilToledo::Tara::MGV6;
+  using Nutri = PerfilToledo::Nutricional;
+  LerItens(c, ver1 ? 113 : 150, [&](Campos& r, Item& item) {
+    if (ver1)
       itemVer1(r, item);
     else
       item150(r, item, perfil.camposExtras);
@@ -327,8 +305,8 @@ void LerToledoMGV(Contexto& c) {
   // Texts: by the text code of the item record (MGV5 Ver1: the product code).
   Juntar<TVektoCargaBalInformacaoExtra>(
       c, TipoArquivo::Receitas, 946,
-      CodigosDosItens(c, [&](const Item& i) { return perfil.ver1 ? i.Codigo : i.InformacaoExtra().Codigo; }),
-      texto, [&](Item& i, const TVektoCargaBalInformacaoExtra& t) {
+      CodigosDosItens(c, [&](const Item& i) { return ver1 ? i.Codigo : i.InformacaoExtra().Codigo; }), texto,
+      [&](Item& i, const TVektoCargaBalInformacaoExtra& t) {
         i.InformacaoExtra().Observacao = t.Observacao;
         i.InformacaoExtra().Receita = t.Receita;
       });
@@ -350,17 +328,17 @@ void LerToledoMGV(Contexto& c) {
   const auto guardarTara = [](Item& i, const TVektoCargaBalTaras& t) { i.Tara() = t; };
   const auto guardarFracionador = [](Item& i, const TVektoCargaBalFracionador& f) { i.Fracionador() = f; };
   const auto guardarConservacao = [](Item& i, const TVektoCargaBalConservacao& f) { i.Conservacao() = f; };
-  if (perfil.ver1) {
+  if (ver1) {
     juntarPorPosicao<TVektoCargaBalTaras>(c, TipoArquivo::Taras, 30, taraCurta, guardarTara);
   } else {
-    Juntar<TVektoCargaBalTaras>(c, TipoArquivo::Taras, perfil.taraMGV6 ? 38 : 30,
+    Juntar<TVektoCargaBalTaras>(c, TipoArquivo::Taras, taraMGV6 ? 38 : 30,
                                 CodigosDosItens(c, [](const Item& i) { return i.CodigoTara; }),
-                                perfil.taraMGV6 ? taraMGV6 : taraCurta, guardarTara);
+                                taraMGV6 ? lerTaraMGV6 : taraCurta, guardarTara);
   }
   Juntar<TVektoCargaBalFornecedor>(
       c, TipoArquivo::Fornecedores, 384, CodigosDosItens(c, [](const Item& i) { return i.CodigoFornecedor; }),
       fornecedor, [](Item& i, const TVektoCargaBalFornecedor& f) { i.Fornecedor() = f; });
-  if (perfil.ver1) {
+  if (ver1) {
     juntarPorPosicao<TVektoCargaBalFracionador>(c, TipoArquivo::Fracionadores, 272,
                                                 fracionador<TVektoCargaBalFracionador>, guardarFracionador);
     juntarPorPosicao<TVektoCargaBalConservacao>(c, TipoArquivo::Conservacoes, 272,
@@ -398,53 +376,46 @@ void LerToledoMGV(Contexto& c) {
 }
 
 const Propriedades& PropriedadesToledoMGV(TVektoCargaBalModelo modelo) {
-  const Propriedades comuns = {"Setor.Codigo",
-                               "Setor.Descricao",
-                               "Tipo",
-                               "Codigo",
-                               "ValorVenda",
-                               "Validade",
-                               "Descricao",
-                               "Nutricional.Codigo",
-                               "ImpValidade",
-                               "ImpEmbalagem",
-                               "CodigoFornecedor",
-                               "Lote",
-                               "InformacaoExtra.Observacao",
-                               "InformacaoExtra.Receita",
-                               "Nutricional.Qtd",
-                               "Nutricional.UndPorcao",
-                               "Nutricional.PartInteira",
-                               "Nutricional.PartDecimal",
-                               "Nutricional.MedCaseira",
-                               "Nutricional.ValorEnergetico",
-                               "Nutricional.Carboidrato",
-                               "Nutricional.Proteina",
-                               "Nutricional.GorduraTotal",
-                               "Nutricional.GorduraSaturada",
-                               "Nutricional.GorduraTrans",
-                               "Nutricional.Fibra",
-                               "Nutricional.Sodio",
-                               "Tara.Codigo",
-                               "Tara.Valor",
-                               "Tara.Descricao",
-                               "Fornecedor.Codigo",
-                               "Fornecedor.Observacao",
-                               "Fornecedor.Descricao1",
-                               "Fornecedor.Descricao2",
-                               "Fornecedor.Descricao3",
-                               "Fornecedor.Descricao4",
-                               "Fornecedor.Descricao5",
-                               "Fracionador.Codigo",
-                               "Fracionador.Observacao",
-                               "Fracionador.Descricao1",
-                               "Fracionador.Descricao2",
-                               "Fracionador.Descricao3",
-                               "Conservacao.Codigo",
-                               "Conservacao.Observacao",
-                               "Conservacao.Descricao1",
-                               "Conservacao.Descricao2",
-                               "Conservacao.Descricao3"};
+  const Propriedades comuns = Unir({{"Setor.Codigo",
+                                     "Setor.Descricao",
+                                     "Tipo",
+                                     "Codigo",
+                                     "ValorVenda",
+                                     "Validade",
+                                     "Descricao",
+                                     "Nutricional.Codigo",
+                                     "ImpValidade",
+                                     "ImpEmbalagem",
+                                     "CodigoFornecedor",
+                                     "Lote",
+                                     "InformacaoExtra.Observacao",
+                                     "InformacaoExtra.Receita",
+                                     "Nutricional.Qtd",
+                                     "Nutricional.UndPorcao",
+                                     "Nutricional.PartInteira",
+                                     "Nutricional.PartDecimal",
+                                     "Nutricional.MedCaseira",
+                                     "Tara.Codigo",
+                                     "Tara.Valor",
+                                     "Tara.Descricao",
+                                     "Fornecedor.Codigo",
+                                     "Fornecedor.Observacao",
+                                     "Fornecedor.Descricao1",
+                                     "Fornecedor.Descricao2",
+                                     "Fornecedor.Descricao3",
+                                     "Fornecedor.Descricao4",
+                                     "Fornecedor.Descricao5",
+                                     "Fracionador.Codigo",
+                                     "Fracionador.Observacao",
+                                     "Fracionador.Descricao1",
+                                     "Fracionador.Descricao2",
+                                     "Fracionador.Descricao3",
+                                     "Conservacao.Codigo",
+                                     "Conservacao.Observacao",
+                                     "Conservacao.Descricao1",
+                                     "Conservacao.Descricao2",
+                                     "Conservacao.Descricao3"},
+                                    NutrientesClassicos()});
   const Propriedades mgv5 = {
       "InformacaoExtra.Codigo", "CodigoTara",    "CodigoFracionador",      "CodigoConservacao",
       "EAN13Fornecedor",        "Teclado.Tecla", "Teclado.Pagina_Teclado", "Teclado.Codigo_Teclado"};
@@ -479,16 +450,11 @@ const Propriedades& PropriedadesToledoMGV(TVektoCargaBalModelo modelo) {
                              "Nutricional.AcucaresAdicionadosEstendido429",
                              "Nutricional.AcucaresTotaisEstendido429",
                              "Nutricional.GordurasTotaisEstendido429", "Nutricional.ProteinasEstendido429"};
-  const auto unir = [](std::initializer_list<const Propriedades*> partes) {
-    Propriedades todas;
-    for (const Propriedades* p : partes) todas.insert(p->begin(), p->end());
-    return todas;
-  };
   static const Propriedades kVer1 = comuns;
-  static const Propriedades kMGV5 = unir({&comuns, &mgv5});
-  static const Propriedades kMGV6 = unir({&comuns, &mgv5, &mgv6, &taraMGV6});
-  static const Propriedades kMGV7 = unir({&comuns, &mgv5, &mgv6, &taraMGV6, &rdc429, &mgv7});
-  static const Propriedades kTriunfo = unir({&comuns, &mgv5, &mgv6, &rdc429});
+  static const Propriedades kMGV5 = Unir({comuns, mgv5});
+  static const Propriedades kMGV6 = Unir({comuns, mgv5, mgv6, taraMGV6});
+  static const Propriedades kMGV7 = Unir({comuns, mgv5, mgv6, taraMGV6, rdc429, mgv7});
+  static const Propriedades kTriunfo = Unir({comuns, mgv5, mgv6, rdc429});
   switch (modelo) {
     case modToledoMGV5Ver1:
       return kVer1;

@@ -1,10 +1,10 @@
 // Urano and Urano S read back: PRODUTOS.TXT of framed records (kind character, STX, fields, checksum,
 // ETX). Each product record is followed by the nutrition and recipe records of the same item.
 
-#include "cargabal/Mapeadores.h"
-#include "cargabal/Primitivas.h"
 #include "cargabal/formats/UranoRegistros.h"
 #include "cargabal/leitura/Leitores.h"
+#include "cargabal/registro/Mapeadores.h"
+#include "cargabal/registro/Primitivas.h"
 
 namespace cargabal::leitura {
 namespace {

@@ -3,9 +3,9 @@
 // links to it, line for line. PRODUTOSINFORMACOESNUTRICIONAIS.TXT follows from the portions and is
 // checked, not kept.
 
-#include "cargabal/Mapeadores.h"
 #include "cargabal/leitura/Juntar.h"
 #include "cargabal/leitura/Leitores.h"
+#include "cargabal/registro/Mapeadores.h"
 
 namespace cargabal::leitura {
 namespace {
@@ -127,21 +127,9 @@ void LerUranoURF32(Contexto& c) {
   }
 }
 
-const Propriedades kPropriedadesUranoURF32 = {"Codigo",
-                                              "Tipo",
-                                              "Descricao",
-                                              "ValorVenda",
-                                              "Validade",
-                                              "TipoValidade",
-                                              "Nutricional.Qtd",
-                                              "Nutricional.ValorEnergetico",
-                                              "Nutricional.Carboidrato",
-                                              "Nutricional.Proteina",
-                                              "Nutricional.GorduraTotal",
-                                              "Nutricional.GorduraSaturada",
-                                              "Nutricional.GorduraTrans",
-                                              "Nutricional.Fibra",
-                                              "Nutricional.Sodio",
-                                              "InformacaoExtra.Receita"};
+const Propriedades kPropriedadesUranoURF32 =
+    Unir({{"Codigo", "Tipo", "Descricao", "ValorVenda", "Validade", "TipoValidade", "Nutricional.Qtd",
+           "InformacaoExtra.Receita"},
+          NutrientesClassicos()});
 
 }  // namespace cargabal::leitura

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 
 namespace cargabal::teste {
 

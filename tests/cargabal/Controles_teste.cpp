@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "cargabal/Primitivas.h"
-#include "cargabal/Registro.h"
+#include "cargabal/registro/Primitivas.h"
+#include "cargabal/registro/Registro.h"
 #include "tests/cargabal/Apoio.h"
 
 using namespace cargabal;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 #include "tests/cargabal/Apoio.h"
 
 using namespace cargabal;

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "cargabal/GravadorAoFundo.h"
+#include "cargabal/gravacao/GravadorAoFundo.h"
 
 using namespace cargabal;
 

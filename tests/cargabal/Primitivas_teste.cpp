@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cargabal/Dinheiro.h"
-#include "cargabal/Primitivas.h"
+#include "cargabal/modelo/Dinheiro.h"
+#include "cargabal/registro/Primitivas.h"
 #include "tests/cargabal/Apoio.h"
 
 using namespace cargabal;

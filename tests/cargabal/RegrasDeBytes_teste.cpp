@@ -2,8 +2,10 @@
 // character, and the letter case of the four capitals that live outside the Latin-1 block.
 #include <gtest/gtest.h>
 
-#include "cargabal/ListaLinhas.h"
-#include "cargabal/Windows1252.h"
+#include <QTemporaryDir>
+
+#include "cargabal/gravacao/ListaLinhas.h"
+#include "cargabal/registro/Windows1252.h"
 
 using namespace cargabal;
 
@@ -51,6 +53,61 @@ TEST(RegrasDeBytes, RegraDeRepeticaoDobraSOeZYComAcento) {
   for (const char16_t* linha : {u"SOJA", u"ŠOJA", u"AYE", u"AŸE", u"2×3", u"2x3"})
     EXPECT_TRUE(lista.adicionarSemRepetir(QString::fromUtf16(linha)));
   EXPECT_EQ(lista.tamanho(), 6);
+}
+
+// Every byte survives a read and a write: the five without a character come back as their code
+// point, the other 27 of 0x80 to 0x9F as their character, the rest as Latin-1.
+TEST(RegrasDeBytes, CadaByteVoltaIgual) {
+  const QString semCaractere = QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
+  int comCaractere = 0;
+  for (int b = 0; b < 256; ++b) {
+    SCOPED_TRACE(b);
+    const QByteArray byte(1, static_cast<char>(b));
+    const QString texto = DecodificarWindows1252(byte);
+    ASSERT_EQ(texto.size(), 1);
+    const char16_t u = texto[0].unicode();
+    if (b < 0x80 || b >= 0xA0 || semCaractere.contains(QChar(b)))
+      EXPECT_EQ(u, static_cast<char16_t>(b));
+    else if (u > 0xFF)
+      ++comCaractere;
+    QByteArray volta;
+    CodificarWindows1252(texto, volta);
+    EXPECT_EQ(volta, byte);
+  }
+  EXPECT_EQ(comCaractere, 27);
+}
+
+// The rule through every path a run takes: lines long enough for the sixteen-byte steps, the letter
+// at every column (inside a step and in the tail), prepared some lines ahead as the run does, and
+// against lines that have already gone to the file.
+TEST(RegrasDeBytes, RegraDeRepeticaoDobraSOeZYEmQualquerColuna) {
+  const std::pair<char16_t, char16_t> pares[] = {{u'Š', u'š'}, {u'Œ', u'œ'}, {u'Ž', u'ž'}, {u'Ÿ', u'ÿ'}};
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  ListaLinhas lista;
+  lista.gravarEm(pasta.filePath(QStringLiteral("LINHAS.TXT")));
+  const QString base = QStringLiteral("PRODUTO COM NOME LONGO PARA O TESTE 0123456789");
+  std::vector<QString> primeiras;
+  for (const auto& [maiuscula, minuscula] : pares) {
+    for (qsizetype coluna = 0; coluna < base.size(); ++coluna) {
+      QString linha = base;
+      linha[coluna] = QChar(maiuscula);
+      primeiras.push_back(linha);
+      ASSERT_TRUE(lista.adicionarSemRepetir(linha)) << coluna;
+    }
+  }
+  // Enough other lines for the first ones to be passed on to the file.
+  for (int k = 0; k < 40000; ++k) lista.adicionar(QStringLiteral("%1 OUTRA LINHA QUALQUER DA CARGA").arg(k));
+  for (const QString& primeira : primeiras) {
+    QString minusculas = primeira.toLower();
+    for (const auto& [maiuscula, minuscula] : pares) minusculas.replace(QChar(maiuscula), QChar(minuscula));
+    SCOPED_TRACE(minusculas.toStdString());
+    ListaLinhas::LinhaPreparada preparada;
+    lista.preparar(minusculas, preparada);
+    EXPECT_FALSE(lista.adicionarPreparada(minusculas, preparada));
+    EXPECT_FALSE(lista.adicionarSemRepetir(minusculas));
+  }
+  EXPECT_EQ(lista.tamanho(), static_cast<int>(primeiras.size()) + 40000);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <map>
 #include <vector>
 
-#include "cargabal/Dinheiro.h"
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
+#include "cargabal/modelo/Dinheiro.h"
 #include "tests/cargabal/Apoio.h"
 
 namespace cargabal::teste::toledo {

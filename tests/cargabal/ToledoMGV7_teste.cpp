@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "cargabal/formats/Escritores.h"
+#include "cargabal/carga/ExecucaoCarga.h"
 #include "tests/cargabal/ToledoApoio.h"
 
 using namespace cargabal;
@@ -126,8 +126,8 @@ TEST_F(ToledoMGV7, SoAVersao4Escreve) {
   for (int k = 1; k <= 3; ++k) ItemCompleto(bal, k);
   for (int versao : {4, 3, 0, 5, -1}) {
     eventos.clear();
-    Geracao g(bal.Produtos(), modToledoMGV7, versao, bal.OnProgresso, false);
-    GerarToledoMGV7(g);
+    ExecucaoCarga g(bal.Produtos(), modToledoMGV7, versao, bal.OnProgresso, false);
+    GerarToledo(g);
     for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
       const auto tipo = static_cast<TipoArquivo>(k);
       if (versao != 4) {

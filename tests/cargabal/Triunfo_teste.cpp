@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cargabal/formats/Escritores.h"
+#include "cargabal/carga/ExecucaoCarga.h"
 #include "tests/cargabal/ToledoApoio.h"
 
 using namespace cargabal;
@@ -141,8 +141,8 @@ TEST_F(Triunfo, SoAVersao4Escreve) {
   ItemCompleto(bal, 2);
   for (int versao : {4, 3, 2}) {
     eventos.clear();
-    Geracao g(bal.Produtos(), modTriunfoRdc429, versao, bal.OnProgresso, false);
-    GerarTriunfo(g);
+    ExecucaoCarga g(bal.Produtos(), modTriunfoRdc429, versao, bal.OnProgresso, false);
+    GerarToledo(g);
     int linhas = 0;
     for (int k = 0; k < kQuantidadeTiposArquivo; ++k)
       linhas += g.lista(static_cast<TipoArquivo>(k)).tamanho();

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "cargabal/Dinheiro.h"
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
+#include "cargabal/modelo/Dinheiro.h"
 #include "tests/cargabal/Apoio.h"
 
 namespace cargabal::teste {

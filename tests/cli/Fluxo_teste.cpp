@@ -5,7 +5,7 @@
 
 #include <QElapsedTimer>
 
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 #include "cli/LeitorItensJson.h"
 #include "cli/Opcoes.h"
 #include "cli/Previa.h"

@@ -35,7 +35,7 @@ class Configuracao : public testing::Test {
     cds.SetFieldAsString(QStringLiteral("BALCONFIG_STOP_BITS"), QString());
     cds.SetFieldAsString(QStringLiteral("BALCONFIG_HANDSHAKING"), QStringLiteral("XON/XOFF"));
     cds.SetFieldAsString(QStringLiteral("BALCONFIG_MONITORAR"), QStringLiteral("F"));
-    cds.ApplyUpdates(0);
+    cds.ApplyUpdates();
   }
 
   int linhasNaTabela() {
@@ -98,7 +98,7 @@ TEST_F(Configuracao, GravacaoComErroDesfazTudo) {
     cds.SetFieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO"), QStringLiteral("Filizola"));
     cds.Post();
   }
-  EXPECT_THROW(cds.ApplyUpdates(0), ErroBanco);
+  EXPECT_THROW(cds.ApplyUpdates(), ErroBanco);
   EXPECT_EQ(cds.ChangeCount(), 2);
   EXPECT_EQ(linhasNaTabela(), 0);
 }
@@ -126,9 +126,9 @@ TEST_F(Configuracao, LinhaAlteradaPorOutroNaoESobrescrita) {
   outro.DataModuleCreate();
   outro.Config_CadCds.Edit();
   outro.Config_CadCds.SetFieldAsString(QStringLiteral("BALCONFIG_PORTA_SERIAL"), QStringLiteral("COM3"));
-  outro.Config_CadCds.ApplyUpdates(0);
+  outro.Config_CadCds.ApplyUpdates();
 
-  EXPECT_THROW(cds.ApplyUpdates(0), ErroBanco);
+  EXPECT_THROW(cds.ApplyUpdates(), ErroBanco);
   modulo.Reabrir(cds);
   EXPECT_EQ(cds.FieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO")), QStringLiteral("Toledo MGV5"));
   EXPECT_EQ(cds.FieldAsString(QStringLiteral("BALCONFIG_PORTA_SERIAL")), QStringLiteral("COM3"));

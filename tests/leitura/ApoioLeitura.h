@@ -10,7 +10,7 @@
 #include <memory>
 #include <random>
 
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 #include "cargabal/leitura/Leitura.h"
 #include "cli/EscritaItensJson.h"
 

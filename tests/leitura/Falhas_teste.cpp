@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "ApoioLeitura.h"
-#include "cargabal/Windows1252.h"
+#include "cargabal/registro/Windows1252.h"
 #include "cli/Comandos.h"
 
 namespace cargabal::teste {

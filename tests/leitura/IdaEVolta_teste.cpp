@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "ApoioLeitura.h"
-#include "cargabal/Modelos.h"
+#include "cargabal/modelo/Modelos.h"
 #include "cli/Comandos.h"
 #include "cli/LeitorItensJson.h"
 
@@ -57,7 +57,8 @@ TEST_P(IdaEVolta, GerarLerGerarDaOsMesmosArquivosEOsMesmosItens) {
     original.Modelo = modelo;
     original.SetProdutos(gerador.itens(1 + static_cast<int>(semente % 25)));
     // A word split between the two label lines is a notice, not a cut: the file carries it as it is.
-    ASSERT_FALSE(TemAlteracao(original.Simular(false).notas)) << "o gerador de itens fez um item que não cabe";
+    ASSERT_FALSE(TemAlteracao(original.Simular(false).notas))
+        << "o gerador de itens fez um item que não cabe";
     original.GerarArquivos(pasta.path());
     const QMap<QString, QByteArray> arquivos = ArquivosDaPasta(pasta.path());
 

@@ -4,10 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "ApoioLeitura.h"
-#include "cargabal/Windows1252.h"
+#include "cargabal/registro/Windows1252.h"
 
 namespace cargabal::teste {
 namespace {
+
+// A whole load file: every line in Windows-1252 followed by CR LF, the last one included.
+QByteArray ConteudoArquivo(const std::vector<QString>& linhas) {
+  QByteArray conteudo;
+  for (const QString& linha : linhas) {
+    CodificarWindows1252(linha, conteudo);
+    conteudo.append("\r\n", 2);
+  }
+  return conteudo;
+}
 
 QString b(int n) {
   return QString(n, u' ');

@@ -22,9 +22,9 @@
 
 #include "Cargas.h"
 #include "SistemaArquivos.h"
-#include "cargabal/TVektoCargaBal.h"
-#include "cargabal/TravaPasta.h"
-#include "cargabal/TrocaCarga.h"
+#include "cargabal/carga/TVektoCargaBal.h"
+#include "cargabal/gravacao/TravaPasta.h"
+#include "cargabal/gravacao/TrocaCarga.h"
 
 using namespace cargabal;
 

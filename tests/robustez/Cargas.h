@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cargabal/Enumeracoes.h"
-#include "cargabal/TVektoCargaBalItens.h"
+#include "cargabal/modelo/Enumeracoes.h"
+#include "cargabal/modelo/TVektoCargaBalItens.h"
 
 // Loads for the fault tests: every model, and items that make each model write every file it has.
 

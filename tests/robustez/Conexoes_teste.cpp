@@ -8,7 +8,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
-#include "cargabal/Windows1252.h"
+#include "cargabal/registro/Windows1252.h"
 #include "data/ErroBanco.h"
 #include "data/TDm.h"
 #include "data/TSQLConnection.h"

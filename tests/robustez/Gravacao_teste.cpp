@@ -10,7 +10,7 @@
 
 #include "Cargas.h"
 #include "SistemaArquivos.h"
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 
 using namespace cargabal;
 

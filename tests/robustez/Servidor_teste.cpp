@@ -12,7 +12,7 @@
 
 #include "ServidorFirebird.h"
 #include "SistemaArquivos.h"
-#include "cargabal/TVektoCargaBal.h"
+#include "cargabal/carga/TVektoCargaBal.h"
 #include "data/Carga.h"
 #include "data/ErroBanco.h"
 #include "data/TDm.h"
@@ -111,7 +111,7 @@ class Servidor : public testing::Test {
     config.SetFieldAsString(QStringLiteral("BALCONFIG_BALANCA"), QStringLiteral("Nenhuma"));
     config.SetFieldAsString(QStringLiteral("BALCONFIG_STOP_BITS"), QStringLiteral("s1,5"));
     config.SetFieldAsString(QStringLiteral("BALCONFIG_MONITORAR"), QStringLiteral("T"));
-    config.ApplyUpdates(0);
+    config.ApplyUpdates();
   }
 
   QTemporaryDir exe;
@@ -234,7 +234,7 @@ TEST_F(ServidorComConfiguracao, GravacaoQueFalhaNoMeioNaoMudaALinha) {
   config.SetFieldAsInteger(QStringLiteral("BALCONFIG_ID"), 1);
   config.SetFieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO"), QStringLiteral("Duplicada"));
   config.Post();
-  const QString mensagem = Erro([&] { config.ApplyUpdates(0); });
+  const QString mensagem = Erro([&] { config.ApplyUpdates(); });
   EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Erro ao gravar em EMP_BALANCA_CONFIG")))
       << mensagem.toStdString();
   EXPECT_FALSE(mensagem.contains(g_servidor->senha()));

@@ -1,0 +1,148 @@
+// The "Gerar" command and its progress display.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/BarraProgresso.h"
+#include "app/Mensagens.h"
+#include "app/U_CorvanCargaBal.h"
+#include "cargabal/modelo/Modelos.h"
+#include "data/Carga.h"
+#include "data/TDm_CorvanCargaBal.h"
+
+// Keeps the operator's commands disabled while a load is generated (the progress report lets
+// window events run) and gives them back as they were, whatever the outcome. The busy cursor and the
+// disabled commands are painted at once, before the first row is read.
+class TF_CorvanCArgaBal::ComandosSuspensos {
+ public:
+  explicit ComandosSuspensos(TF_CorvanCArgaBal& janela) : m_janela(janela) {
+    m_janela.m_gerando = true;
+    for (QWidget* comando :
+         {static_cast<QWidget*>(janela.cbxFiltro), static_cast<QWidget*>(janela.edtFiltro),
+          static_cast<QWidget*>(janela.BtnFiltro), static_cast<QWidget*>(janela.CheckBox1),
+          static_cast<QWidget*>(janela.cxGrid1), static_cast<QWidget*>(janela.btnGerarArquivo),
+          static_cast<QWidget*>(janela.cbxModelo), static_cast<QWidget*>(janela.Button1)}) {
+      m_estados.emplace_back(comando, comando->isEnabled());
+      comando->setEnabled(false);
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_janela.repaint();
+  }
+  ~ComandosSuspensos() {
+    QApplication::restoreOverrideCursor();
+    for (auto& [comando, habilitado] : m_estados) comando->setEnabled(habilitado);
+    m_janela.m_gerando = false;
+    m_janela.m_interromper = false;
+  }
+  ComandosSuspensos(const ComandosSuspensos&) = delete;
+  ComandosSuspensos& operator=(const ComandosSuspensos&) = delete;
+
+ private:
+  TF_CorvanCArgaBal& m_janela;
+  std::vector<std::pair<QWidget*, bool>> m_estados;
+};
+
+namespace {
+
+// The run abandoned because the system asked the program to end.
+class GeracaoInterrompida : public std::exception {
+ public:
+  const char* what() const noexcept override { return "geração interrompida pelo encerramento do sistema"; }
+};
+
+}  // namespace
+
+void TF_CorvanCArgaBal::btnGerarArquivoClick() {
+  if (m_gerando) return;
+  {
+    ComandosSuspensos suspensos(*this);
+    m_progresso = Progresso{};
+    m_relogioPintura.invalidate();
+    try {
+      TDm_CorvanCargaBal& dm = Modulo();
+      dm.Reabrir(dm.Config_CadCds);
+      // The settings row decides the format, never the combo box or the settings file.
+      const QString formato = FormatoSalvo();
+      MostrarProximaCarga();
+      const std::optional<cargabal::TVektoCargaBalModelo> modelo = ModeloDoFormato(formato);
+      // Every refusal below comes before any file is written and keeps the operator's ticks.
+      if (!modelo) {
+        m_mensagens.informar(
+            QStringLiteral("Nenhum formato de arquivo de carga está configurado. Escolha o modelo na aba "
+                           "\"Configurações\" e clique em \"Salvar\"; nenhum arquivo foi gerado."));
+        return;
+      }
+      const QString pasta = PastaCarga(PastaExecutavel(), *modelo);
+      if (!ConfirmarFormatoSalvo(formato, pasta)) return;
+      TClientDataSet* cds = CadeiaDoModo(cbxFiltro->currentIndex());
+      if (cds && !cds->Active()) {
+        m_mensagens.erro(
+            QStringLiteral("Ocorreu o seguinte erro:\r\n") +
+            QStringLiteral("Nenhuma pesquisa foi feita desde a escolha do tipo de pesquisa. "
+                           "Digite o código ou a descrição, clique em \"FILTRAR\", marque os "
+                           "produtos e clique em \"Gerar\" de novo; nenhum arquivo foi gerado."));
+        return;
+      }
+      VektoCargaBal1.Modelo = *modelo;
+
+      VektoCargaBal1.Produtos().Clear();
+      if (cds) AdicionarItens(*cds, VektoCargaBal1.Produtos(), true);
+
+      // A folder that cannot be created is reported by the generator, which refuses it.
+      QDir().mkpath(pasta);
+      // A Filizola load keeps the item file only: the side files leave the folder in the same
+      // replacement as the old load, never after it.
+      VektoCargaBal1.ArquivosDescartados = cargabal::ArquivosDescartadosNaJanela(*modelo);
+      VektoCargaBal1.GerarArquivos(pasta);
+      MostrarProgresso();
+      m_mensagens.informar(QStringLiteral("Arquivo gerado em") + QDir::toNativeSeparators(pasta));
+      if (cargabal::Descritor(*modelo).janela.limparStatusAoFim) {
+        lblStatus->setText(TextoStatus());
+        ProgressBar1->SetMax(0);
+      }
+      // Once the load is written, fresh rows for the code and all-products chains clear their marks;
+      // the description chain keeps its own.
+      dm.Reabrir(dm.GridProdCod_CadCds);
+      dm.Reabrir(dm.GridProdAll_CadCds);
+    } catch (const GeracaoInterrompida&) {
+      MostrarProgresso();
+    } catch (const std::exception& e) {
+      // The label keeps the message of the step that failed, whole.
+      MostrarProgresso();
+      m_mensagens.erro(QStringLiteral("Ocorreu o seguinte erro:\r\n") + TextoDoErro(e));
+    }
+  }
+  if (m_fecharAoTerminar) {
+    m_fecharAoTerminar = false;
+    close();
+  }
+}
+
+void TF_CorvanCArgaBal::VektoCargaBal1Progresso(const QString& Mensagem, int32_t ProgressoAtual,
+                                                int32_t ProgressoTotal) {
+  if (m_interromper) throw GeracaoInterrompida();
+  m_progresso = {Mensagem, ProgressoAtual, ProgressoTotal};
+  // The first and the last event always show; in between, at most one repaint per interval.
+  const bool extremo = ProgressoAtual <= 0 || ProgressoAtual >= ProgressoTotal;
+  if (!extremo && m_relogioPintura.isValid() && m_relogioPintura.elapsed() < IntervaloPintura) return;
+  MostrarProgresso();
+  QCoreApplication::processEvents();
+  m_relogioPintura.start();
+}
+
+void TF_CorvanCArgaBal::MostrarProgresso() {
+  if (m_progresso.mensagem.isEmpty()) return;
+  lblStatus->setText(m_progresso.mensagem);
+  ProgressBar1->SetMax(m_progresso.total);
+  ProgressBar1->SetPosition(m_progresso.atual);
+}

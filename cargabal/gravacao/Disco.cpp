@@ -1,0 +1,94 @@
+#include "cargabal/gravacao/Disco.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStorageInfo>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace cargabal {
+
+namespace {
+
+std::filesystem::path Caminho(const QString& caminho) {
+  return std::filesystem::path(caminho.toStdU16String());
+}
+
+// Less than this free is a full disk: a file system keeps some room for its own records.
+constexpr qint64 kQuaseCheio = qint64(64) << 10;
+
+}  // namespace
+
+QString SincronizarArquivo(QFileDevice& arquivo) {
+  if (!arquivo.flush()) return arquivo.errorString();
+#ifdef Q_OS_WIN
+  const auto nativo = reinterpret_cast<HANDLE>(_get_osfhandle(arquivo.handle()));
+  if (nativo == INVALID_HANDLE_VALUE || !FlushFileBuffers(nativo))
+    return QString::fromStdString(std::system_category().message(static_cast<int>(GetLastError())));
+#else
+  if (::fsync(arquivo.handle()) != 0) return qt_error_string(errno);
+#endif
+  return {};
+}
+
+void SincronizarPasta(const QString& pasta) {
+#ifndef Q_OS_WIN
+  // A folder that cannot be opened or synced (some network file systems) is left to the system.
+  const int descritor = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descritor < 0) return;
+  ::fsync(descritor);
+  ::close(descritor);
+#else
+  Q_UNUSED(pasta);
+#endif
+}
+
+QString Renomear(const QString& de, const QString& para) {
+#ifdef Q_OS_WIN
+  if (MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(de).utf16()),
+                  reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(para).utf16()),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return {};
+  return QString::fromStdString(std::system_category().message(static_cast<int>(GetLastError())));
+#else
+  std::error_code erro;
+  std::filesystem::rename(Caminho(de), Caminho(para), erro);
+  return erro ? QString::fromStdString(erro.message()) : QString();
+#endif
+}
+
+bool Ligar(const QString& existente, const QString& novo) {
+  std::error_code erro;
+  std::filesystem::create_hard_link(Caminho(existente), Caminho(novo), erro);
+  return !erro;
+}
+
+QString MotivoFalhaGravacao(const QString& pasta, const QString& detalhe, int erroSistema) {
+  bool cheio = false;
+#ifdef ENOSPC
+  cheio = erroSistema == ENOSPC;
+#endif
+#ifdef EDQUOT
+  cheio = cheio || erroSistema == EDQUOT;
+#endif
+  if (!cheio) {
+    const QStorageInfo disco(pasta);
+    cheio = disco.isValid() && disco.bytesAvailable() >= 0 && disco.bytesAvailable() < kQuaseCheio;
+  }
+  if (cheio) return QStringLiteral("o disco está cheio");
+  // Qt's text for an error it was not told about says nothing to the operator.
+  if (detalhe.isEmpty() || detalhe == QLatin1String("Unknown error"))
+    return QStringLiteral("falha ao gravar os dados");
+  return QStringLiteral("falha ao gravar os dados [%1]").arg(detalhe);
+}
+
+}  // namespace cargabal

@@ -1,0 +1,329 @@
+// The "Gerar" command: the format from the settings row, the items of the marked rows, the load
+// folder, the messages, the marks afterwards, the progress display and the commands kept off while
+// the load is written.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Apoio.h"
+#include "app/BarraProgresso.h"
+#include "cargabal/registro/Windows1252.h"
+
+namespace {
+
+QString Pasta(const PastaTeste& pasta, const QString& modelo) {
+  return QDir(pasta.pasta()).filePath(QStringLiteral("Arquivos Balança/") + modelo + QLatin1Char('/'));
+}
+
+QStringList Arquivos(const QString& pasta) {
+  return QDir(pasta).entryList(QDir::Files, QDir::Name);
+}
+
+QByteArray Conteudo(const QString& caminho) {
+  QFile f(caminho);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The product codes of a load file: six digits at the given column of every line.
+QStringList Codigos(const QByteArray& conteudo, int coluna) {
+  QStringList codigos;
+  for (const QByteArray& linha : conteudo.split('\n')) {
+    if (!linha.isEmpty()) codigos << QString::fromLatin1(linha.mid(coluna, 6));
+  }
+  return codigos;
+}
+
+const QString kErro = QStringLiteral("Ocorreu o seguinte erro:\r\n");
+
+}  // namespace
+
+class GeracaoTeste : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void toledoMGV5DasLinhasMarcadas() {
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Toledo MGV5"));
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    p.escolherModo(2);
+    p.clicarMarca(0);  // ALCATRA BOVINA, row 1
+    p.clicarMarca(2);  // PÃO D'ÁGUA, row 3
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+
+    const QString destino = Pasta(pasta, "ToledoMGV5");
+    QCOMPARE(p.mensagens.textos(), QStringList{"Arquivo gerado em" + QDir::toNativeSeparators(destino)});
+    QCOMPARE(p.mensagens.caixas[0].tipo, QStringLiteral("informar"));
+    QCOMPARE(p.janela().VektoCargaBal1.Modelo, cargabal::modToledoMGV5);
+    QVERIFY(Arquivos(destino).contains("ITENSMGV.TXT"));
+    // Department, sale kind, then the six-digit code.
+    QCOMPARE(Codigos(Conteudo(destino + "ITENSMGV.TXT"), 3), (QStringList{"001001", "001003"}));
+    // The recipe texts number the rows' positions, unmarked rows counted.
+    const QByteArray receitas = Conteudo(destino + "TXINFO.TXT");
+    QVERIFY(receitas.contains("Receita do item 1"));
+    QVERIFY(receitas.contains("Receita do item 3"));
+    QVERIFY(!receitas.contains("Receita do item 2"));
+    // Sector code 1 for every item, named after the product's own sector.
+    QVERIFY(cargabal::DecodificarWindows1252(Conteudo(destino + "DEPTO.TXT"))
+                .contains(QStringLiteral("Açougue")));
+    // Back to rest, and the all-products chain refetched without marks.
+    QCOMPARE(p.janela().lblStatus->text(), QStringLiteral("Status:"));
+    QCOMPARE(p.janela().ProgressBar1->Max(), 0);
+    QCOMPARE(p.grade().rowCount(), 4);
+    for (int i = 0; i < 4; ++i) QVERIFY(!p.marcadoNaGrade(i));
+    QVERIFY(p.janela().btnGerarArquivo->isEnabled());
+  }
+
+  // From a shop without settings: save the format, generate, switch to Filizola, save, generate.
+  void roteiroDoOperador() {
+    PastaTeste pasta(ProdutosDeTeste());
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    TF_CorvanCArgaBal& j = p.janela();
+    j.PageControl1->setCurrentIndex(1);
+    QTest::mouseClick(j.Button1, Qt::LeftButton);
+    j.PageControl1->setCurrentIndex(0);
+    p.escolherModo(2);
+    p.clicarMarca(0);
+    p.clicarMarca(3);
+    QTest::mouseClick(j.btnGerarArquivo, Qt::LeftButton);
+    const QString toledo = Pasta(pasta, "ToledoMGV5");
+    QCOMPARE(p.mensagens.textos(),
+             (QStringList{"Configurações Salvas!", "Arquivo gerado em" + QDir::toNativeSeparators(toledo)}));
+    QCOMPARE(Codigos(Conteudo(toledo + "ITENSMGV.TXT"), 3), (QStringList{"001001", "001002"}));
+
+    p.mensagens.limpar();
+    j.PageControl1->setCurrentIndex(1);
+    j.cbxModelo->setCurrentIndex(1);
+    QTest::mouseClick(j.Button1, Qt::LeftButton);
+    j.PageControl1->setCurrentIndex(0);
+    p.clicarMarca(1);
+    QTest::mouseClick(j.btnGerarArquivo, Qt::LeftButton);
+    const QString filizola = Pasta(pasta, "Filizola");
+    QCOMPARE(p.mensagens.textos(), (QStringList{"Configurações Salvas!",
+                                                "Arquivo gerado em" + QDir::toNativeSeparators(filizola)}));
+    QCOMPARE(Arquivos(filizola), QStringList{"CADTXT.TXT"});
+    QCOMPARE(Codigos(Conteudo(filizola + "CADTXT.TXT"), 0), QStringList{"001004"});
+  }
+
+  void filizolaDeixaSoOArquivoDeItens() {
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Filizola"));
+    EXIGIR_PASTA(pasta);
+    // Side files of an earlier run go too.
+    const QString destino = Pasta(pasta, "Filizola");
+    QVERIFY(QDir().mkpath(destino));
+    for (const char* nome : {"NUTRI.TXT", "REC_ASS.TXT", "SETORTXT.TXT"}) {
+      QFile f(destino + nome);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    ProgramaTeste p(pasta);
+    p.janela().cbxModelo->setCurrentIndex(1);  // the settings tab shows the saved Filizola
+    p.escolherModo(1);
+    QTest::keyClicks(p.janela().edtFiltro, "P");
+    QTest::keyClick(p.janela().edtFiltro, Qt::Key_Return);
+    QCOMPARE(p.codigosNaGrade(), (QStringList{"1003", "1002"}));
+    p.clicarMarca(1);
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+
+    QCOMPARE(p.mensagens.textos(), QStringList{"Arquivo gerado em" + QDir::toNativeSeparators(destino)});
+    QCOMPARE(Arquivos(destino), QStringList{"CADTXT.TXT"});
+    QCOMPARE(Codigos(Conteudo(destino + "CADTXT.TXT"), 0), QStringList{"001002"});
+    // The description chain keeps its marks (and its filter); the progress shows the last event.
+    QCOMPARE(p.codigosNaGrade(), (QStringList{"1003", "1002"}));
+    QVERIFY(!p.marcadoNaGrade(0));
+    QVERIFY(p.marcadoNaGrade(1));
+    QCOMPARE(p.janela().lblStatus->text(), QStringLiteral("Terminado"));
+    QCOMPARE(p.janela().ProgressBar1->Max(), 1);
+    QCOMPARE(p.janela().ProgressBar1->Position(), 1);
+
+    // A second click in the description mode writes the same product again.
+    p.mensagens.limpar();
+    QVERIFY(QFile::remove(destino + "CADTXT.TXT"));
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+    QCOMPARE(p.mensagens.textos().size(), 1);
+    QCOMPARE(Codigos(Conteudo(destino + "CADTXT.TXT"), 0), QStringList{"001002"});
+  }
+
+  void codigoDesmarcadoDepoisDaGeracao() {
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Filizola"));
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    p.janela().cbxModelo->setCurrentIndex(1);  // the settings tab shows the saved Filizola
+    p.escolherModo(0);
+    QTest::keyClicks(p.janela().edtFiltro, "1004");
+    QTest::keyClick(p.janela().edtFiltro, Qt::Key_Return);
+    p.clicarMarca(0);
+    QVERIFY(p.marcadoNaGrade(0));
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+    QCOMPARE(p.mensagens.caixas.size(), 1);
+    QCOMPARE(p.mensagens.caixas[0].tipo, QStringLiteral("informar"));
+    // The code chain ran again with the same code: the same product, unticked.
+    QCOMPARE(p.codigosNaGrade(), QStringList{"1004"});
+    QVERIFY(!p.marcadoNaGrade(0));
+  }
+
+  void semLinhaMarcadaOuSemModo_data() {
+    QTest::addColumn<int>("modo");
+    QTest::newRow("nada marcado") << 2;
+    QTest::newRow("sem modo") << -1;
+  }
+  void semLinhaMarcadaOuSemModo() {
+    QFETCH(int, modo);
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Toledo MGV5"));
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    if (modo >= 0) p.escolherModo(modo);
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+    QCOMPARE(p.mensagens.textos(), QStringList{kErro + "Não foram informados os produtos para a geração!"});
+    QCOMPARE(p.mensagens.caixas[0].tipo, QStringLiteral("erro"));
+    QVERIFY(Arquivos(Pasta(pasta, "ToledoMGV5")).isEmpty());
+    for (QWidget* w :
+         {static_cast<QWidget*>(p.janela().btnGerarArquivo), static_cast<QWidget*>(p.janela().cbxFiltro),
+          static_cast<QWidget*>(p.janela().Button1)}) {
+      QVERIFY(w->isEnabled());
+    }
+  }
+
+  void modoSemPesquisaPedeAPesquisa() {
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Toledo MGV5"));
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    p.escolherModo(2);
+    p.clicarMarca(0);
+    p.escolherModo(1);
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+    QCOMPARE(p.mensagens.caixas.size(), 1);
+    QVERIFY(p.mensagens.caixas[0].texto.startsWith(kErro));
+    QVERIFY(p.mensagens.caixas[0].texto.contains("\"FILTRAR\""));
+    QVERIFY(!p.mensagens.caixas[0].texto.contains("_Cad"));
+    // Refused before the walk: the code chain was not reopened, the all-products chain keeps its tick.
+    QVERIFY(!p.dm().GridProdCod_CadCds.Active());
+  }
+
+  void formatoNaoConfigurado_data() {
+    QTest::addColumn<QString>("configuracao");
+    QTest::newRow("tabela vazia") << QString();
+    QTest::newRow("outro formato") << LinhaConfiguracao(1, "Toledo MGV6");
+    QTest::newRow("caixa diferente") << LinhaConfiguracao(1, "filizola");
+  }
+  void formatoNaoConfigurado() {
+    QFETCH(QString, configuracao);
+    PastaTeste pasta(ProdutosDeTeste() + configuracao);
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    p.escolherModo(2);
+    p.clicarMarca(0);
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+    QCOMPARE(p.mensagens.caixas.size(), 1);
+    QCOMPARE(p.mensagens.caixas[0].tipo, QStringLiteral("informar"));
+    QVERIFY(p.mensagens.caixas[0].texto.contains("\"Configurações\""));
+    QVERIFY(!QDir(QDir(pasta.pasta()).filePath("Arquivos Balança")).exists());
+    QCOMPARE(p.janela().VektoCargaBal1.Modelo, cargabal::modFilizola);
+    // Refused before any file is written: the tick stays for the next try.
+    QVERIFY(p.marcadoNaGrade(0));
+  }
+
+  void formatoLidoDaTabelaNaoDaCaixa() {
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Filizola"));
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    QCOMPARE(p.janela().cbxModelo->currentText(), QStringLiteral("Toledo MGV5"));
+    p.escolherModo(2);
+    p.clicarMarca(0);
+    // The operator is asked first, since the settings tab shows another format; yes writes the row's.
+    p.mensagens.resposta = true;
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+    QCOMPARE(p.mensagens.textosDe("informar"),
+             QStringList{"Arquivo gerado em" + QDir::toNativeSeparators(Pasta(pasta, "Filizola"))});
+    QCOMPARE(p.mensagens.textosDe("perguntar").size(), 1);
+  }
+
+  void progressoEComandosDuranteAGeracao() {
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Filizola"));
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    p.janela().cbxModelo->setCurrentIndex(1);  // the settings tab shows the saved Filizola
+    TF_CorvanCArgaBal& j = p.janela();
+    j.IntervaloPintura = 0;  // every event shown
+    p.escolherModo(2);
+    QTest::mouseClick(j.CheckBox1, Qt::LeftButton);
+
+    struct Evento {
+      QString status;
+      int maximo, posicao;
+      bool gerarHabilitado, filtroHabilitado, salvarHabilitado, gradeHabilitada;
+    };
+    QList<Evento> eventos;
+    const cargabal::TVektoCargaBalProgresso original = j.VektoCargaBal1.OnProgresso;
+    j.VektoCargaBal1.OnProgresso = [&](const QString& m, int32_t atual, int32_t total) {
+      original(m, atual, total);
+      eventos.append({j.lblStatus->text(), j.ProgressBar1->Max(), j.ProgressBar1->Position(),
+                      j.btnGerarArquivo->isEnabled(), j.cbxFiltro->isEnabled(), j.Button1->isEnabled(),
+                      j.cxGrid1->isEnabled()});
+      // The operator's clicks in the middle of the run change nothing.
+      j.btnGerarArquivoClick();
+      j.cbxFiltro->setCurrentIndex(0);
+      j.cbxFiltroChange();
+      j.CheckBox1Click();
+      j.Button1Click();
+      j.cbxFiltro->setCurrentIndex(2);
+    };
+    QTest::mouseClick(j.btnGerarArquivo, Qt::LeftButton);
+
+    QCOMPARE(p.mensagens.textos().size(), 1);
+    QVERIFY(p.mensagens.textos()[0].startsWith("Arquivo gerado em"));
+    QCOMPARE(eventos.size(), 6);  // start, one per item, end
+    QCOMPARE(eventos.first().status, QStringLiteral("Iniciando a geração dos arquivos"));
+    QCOMPARE(eventos[1].status, QStringLiteral("Gerando produto 001001 ALCATRA BOVINA"));
+    QCOMPARE(eventos.last().status, QStringLiteral("Terminado"));
+    QCOMPARE(eventos.last().maximo, 4);
+    QCOMPARE(eventos.last().posicao, 4);
+    for (const Evento& e : eventos) {
+      QVERIFY(!e.gerarHabilitado);
+      QVERIFY(!e.filtroHabilitado);
+      QVERIFY(!e.salvarHabilitado);
+      QVERIFY(!e.gradeHabilitada);
+    }
+    QCOMPARE(Conteudo(Pasta(pasta, "Filizola") + "CADTXT.TXT").count("\r\n"), 4);
+    // Everything is back as it was: in the all-products mode the filter box stays off.
+    QVERIFY(j.btnGerarArquivo->isEnabled());
+    QVERIFY(j.cbxFiltro->isEnabled());
+    QVERIFY(j.Button1->isEnabled());
+    QVERIFY(j.cxGrid1->isEnabled());
+    QVERIFY(!j.edtFiltro->isEnabled());
+    QVERIFY(!j.BtnFiltro->isEnabled());
+    QVERIFY(!j.Gerando());
+    QCOMPARE(p.grade().rowCount(), 4);
+  }
+
+  void fecharDuranteAGeracaoEsperaOFim() {
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Filizola"));
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    p.janela().cbxModelo->setCurrentIndex(1);  // the settings tab shows the saved Filizola
+    TF_CorvanCArgaBal& j = p.janela();
+    p.escolherModo(2);
+    p.clicarMarca(0);
+    const cargabal::TVektoCargaBalProgresso original = j.VektoCargaBal1.OnProgresso;
+    bool visivelDepoisDoEsc = false;
+    j.VektoCargaBal1.OnProgresso = [&](const QString& m, int32_t atual, int32_t total) {
+      original(m, atual, total);
+      if (m == QStringLiteral("Terminado")) {
+        QTest::keyClick(j.cxGrid1, Qt::Key_Escape);
+        visivelDepoisDoEsc = j.isVisible();
+      }
+    };
+    QTest::mouseClick(j.btnGerarArquivo, Qt::LeftButton);
+    QVERIFY(visivelDepoisDoEsc);
+    QCOMPARE(p.mensagens.textos().size(), 1);
+    QVERIFY(QFile::exists(Pasta(pasta, "Filizola") + "CADTXT.TXT"));
+    QVERIFY(!j.isVisible());
+  }
+};
+
+QTEST_MAIN(GeracaoTeste)
+#include "Gerar_teste.moc"
