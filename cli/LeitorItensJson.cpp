@@ -715,7 +715,10 @@ void lerItens(od::array itens, TVektoCargaBalItens& lista) {
                            .arg(posicao)
                            .arg(descreverTipo(tipo)));
     try {
-      lerObjeto(lista.New(), obter(valor.get_object()), tabelaDe<Item>(), std::string_view());
+      TVektoCargaBalItem& item = lista.New();
+      lerObjeto(item, obter(valor.get_object()), tabelaDe<Item>(), std::string_view());
+      // A sub-record written out with its defaults ("InformacaoExtra": {"Receita": ""}) takes no room.
+      item.LiberarSubregistrosPadrao();
     } catch (const PropriedadeRecusada& recusa) {
       throw EItensJson(
           QStringLiteral("Item %1, propriedade %2: %3.").arg(posicao).arg(recusa.caminho, recusa.descricao));

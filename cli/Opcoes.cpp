@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -10,12 +11,28 @@
 #include "cargabal/Modelos.h"
 #include "cli/LeitorItensJson.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #ifdef Q_OS_WIN
 #include <fcntl.h>
 #include <io.h>
 #endif
 
 namespace cargabal::cli {
+
+void PaginasGrandes(QByteArray& bloco) {
+#if defined(__linux__)
+  constexpr uintptr_t kPaginaEnorme = uintptr_t(2) << 20;
+  const auto comeco = reinterpret_cast<uintptr_t>(bloco.data());
+  const uintptr_t inicio = (comeco + kPaginaEnorme - 1) & ~(kPaginaEnorme - 1);
+  const uintptr_t fim = (comeco + static_cast<uintptr_t>(bloco.capacity())) & ~(kPaginaEnorme - 1);
+  if (fim > inicio) madvise(reinterpret_cast<void*>(inicio), fim - inicio, MADV_HUGEPAGE);  // only advice
+#else
+  (void)bloco;
+#endif
+}
 
 Opcoes::Opcoes(const QStringList& argumentos, const QStringList& comValor, const QStringList& semValor) {
   for (qsizetype i = 0; i < argumentos.size(); ++i) {
@@ -135,13 +152,18 @@ QByteArray LerDocumento(const QString& arquivo) {
   constexpr qsizetype kFolga = 64;
   QByteArray documento;
   if (entrada.size() > kTamanhoMaximoDocumento) throw ErroCargaBal(documentoGrandeDemais(arquivo));
-  documento.reserve((entrada.isSequential() ? kPedaco : entrada.size()) + kFolga);
+  // A file is read into room for all of it (one byte more, for the read that finds its end).
+  documento.reserve((entrada.isSequential() ? kPedaco : entrada.size() + 1) + kFolga);
+  PaginasGrandes(documento);
   for (;;) {
-    if (documento.capacity() - documento.size() < kPedaco + kFolga)
+    if (documento.capacity() - documento.size() <= kFolga) {
       documento.reserve(std::min(documento.capacity() * 2, kTamanhoMaximoDocumento + kPedaco + kFolga));
+      PaginasGrandes(documento);
+    }
     const qsizetype antes = documento.size();
-    documento.resize(antes + kPedaco);
-    const qint64 lidos = entrada.read(documento.data() + antes, kPedaco);
+    const qsizetype pedaco = std::min(kPedaco, documento.capacity() - antes - kFolga);
+    documento.resize(antes + pedaco);
+    const qint64 lidos = entrada.read(documento.data() + antes, pedaco);
     documento.resize(antes + std::max<qint64>(lidos, 0));
     if (lidos < 0)
       throw ErroCargaBal(QStringLiteral("Não foi possível ler o arquivo de itens \"%1\": %2")
