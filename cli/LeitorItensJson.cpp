@@ -15,6 +15,7 @@
 
 #include "cargabal/Enumeracoes.h"
 #include "cli/Json.h"
+#include "cli/PaginasGrandes.h"
 
 namespace cargabal::cli {
 namespace {
@@ -774,6 +775,7 @@ std::unique_ptr<TVektoCargaBalItens> LerItensJson(const QByteArray& documento) {
                                              size_t(texto->capacity() - inicio));
 
   auto lista = std::make_unique<TVektoCargaBalItens>();
+  IndicePaginasGrandes();
   od::parser leitor;
   try {
     od::document raiz = obter(leitor.iterate(entrada));

@@ -3,17 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
 #include "cargabal/Modelos.h"
 #include "cli/LeitorItensJson.h"
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "cli/PaginasGrandes.h"
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -21,18 +17,6 @@
 #endif
 
 namespace cargabal::cli {
-
-void PaginasGrandes(QByteArray& bloco) {
-#if defined(__linux__)
-  constexpr uintptr_t kPaginaEnorme = uintptr_t(2) << 20;
-  const auto comeco = reinterpret_cast<uintptr_t>(bloco.data());
-  const uintptr_t inicio = (comeco + kPaginaEnorme - 1) & ~(kPaginaEnorme - 1);
-  const uintptr_t fim = (comeco + static_cast<uintptr_t>(bloco.capacity())) & ~(kPaginaEnorme - 1);
-  if (fim > inicio) madvise(reinterpret_cast<void*>(inicio), fim - inicio, MADV_HUGEPAGE);  // only advice
-#else
-  (void)bloco;
-#endif
-}
 
 Opcoes::Opcoes(const QStringList& argumentos, const QStringList& comValor, const QStringList& semValor) {
   for (qsizetype i = 0; i < argumentos.size(); ++i) {
@@ -154,11 +138,11 @@ QByteArray LerDocumento(const QString& arquivo) {
   if (entrada.size() > kTamanhoMaximoDocumento) throw ErroCargaBal(documentoGrandeDemais(arquivo));
   // A file is read into room for all of it (one byte more, for the read that finds its end).
   documento.reserve((entrada.isSequential() ? kPedaco : entrada.size() + 1) + kFolga);
-  PaginasGrandes(documento);
+  AconselharPaginasGrandes(documento.data(), static_cast<size_t>(documento.capacity()));
   for (;;) {
     if (documento.capacity() - documento.size() <= kFolga) {
       documento.reserve(std::min(documento.capacity() * 2, kTamanhoMaximoDocumento + kPedaco + kFolga));
-      PaginasGrandes(documento);
+      AconselharPaginasGrandes(documento.data(), static_cast<size_t>(documento.capacity()));
     }
     const qsizetype antes = documento.size();
     const qsizetype pedaco = std::min(kPedaco, documento.capacity() - antes - kFolga);

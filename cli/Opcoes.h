@@ -56,11 +56,6 @@ TVektoCargaBalModelo ModeloDaOpcao(const QString& nome);
 // cannot be read.
 QByteArray LerDocumento(const QString& arquivo);
 
-// A document of megabytes goes into fresh memory, where on a virtual machine every first touch of a
-// 4 KiB page is an expensive trap: on Linux the block's capacity is offered huge pages (one trap per
-// 2 MiB); elsewhere nothing changes.
-void PaginasGrandes(QByteArray& bloco);
-
 // LerDocumento followed by LerItensJson.
 std::unique_ptr<TVektoCargaBalItens> CarregarItens(const QString& arquivo);
 
