@@ -3,9 +3,12 @@
 #include <simdjson.h>
 #include <QStringList>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
 #include <optional>
@@ -15,6 +18,7 @@
 
 #include "cargabal/modelo/Enumeracoes.h"
 #include "cli/Json.h"
+#include "cli/PaginasGrandes.h"
 
 namespace cargabal::cli {
 namespace {
@@ -196,9 +200,40 @@ std::string_view nomeDe(od::field& membro) {
   return obter(membro.unescaped_key());
 }
 
+// Texts repeat from item to item (a sector's name, a supplier's lines): a short text read a moment
+// ago is shared (Qt's implicit sharing) instead of made again, which saves its allocation and its
+// memory. A text changed later in one item is copied then, as any QString.
+class TextosRepetidos {
+ public:
+  QString obter(std::string_view utf8) {
+    if (utf8.empty() || utf8.size() > kMaximo) return daUtf8(utf8);
+    Entrada& entrada = m_entradas[std::hash<std::string_view>{}(utf8) & (kEntradas - 1)];
+    if (entrada.tamanho == utf8.size() && std::memcmp(entrada.bytes, utf8.data(), utf8.size()) == 0)
+      return entrada.texto;
+    entrada.texto = daUtf8(utf8);
+    entrada.tamanho = utf8.size();
+    std::memcpy(entrada.bytes, utf8.data(), utf8.size());
+    return entrada.texto;
+  }
+
+ private:
+  static constexpr size_t kMaximo = 48;
+  static constexpr size_t kEntradas = 1024;
+  struct Entrada {
+    size_t tamanho = 0;  // an empty text is never looked up
+    char bytes[kMaximo];
+    QString texto;
+  };
+  std::array<Entrada, kEntradas> m_entradas;
+};
+
+// The texts of the document being read on this thread (none outside LerItensJson).
+thread_local TextosRepetidos* t_textos = nullptr;
+
 QString lerTexto(od::value& valor) {
   exigir(valor, json_type::string, QStringLiteral("um texto"));
-  return daUtf8(lerUtf8(valor));
+  const std::string_view utf8 = lerUtf8(valor);
+  return t_textos ? t_textos->obter(utf8) : daUtf8(utf8);
 }
 
 bool lerBooleano(od::value& valor) {
@@ -715,7 +750,10 @@ void lerItens(od::array itens, TVektoCargaBalItens& lista) {
                            .arg(posicao)
                            .arg(descreverTipo(tipo)));
     try {
-      lerObjeto(lista.New(), obter(valor.get_object()), tabelaDe<Item>(), std::string_view());
+      TVektoCargaBalItem& item = lista.New();
+      lerObjeto(item, obter(valor.get_object()), tabelaDe<Item>(), std::string_view());
+      // A sub-record written out with its defaults ("InformacaoExtra": {"Receita": ""}) takes no room.
+      item.LiberarSubregistrosPadrao();
     } catch (const PropriedadeRecusada& recusa) {
       throw EItensJson(
           QStringLiteral("Item %1, propriedade %2: %3.").arg(posicao).arg(recusa.caminho, recusa.descricao));
@@ -771,6 +809,12 @@ std::unique_ptr<TVektoCargaBalItens> LerItensJson(const QByteArray& documento) {
                                              size_t(texto->capacity() - inicio));
 
   auto lista = std::make_unique<TVektoCargaBalItens>();
+  IndicePaginasGrandes();
+  auto textos = std::make_unique<TextosRepetidos>();
+  struct Textos {
+    explicit Textos(TextosRepetidos* t) { t_textos = t; }
+    ~Textos() { t_textos = nullptr; }
+  } emUso(textos.get());
   od::parser leitor;
   try {
     od::document raiz = obter(leitor.iterate(entrada));

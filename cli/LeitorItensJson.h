@@ -16,8 +16,8 @@ class EItensJson : public ErroCargaBal {
 };
 
 // The largest items document read, and the most items a load may have. Memory for a load is about
-// the document's bytes while it is read, plus, for every item, its fixed part (sizeof(TVektoCargaBalItem))
-// and two bytes per character of its texts: a document past these limits is refused before it can exhaust the
+// the document's bytes while it is read, plus, for every item, its fixed part (sizeof(TVektoCargaBalItem)),
+// the sub-records it fills and two bytes per character of its texts: a document past these limits is refused before it can exhaust the
 // memory of a shop's computer.
 constexpr qsizetype kTamanhoMaximoDocumento = qsizetype(1) << 30;  // 1 GiB
 constexpr int kMaximoItens = 1'000'000;

@@ -9,6 +9,7 @@
 
 #include "cargabal/modelo/Modelos.h"
 #include "cli/LeitorItensJson.h"
+#include "cli/PaginasGrandes.h"
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -135,13 +136,18 @@ QByteArray LerDocumento(const QString& arquivo) {
   constexpr qsizetype kFolga = 64;
   QByteArray documento;
   if (entrada.size() > kTamanhoMaximoDocumento) throw ErroCargaBal(documentoGrandeDemais(arquivo));
-  documento.reserve((entrada.isSequential() ? kPedaco : entrada.size()) + kFolga);
+  // A file is read into room for all of it (one byte more, for the read that finds its end).
+  documento.reserve((entrada.isSequential() ? kPedaco : entrada.size() + 1) + kFolga);
+  AconselharPaginasGrandes(documento.data(), static_cast<size_t>(documento.capacity()));
   for (;;) {
-    if (documento.capacity() - documento.size() < kPedaco + kFolga)
+    if (documento.capacity() - documento.size() <= kFolga) {
       documento.reserve(std::min(documento.capacity() * 2, kTamanhoMaximoDocumento + kPedaco + kFolga));
+      AconselharPaginasGrandes(documento.data(), static_cast<size_t>(documento.capacity()));
+    }
     const qsizetype antes = documento.size();
-    documento.resize(antes + kPedaco);
-    const qint64 lidos = entrada.read(documento.data() + antes, kPedaco);
+    const qsizetype pedaco = std::min(kPedaco, documento.capacity() - antes - kFolga);
+    documento.resize(antes + pedaco);
+    const qint64 lidos = entrada.read(documento.data() + antes, pedaco);
     documento.resize(antes + std::max<qint64>(lidos, 0));
     if (lidos < 0)
       throw ErroCargaBal(QStringLiteral("Não foi possível ler o arquivo de itens \"%1\": %2")

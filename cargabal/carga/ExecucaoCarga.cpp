@@ -15,6 +15,9 @@ ExecucaoCarga::ExecucaoCarga(TVektoCargaBalItens& produtos, TVektoCargaBalModelo
       m_rastrearRegistros(rastrearRegistros),
       m_simulacao(simulacao) {
   for (ListaLinhas& lista : m_listas) lista.preverLinhas(N);
+  m_subregistrosAntes.resize(static_cast<size_t>(N));
+  for (int32_t i = 0; i < N; ++i)
+    m_subregistrosAntes[static_cast<size_t>(i)] = Produtos.Items(i).SubregistrosPresentes();
 }
 
 void ExecucaoCarga::gravarNaPasta(const QString& pasta, LinhaDeGravacao& linha) {
@@ -107,8 +110,9 @@ void ExecucaoCarga::informar(const QString& mensagem, int32_t atual, int32_t tot
 }
 
 void ExecucaoCarga::informarProduto(int indice) {
+  TVektoCargaBalItem& item = Produtos.Items(indice);
+  item.LiberarSubregistrosPadrao(m_subregistrosAntes[static_cast<size_t>(indice)]);
   if (!m_progresso) return;
-  const TVektoCargaBalItem& item = Produtos.Items(indice);
   m_progresso(MensagemProduto(item.Codigo, item.Descricao), indice, N);
 }
 

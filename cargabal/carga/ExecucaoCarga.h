@@ -64,7 +64,9 @@ class ExecucaoCarga {
   bool adicionouSemRepetir(TipoArquivo tipo, int indice, Registro&& registro);
   void concluirPendentes();
 
-  // "Gerando produto %6.6d %s" for the item at `indice`, with (indice, N).
+  // "Gerando produto %6.6d %s" for the item at `indice`, with (indice, N). Every writer calls it once
+  // it is done with the item: the sub-records its reading created (see TVektoCargaBalItem) are given
+  // back there, so that a run leaves the items as small as it found them.
   void informarProduto(int indice);
   void informar(const QString& mensagem, int32_t atual, int32_t total);
 
@@ -96,6 +98,8 @@ class ExecucaoCarga {
   // Field names are literals: each is turned into text once, and every note shares that text.
   std::unordered_map<const char*, QString> m_nomesCampos;
   mutable QString m_buffer;  // the line buffer of the last record completed, for the next one
+  // Which sub-records each item held apart before the run: those stay whatever they hold.
+  std::vector<uint8_t> m_subregistrosAntes;
   RegistrosPendentes m_pendentes;
 };
 

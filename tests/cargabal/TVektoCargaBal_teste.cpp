@@ -129,6 +129,54 @@ TEST_F(Componente, ListaDeItensPossuiESubstitui) {
   EXPECT_EQ(itens.Count(), 0);
 }
 
+TEST_F(Componente, SubregistroSoExisteDepoisDeEscrito) {
+  TVektoCargaBalItem i;
+  const TVektoCargaBalItem& lido = i;
+  // Read through a const item, an absent sub-record is a new one, and reading creates nothing.
+  EXPECT_EQ(lido.Nutricional().MedCaseira429, tpColherSopa429);
+  EXPECT_EQ(lido.Tara().Codigo, 0);
+  EXPECT_EQ(i.CodigoInformacaoExtra(modToledoMGV6), 0);
+  EXPECT_EQ(i.SubregistrosPresentes(), 0);
+
+  i.Tara().Codigo = 7;  // bit 1
+  i.Fornecedor();       // bit 2: asked for with write access, left as new
+  i.Extra2().Linha5 = QStringLiteral("X");
+  i.Nutricional().GordurasTrans429 = -0.0;  // not the default 0.0: kept
+  EXPECT_EQ(i.SubregistrosPresentes(), 1 | 2 | 4 | 128);
+  i.Conservacao();
+  i.InformacaoExtra();
+  i.LiberarSubregistrosPadrao(4);  // keeps Fornecedor
+  EXPECT_EQ(i.SubregistrosPresentes(), 1 | 2 | 4 | 128);
+  i.LiberarSubregistrosPadrao();
+  EXPECT_EQ(i.SubregistrosPresentes(), 1 | 2 | 128);
+  EXPECT_EQ(lido.Tara().Codigo, 7);
+  EXPECT_EQ(lido.Extra2().Linha5, QStringLiteral("X"));
+
+  auto tara = std::make_unique<TVektoCargaBalTaras>();
+  tara->Descricao = QStringLiteral("BANDEJA");
+  i.SetTara(std::move(tara));
+  EXPECT_EQ(lido.Tara().Descricao, QStringLiteral("BANDEJA"));
+  EXPECT_EQ(lido.Tara().Codigo, 0);
+}
+
+TEST_F(Componente, ExecucaoDevolveSoOsSubregistrosQueSuaLeituraCriou) {
+  bal.Modelo = modToledoMGV6;
+  TVektoCargaBalItem& comTara = item(1, QStringLiteral("ALCATRA"));
+  comTara.Tara().Codigo = 3;
+  comTara.InformacaoExtra().Receita = QStringLiteral("Assar 20 minutos");
+  TVektoCargaBalItem& pedido = item(2, QStringLiteral("PICANHA"));
+  pedido.Fornecedor();  // created by its owner before the run, left as new
+  TVektoCargaBalItem& simples = item(3, QStringLiteral("COSTELA"));
+  bal.GerarArquivos(pasta.path());
+  EXPECT_EQ(comTara.SubregistrosPresentes(), 2 | 32);
+  EXPECT_EQ(comTara.InformacaoExtra().Codigo, 1);  // the run's normalisation stays
+  EXPECT_EQ(pedido.SubregistrosPresentes(), 4);
+  EXPECT_EQ(simples.SubregistrosPresentes(), 0);
+  const QByteArray tara = LerArquivo(caminho(QStringLiteral("TARA.TXT")));
+  EXPECT_TRUE(tara.startsWith("N0003"));
+  EXPECT_EQ(tara.count("\r\n"), 1);
+}
+
 TEST_F(Componente, AsTresVerificacoesRecusamSemTocarEmNada) {
   item(1, QStringLiteral("A"));
   bal.GerarArquivos(pasta.path());
