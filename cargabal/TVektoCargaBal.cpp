@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "cargabal/RegistroEnviados.h"
 #include "cargabal/TravaPasta.h"
 #include "cargabal/TrocaCarga.h"
 #include "cargabal/Windows1252.h"
@@ -93,6 +94,7 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
       executarEscritor(geracao);
       m_Notas = std::move(geracao.notas());
       gravados = prepararTroca(geracao, pasta, troca);
+      RegistroEnviados::PrepararTroca(pasta, Modelo, ArquivosDescartados, *m_Produtos, RegistrarEnviados, troca);
     } catch (const EErroGravacao& erro) {
       throw EErroGravacao(ComCargaAnteriorInteira(erro.mensagem()));
     }

@@ -10,6 +10,7 @@
 #include "cargabal/Enumeracoes.h"
 #include "cargabal/GravacaoArquivo.h"
 #include "cargabal/Modelos.h"
+#include "cargabal/RegistroEnviados.h"
 
 namespace cargabal {
 
@@ -152,7 +153,8 @@ QString TrocaCarga::NomeDiario() {
 
 bool TrocaCarga::EhTemporarioDoPrograma(const QString& nome) {
   static const QRegularExpression padrao = [] {
-    QStringList nomes{QRegularExpression::escape(kDiario)};
+    QStringList nomes{QRegularExpression::escape(kDiario),
+                      QRegularExpression::escape(RegistroEnviados::NomeArquivo())};
     for (int m = modFilizola; m <= modTriunfoRdc429; ++m)
       for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
         const QString n = NomeArquivo(static_cast<TVektoCargaBalModelo>(m), static_cast<TipoArquivo>(k));
