@@ -32,7 +32,8 @@ void ModeloGradeProdutos::definirConjunto(TClientDataSet* cds) {
   endResetModel();
 }
 
-void ModeloGradeProdutos::definirRecorte(TClientDataSet* cds, std::vector<int> linhas, QStringList alteracoes) {
+void ModeloGradeProdutos::definirRecorte(TClientDataSet* cds, std::vector<int> linhas,
+                                         QStringList alteracoes) {
   definirConjunto(cds);
   beginResetModel();
   m_recorte = true;
@@ -105,7 +106,8 @@ bool ModeloGradeProdutos::setData(const QModelIndex& indice, const QVariant& val
   if (indice.row() >= rowCount()) return false;
   const bool marcado = valor.value<Qt::CheckState>() == Qt::Checked;
   try {
-    m_cds->DefinirValor(linhaDoConjunto(indice.row()), kMarca, marcado ? QStringLiteral("T") : QStringLiteral("F"));
+    m_cds->DefinirValor(linhaDoConjunto(indice.row()), kMarca,
+                        marcado ? QStringLiteral("T") : QStringLiteral("F"));
   } catch (const std::exception& e) {
     emit falha(QString::fromUtf8(e.what()));
     return false;

@@ -48,7 +48,7 @@ class ModeloGradeProdutos : public QAbstractTableModel {
 
   QPointer<TClientDataSet> m_cds;
   bool m_recorte = false;
-  std::vector<int> m_linhas;     // the dataset's rows shown, with a cut
-  QStringList m_alteracoes;      // one per row shown
+  std::vector<int> m_linhas;       // the dataset's rows shown, with a cut
+  QStringList m_alteracoes;        // one per row shown
   QHash<int, int> m_linhaNaGrade;  // dataset row -> grid row, with a cut
 };

@@ -66,5 +66,6 @@ void TF_CorvanCArgaBal::MarcarAlterados(bool marcar) {
   if (!m_modeloGrade->temRecorte()) return;
   const QVariant valor = marcar ? Qt::Checked : Qt::Unchecked;
   for (int linha = 0; linha < m_modeloGrade->rowCount(); ++linha)
-    m_modeloGrade->setData(m_modeloGrade->index(linha, ModeloGradeProdutos::ColMarca), valor, Qt::CheckStateRole);
+    m_modeloGrade->setData(m_modeloGrade->index(linha, ModeloGradeProdutos::ColMarca), valor,
+                           Qt::CheckStateRole);
 }

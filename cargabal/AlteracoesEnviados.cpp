@@ -26,9 +26,10 @@ QString NomeTipo(TVektoCargaBalTipoVenda tipo) {
 QString Diferencas(const ProdutoEnviado& antes, const ProdutoEnviado& agora) {
   QStringList partes;
   const auto par = [&partes](const char* rotulo, const QString& de, const QString& para) {
-    partes << QStringLiteral("%1 %2 → %3").arg(QLatin1String(rotulo), de, para);
+    partes << QStringLiteral("%1 %2 → %3").arg(QString::fromUtf8(rotulo), de, para);
   };
-  if (antes.ValorVenda != agora.ValorVenda) par("preço", TextoPreco(antes.ValorVenda), TextoPreco(agora.ValorVenda));
+  if (antes.ValorVenda != agora.ValorVenda)
+    par("preço", TextoPreco(antes.ValorVenda), TextoPreco(agora.ValorVenda));
   if (antes.Descricao != agora.Descricao)
     par("descrição", TextoOuVazio(antes.Descricao), TextoOuVazio(agora.Descricao));
   if (antes.Validade != agora.Validade)
@@ -50,6 +51,7 @@ ProdutoEnviado ComoABalancaRecebe(const ProdutoEnviado& produto, TVektoCargaBalM
   // One item alone: side records shared under one code (the sector) cannot mix two items' values.
   TVektoCargaBal gerador;
   gerador.Modelo = modelo;
+  gerador.Produtos().Reservar(1);  // room for one item, not a block for thousands
   produto.PreencherItem(gerador.Produtos().New());
   try {
     const TVektoCargaBal::Simulacao simulacao = gerador.Simular(true);
@@ -92,8 +94,8 @@ std::vector<AlteracaoProduto> CompararComEnviados(const std::vector<ProdutoEnvia
     }
     // Equal values are equal on the scale; only values that differ go through the layout.
     if (*antes == agora) continue;
-    const QString texto =
-        Diferencas(ComoABalancaRecebe(*antes, modelo, descartados), ComoABalancaRecebe(agora, modelo, descartados));
+    const QString texto = Diferencas(ComoABalancaRecebe(*antes, modelo, descartados),
+                                     ComoABalancaRecebe(agora, modelo, descartados));
     if (texto.isEmpty()) continue;
     alteracao.situacao = AlteracaoProduto::Situacao::Alterado;
     alteracao.texto = texto;

@@ -171,8 +171,9 @@ std::optional<RegistroEnviados> RegistroEnviados::Interpretar(const QByteArray& 
   }
   auto ultimoDoCodigo = [](const ProdutoEnviado& a, const ProdutoEnviado& b) { return a.Codigo == b.Codigo; };
   std::reverse(registro.m_produtos.begin(), registro.m_produtos.end());
-  registro.m_produtos.erase(std::unique(registro.m_produtos.begin(), registro.m_produtos.end(), ultimoDoCodigo),
-                            registro.m_produtos.end());
+  registro.m_produtos.erase(
+      std::unique(registro.m_produtos.begin(), registro.m_produtos.end(), ultimoDoCodigo),
+      registro.m_produtos.end());
   std::reverse(registro.m_produtos.begin(), registro.m_produtos.end());
   return registro;
 }
@@ -186,7 +187,8 @@ std::optional<RegistroEnviados> RegistroEnviados::LerArquivo(const QString& cami
 RegistroEnviados RegistroEnviados::Carregar(const QString& pasta, TVektoCargaBalModelo modelo,
                                             const QStringList& descartados) {
   const QString base = pasta.endsWith(u'/') || pasta.endsWith(u'\\') ? pasta : pasta + u'/';
-  if (std::optional<RegistroEnviados> doArquivo = LerArquivo(base + NomeArquivo())) return std::move(*doArquivo);
+  if (std::optional<RegistroEnviados> doArquivo = LerArquivo(base + NomeArquivo()))
+    return std::move(*doArquivo);
   RegistroEnviados registro;
   if (!QFileInfo(base).isDir()) return registro;
   try {
@@ -250,12 +252,13 @@ QByteArray RegistroEnviados::Serializar(TVektoCargaBalModelo modelo) const {
   QByteArray texto;
   texto.reserve(static_cast<qsizetype>(m_produtos.size()) * 64 + 64);
   const std::string_view nomeModelo = NomeDe(modelo);
-  texto += kCabecalho + '\t' + QByteArray(nomeModelo.data(), static_cast<qsizetype>(nomeModelo.size())) + '\n';
+  texto +=
+      kCabecalho + '\t' + QByteArray(nomeModelo.data(), static_cast<qsizetype>(nomeModelo.size())) + '\n';
   for (const ProdutoEnviado& p : m_produtos) {
     const std::string_view tipo = NomeDe(p.Tipo);
     texto += QByteArray::number(p.Codigo);
     texto += '\t';
-    texto += QByteArrayView(tipo.data(), static_cast<qsizetype>(tipo.size()));
+    texto.append(tipo.data(), static_cast<qsizetype>(tipo.size()));
     texto += '\t';
     texto += QByteArray::number(p.ModeloEtiqueta);
     texto += '\t';

@@ -94,7 +94,8 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
       executarEscritor(geracao);
       m_Notas = std::move(geracao.notas());
       gravados = prepararTroca(geracao, pasta, troca);
-      RegistroEnviados::PrepararTroca(pasta, Modelo, ArquivosDescartados, *m_Produtos, RegistrarEnviados, troca);
+      RegistroEnviados::PrepararTroca(pasta, Modelo, ArquivosDescartados, *m_Produtos, RegistrarEnviados,
+                                      troca);
     } catch (const EErroGravacao& erro) {
       throw EErroGravacao(ComCargaAnteriorInteira(erro.mensagem()));
     }

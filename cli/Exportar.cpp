@@ -161,10 +161,12 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
 
     TClientDataSet* produtos = nullptr;
     QString nenhum;
+    int marcados = 0;
     if (alterados) {
       produtos = &modulo.GridProdAll_CadCds;
       produtos->Open();
-      if (MarcarAlterados(*produtos, *modelo, pasta, saida) == 0) {
+      marcados = MarcarAlterados(*produtos, *modelo, pasta, saida);
+      if (marcados == 0) {
         saida << QStringLiteral("nenhum produto alterado") << '\n';
         saida.flush();
         return static_cast<int>(kSaidaSucesso);
@@ -198,7 +200,7 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
     // The window's Filizola load keeps the item file only; the side files leave the folder in the same
     // replacement as the old load.
     if (*modelo == modFilizola) carga.ArquivosDescartados = ArquivosAuxiliaresFilizola();
-    carga.Produtos().Reservar(produtos->RecordCount());
+    carga.Produtos().Reservar(alterados ? marcados : produtos->RecordCount());
     AdicionarItens(*produtos, carga.Produtos(), alterados);
     carga.RegistrarEnviados = true;
     // The database is not needed any more: an embedded file is free for the window again.

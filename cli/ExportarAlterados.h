@@ -13,6 +13,7 @@ namespace cargabal::cli {
 // from the record of `pasta`, and prints one line per product that changed, those the record holds
 // that are no longer weighed products included ("removido": the scales keep them). The number of rows
 // marked, which the export then writes.
-int MarcarAlterados(TClientDataSet& todos, TVektoCargaBalModelo modelo, const QString& pasta, QTextStream& saida);
+int MarcarAlterados(TClientDataSet& todos, TVektoCargaBalModelo modelo, const QString& pasta,
+                    QTextStream& saida);
 
 }  // namespace cargabal::cli

@@ -24,9 +24,11 @@ std::vector<cargabal::ProdutoEnviado> ProdutosDoConjunto(TClientDataSet& cds) {
   return produtos;
 }
 
-std::vector<cargabal::AlteracaoProduto> ProdutosAlterados(TClientDataSet& cds, cargabal::TVektoCargaBalModelo modelo,
+std::vector<cargabal::AlteracaoProduto> ProdutosAlterados(TClientDataSet& cds,
+                                                          cargabal::TVektoCargaBalModelo modelo,
                                                           const QString& pasta) {
   const QStringList descartados = ArquivosDescartadosDaCarga(modelo);
-  const cargabal::RegistroEnviados registro = cargabal::RegistroEnviados::Carregar(pasta, modelo, descartados);
+  const cargabal::RegistroEnviados registro =
+      cargabal::RegistroEnviados::Carregar(pasta, modelo, descartados);
   return cargabal::CompararComEnviados(ProdutosDoConjunto(cds), registro, modelo, descartados);
 }

@@ -22,5 +22,6 @@ std::vector<cargabal::ProdutoEnviado> ProdutosDoConjunto(TClientDataSet& cds);
 
 // The products of the dataset that are new or differ from the record of `pasta`, in row order (`indice`
 // is the row), then the products the record holds that the dataset does not have ("removido").
-std::vector<cargabal::AlteracaoProduto> ProdutosAlterados(TClientDataSet& cds, cargabal::TVektoCargaBalModelo modelo,
+std::vector<cargabal::AlteracaoProduto> ProdutosAlterados(TClientDataSet& cds,
+                                                          cargabal::TVektoCargaBalModelo modelo,
                                                           const QString& pasta);

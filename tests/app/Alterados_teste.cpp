@@ -74,8 +74,7 @@ class AlteradosTeste : public QObject {
     QVERIFY(!p.janela().BtnFiltro->isEnabled());
 
     QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
-    QCOMPARE(p.mensagens.textos(),
-             QStringList{"Arquivo gerado em" + QDir::toNativeSeparators(Pasta(pasta))});
+    QCOMPARE(p.mensagens.textos(), QStringList{"Arquivo gerado em" + QDir::toNativeSeparators(Pasta(pasta))});
     QCOMPARE(CodigosNaCarga(Pasta(pasta)).size(), 4);
     QCOMPARE(p.grade().rowCount(), 0);
 
@@ -85,17 +84,18 @@ class AlteradosTeste : public QObject {
     QCOMPARE(p.grade().rowCount(), 0);
 
     // A price, a description and a sector change; a product is added and one is no longer weighed.
-    QVERIFY(executar(p, {QStringLiteral("UPDATE emp_produto SET prd_pcovenda_emb1 = 51.5 WHERE prd_id = 1001"),
-                         QStringLiteral("UPDATE emp_produto SET prd_nomecont = 'PÃO FRANCÊS' WHERE prd_id = 1003"),
-                         QStringLiteral("UPDATE emp_produto SET prd_fkloc_id = 2 WHERE prd_id = 1002"),
-                         QStringLiteral("INSERT INTO emp_produto VALUES (1005, 'CUPIM', 28, 4, 1, 'T')"),
-                         QStringLiteral("UPDATE emp_produto SET prd_produtopesado_cxa = 'F' WHERE prd_id = 1004")}));
+    QVERIFY(executar(
+        p, {QStringLiteral("UPDATE emp_produto SET prd_pcovenda_emb1 = 51.5 WHERE prd_id = 1001"),
+            QStringLiteral("UPDATE emp_produto SET prd_nomecont = 'PÃO FRANCÊS' WHERE prd_id = 1003"),
+            QStringLiteral("UPDATE emp_produto SET prd_fkloc_id = 2 WHERE prd_id = 1002"),
+            QStringLiteral("INSERT INTO emp_produto VALUES (1005, 'CUPIM', 28, 4, 1, 'T')"),
+            QStringLiteral("UPDATE emp_produto SET prd_produtopesado_cxa = 'F' WHERE prd_id = 1004")}));
     p.mensagens.limpar();
     p.escolherModo(3);
     QVERIFY(p.mensagens.textos().isEmpty());
-    QCOMPARE(alteracoes(p), (QStringList{"1001 preço 49,90 → 51,50", "1005 novo",
-                                         "1003 descrição PÃO D'ÁGUA → PÃO FRANCÊS",
-                                         "1002 setor Açougue → Padaria"}));
+    QCOMPARE(alteracoes(p),
+             (QStringList{"1001 preço 49,90 → 51,50", "1005 novo", "1003 descrição PÃO D'ÁGUA → PÃO FRANCÊS",
+                          "1002 setor Açougue → Padaria"}));
     for (int i = 0; i < 4; ++i) QVERIFY(p.marcadoNaGrade(i));
 
     // The new product is left out of this load: it stays in the list; the others leave it.

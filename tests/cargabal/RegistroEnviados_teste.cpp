@@ -68,9 +68,9 @@ TEST_F(Enviados, ArquivoDanificadoNaoContaComoRegistro) {
   r.Atualizar(Produto(1, QStringLiteral("A"), "1.00"));
   r.Atualizar(Produto(2, QStringLiteral("B"), "2.00"));
   const QByteArray bom = r.Serializar(modToledoMGV5);
-  for (const QByteArray& ruim : {bom.left(bom.size() - 1), bom.left(bom.indexOf("2\t")),
-                                 QByteArray(bom).replace("2.00", "dois"), QByteArray(bom).replace("fim\t2", "fim\t3"),
-                                 QByteArray("outro arquivo\n"), QByteArray()})
+  for (const QByteArray& ruim :
+       {bom.left(bom.size() - 1), bom.left(bom.indexOf("2\t")), QByteArray(bom).replace("2.00", "dois"),
+        QByteArray(bom).replace("fim\t2", "fim\t3"), QByteArray("outro arquivo\n"), QByteArray()})
     EXPECT_FALSE(RegistroEnviados::Interpretar(ruim)) << ruim.toStdString();
 }
 

@@ -28,9 +28,9 @@ class ExportarAlterados : public testing::Test {
     GTEST_SKIP() << "programa cargabal não compilado";
 #endif
     ASSERT_TRUE(banco.valido());
-    BancoTemporario::executarSql(
-        banco.arquivoBanco(),
-        QStringLiteral("INSERT INTO EMP_BALANCA_CONFIG (BALCONFIG_ID, BALCONFIG_CARGA_MODELO) VALUES (1, 'Toledo MGV5');"));
+    BancoTemporario::executarSql(banco.arquivoBanco(),
+                                 QStringLiteral("INSERT INTO EMP_BALANCA_CONFIG (BALCONFIG_ID, "
+                                                "BALCONFIG_CARGA_MODELO) VALUES (1, 'Toledo MGV5');"));
   }
 
   Execucao exportar() const {
@@ -38,8 +38,8 @@ class ExportarAlterados : public testing::Test {
 #ifdef CARGABAL_PROGRAMA
     QProcess processo;
     processo.start(QStringLiteral(CARGABAL_PROGRAMA),
-                   {QStringLiteral("exportar"), QStringLiteral("--alterados"), QStringLiteral("--pasta-executavel"),
-                    banco.pastaExecutavel()});
+                   {QStringLiteral("exportar"), QStringLiteral("--alterados"),
+                    QStringLiteral("--pasta-executavel"), banco.pastaExecutavel()});
     if (!processo.waitForFinished(120000)) return execucao;
     execucao.codigo = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
     execucao.saida = QString::fromUtf8(processo.readAllStandardOutput());
@@ -47,7 +47,9 @@ class ExportarAlterados : public testing::Test {
 #endif
     return execucao;
   }
-  QString pasta() const { return QDir(banco.pastaExecutavel()).filePath(QStringLiteral("Arquivos Balança/ToledoMGV5/")); }
+  QString pasta() const {
+    return QDir(banco.pastaExecutavel()).filePath(QStringLiteral("Arquivos Balança/ToledoMGV5/"));
+  }
   // The product codes of ITENSMGV.TXT (columns 4 to 9).
   QStringList codigosNaCarga() const {
     QStringList codigos;
@@ -78,13 +80,14 @@ TEST_F(ExportarAlterados, SoOQueMudouDesdeAUltimaCarga) {
   EXPECT_EQ(Conteudo(registro), antes);
 
   // A price, a description and a sector change; a product is added, one deleted, one no longer weighed.
-  BancoTemporario::executarSql(banco.arquivoBanco(), QStringLiteral(
-      "UPDATE emp_produto SET prd_pcovenda_emb1 = 51.50 WHERE prd_id = 10;\n"
-      "UPDATE emp_produto SET prd_nomecont = 'PÃO FRANCÊS' WHERE prd_id = 12;\n"
-      "UPDATE emp_produto SET prd_fkloc_id = 2 WHERE prd_id = 14;\n"
-      "INSERT INTO emp_produto VALUES (16, 'CUPIM', 28.00, 4, 1, 'T');\n"
-      "DELETE FROM emp_produto WHERE prd_id = 13;\n"
-      "UPDATE emp_produto SET prd_produtopesado_cxa = 'F' WHERE prd_id = 15;\n"));
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("UPDATE emp_produto SET prd_pcovenda_emb1 = 51.50 WHERE prd_id = 10;\n"
+                     "UPDATE emp_produto SET prd_nomecont = 'PÃO FRANCÊS' WHERE prd_id = 12;\n"
+                     "UPDATE emp_produto SET prd_fkloc_id = 2 WHERE prd_id = 14;\n"
+                     "INSERT INTO emp_produto VALUES (16, 'CUPIM', 28.00, 4, 1, 'T');\n"
+                     "DELETE FROM emp_produto WHERE prd_id = 13;\n"
+                     "UPDATE emp_produto SET prd_produtopesado_cxa = 'F' WHERE prd_id = 15;\n"));
   e = exportar();
   ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
   for (const QString& linha :
