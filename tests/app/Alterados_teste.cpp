@@ -127,8 +127,10 @@ class AlteradosTeste : public QObject {
     ProgramaTeste p(pasta);
     p.escolherModo(2);
     p.clicarMarca(0);  // ALCATRA BOVINA
+    p.mensagens.resposta = true;  // the settings tab shows another format than the saved one
     QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
     const QString destino = QDir(pasta.pasta()).filePath(QStringLiteral("Arquivos Balança/Filizola/"));
+    QCOMPARE(p.mensagens.textos().last(), "Arquivo gerado em" + QDir::toNativeSeparators(destino));
     QVERIFY(QFile::remove(destino + QStringLiteral(".cargabal-enviados")));
     QVERIFY(QFile::exists(destino + QStringLiteral("CADTXT.TXT")));
 

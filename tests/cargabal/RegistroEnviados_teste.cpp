@@ -89,7 +89,9 @@ TEST_F(Enviados, CargaParcialAtualizaSoSeusProdutos) {
   Produto(4, QStringLiteral("X"), "1.00").PreencherItem(bal.Produtos().New());
   bal.RegistrarEnviados = true;
   bal.GerarArquivos(pasta.path());
-  EXPECT_EQ(bal.ArquivosGerados(), QStringList{base() + QStringLiteral("CADTXT.TXT")});
+  EXPECT_TRUE(bal.ArquivosGerados().contains(base() + QStringLiteral("CADTXT.TXT")));
+  EXPECT_FALSE(bal.ArquivosGerados().contains(registro()));
+  EXPECT_TRUE(QFile::exists(registro()));
 }
 
 // A run that is not asked to keep a record leaves none in a folder without one, and updates the one
