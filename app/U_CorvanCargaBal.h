@@ -52,6 +52,8 @@ class TF_CorvanCArgaBal : public QWidget {
   // more than writing the item.
   int IntervaloPintura = 50;  // milliseconds
   ModeloGradeProdutos* ModeloGrade() const { return m_modeloGrade; }
+  // The filter mode that lists the products changed since the last load (U_CorvanCargaBal_Alterados).
+  static constexpr int ModoAlterados = 3;
 
   // The load generator; its design model is Filizola, and each run keeps the model it used.
   cargabal::TVektoCargaBal VektoCargaBal1;
@@ -136,8 +138,6 @@ class TF_CorvanCArgaBal : public QWidget {
   void criarGrupoBalanca();
 
   TDm_CorvanCargaBal& Modulo() const;
-  // The filter mode that lists the products changed since the last load (U_CorvanCargaBal_Alterados).
-  static constexpr int ModoAlterados = 3;
   // The chain a filter mode shows and walks: 0 code, 1 description, 2 all and 3 changed (the
   // all-products chain, of which only the changed rows are shown); none for -1.
   TClientDataSet* CadeiaDoModo(int modo) const;

@@ -168,6 +168,17 @@ int main(int argc, char** argv) {
     banco.commit();
   }
 
+  const double todosModo = Melhor(
+      [] {
+        EscolherModo(0);
+        Pintar();
+      },
+      [] {
+        EscolherModo(2);
+        Pintar();
+      });
+  Relatar("\"  Todos\" (referência: a mesma leitura dos produtos)", todosModo, "(referência)");
+
   const double modo = Melhor(
       [] {
         EscolherModo(0);
@@ -190,6 +201,15 @@ int main(int argc, char** argv) {
   Relatar("Comparação só (produtos já lidos)", comparar, "(referência)");
   if (quantos != static_cast<size_t>(g_alterados))
     std::fprintf(stderr, "%zu alterados na comparação\n", quantos);
+  const double linhas = Melhor(nullptr, [&] { quantos = ProdutosDoConjunto(todos).size(); });
+  Relatar("Produtos das linhas lidas (valores dos itens)", linhas, "(referência)");
+  const std::vector<cargabal::ProdutoEnviado> atuais = ProdutosDoConjunto(todos);
+  const cargabal::RegistroEnviados registro =
+      cargabal::RegistroEnviados::Carregar(pastaCarga, cargabal::modToledoMGV5);
+  const double soComparar = Melhor(nullptr, [&] {
+    quantos = cargabal::CompararComEnviados(atuais, registro, cargabal::modToledoMGV5).size();
+  });
+  Relatar("Comparação com o registro (valores já lidos)", soComparar, "(referência)");
   const double ler = Melhor(nullptr, [&] {
     quantos = cargabal::RegistroEnviados::Carregar(pastaCarga, cargabal::modToledoMGV5).Produtos().size();
   });

@@ -1,5 +1,7 @@
 #include "cargabal/AlteracoesEnviados.h"
 
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "cargabal/TVektoCargaBal.h"
@@ -46,13 +48,16 @@ QString Diferencas(const ProdutoEnviado& antes, const ProdutoEnviado& agora) {
 
 }  // namespace
 
-ProdutoEnviado ComoABalancaRecebe(const ProdutoEnviado& produto, TVektoCargaBalModelo modelo,
-                                  const QStringList& descartados) {
-  // One item alone: side records shared under one code (the sector) cannot mix two items' values.
+namespace {
+
+// The products written as one load and read back; none when the load cannot be read back whole.
+std::optional<std::vector<ProdutoEnviado>> Projetar(const std::vector<const ProdutoEnviado*>& produtos,
+                                                    TVektoCargaBalModelo modelo,
+                                                    const QStringList& descartados) {
   TVektoCargaBal gerador;
   gerador.Modelo = modelo;
-  gerador.Produtos().Reservar(1);  // room for one item, not a block for thousands
-  produto.PreencherItem(gerador.Produtos().New());
+  gerador.Produtos().Reservar(static_cast<int32_t>(produtos.size()));
+  for (const ProdutoEnviado* p : produtos) p->PreencherItem(gerador.Produtos().New());
   try {
     const TVektoCargaBal::Simulacao simulacao = gerador.Simular(true);
     leitura::BytesCarga bytes;
@@ -64,11 +69,59 @@ ProdutoEnviado ComoABalancaRecebe(const ProdutoEnviado& produto, TVektoCargaBalM
       arquivo->append("\r\n");
     }
     const leitura::CargaLida lida = leitura::LerCarga(modelo, bytes);
-    if (lida.itens->Count() != 1) return produto;
-    return ProdutoEnviado::DoItem(lida.itens->Items(0));
+    if (lida.itens->Count() != static_cast<int32_t>(produtos.size())) return std::nullopt;
+    std::vector<ProdutoEnviado> lidos;
+    lidos.reserve(produtos.size());
+    for (int32_t i = 0; i < lida.itens->Count(); ++i)
+      lidos.push_back(ProdutoEnviado::DoItem(lida.itens->Items(i)));
+    return lidos;
   } catch (const ErroCargaBal&) {
-    return produto;
+    return std::nullopt;
   }
+}
+
+}  // namespace
+
+ProdutoEnviado ComoABalancaRecebe(const ProdutoEnviado& produto, TVektoCargaBalModelo modelo,
+                                  const QStringList& descartados) {
+  const std::optional<std::vector<ProdutoEnviado>> lido = Projetar({&produto}, modelo, descartados);
+  return lido ? lido->front() : produto;
+}
+
+std::vector<ProdutoEnviado> ComoABalancaRecebe(const std::vector<ProdutoEnviado>& produtos,
+                                               TVektoCargaBalModelo modelo, const QStringList& descartados) {
+  // A side record is shared by the items of one code: each load takes one sector name per code.
+  struct Lote {
+    std::unordered_map<int32_t, QString> setores;
+    std::vector<const ProdutoEnviado*> produtos;
+    std::vector<size_t> indices;
+  };
+  std::vector<Lote> lotes;
+  for (size_t i = 0; i < produtos.size(); ++i) {
+    const ProdutoEnviado& p = produtos[i];
+    Lote* destino = nullptr;
+    for (Lote& lote : lotes) {
+      const auto setor = lote.setores.find(p.SetorCodigo);
+      if (setor == lote.setores.end() || setor->second == p.SetorDescricao) {
+        destino = &lote;
+        break;
+      }
+    }
+    if (!destino) destino = &lotes.emplace_back();
+    destino->setores.emplace(p.SetorCodigo, p.SetorDescricao);
+    destino->produtos.push_back(&p);
+    destino->indices.push_back(i);
+  }
+  std::vector<ProdutoEnviado> resultado = produtos;
+  for (const Lote& lote : lotes) {
+    if (const auto lidos = Projetar(lote.produtos, modelo, descartados)) {
+      for (size_t k = 0; k < lote.indices.size(); ++k) resultado[lote.indices[k]] = (*lidos)[k];
+    } else {
+      // One by one: only a product the layout cannot take keeps its own values.
+      for (const size_t i : lote.indices) resultado[i] = ComoABalancaRecebe(produtos[i], modelo, descartados);
+    }
+  }
+  return resultado;
 }
 
 std::vector<AlteracaoProduto> CompararComEnviados(const std::vector<ProdutoEnviado>& atuais,
@@ -76,6 +129,7 @@ std::vector<AlteracaoProduto> CompararComEnviados(const std::vector<ProdutoEnvia
                                                   TVektoCargaBalModelo modelo,
                                                   const QStringList& descartados) {
   std::vector<AlteracaoProduto> alteracoes;
+  std::vector<ProdutoEnviado> candidatos;  // before and now of each product whose values differ
   std::unordered_set<int32_t> presentes;
   presentes.reserve(atuais.size());
   for (size_t i = 0; i < atuais.size(); ++i) {
@@ -92,14 +146,24 @@ std::vector<AlteracaoProduto> CompararComEnviados(const std::vector<ProdutoEnvia
       alteracoes.push_back(std::move(alteracao));
       continue;
     }
-    // Equal values are equal on the scale; only values that differ go through the layout.
+    // Equal values are equal on the scale; only values that differ go through the layout, all at once.
     if (*antes == agora) continue;
-    const QString texto = Diferencas(ComoABalancaRecebe(*antes, modelo, descartados),
-                                     ComoABalancaRecebe(agora, modelo, descartados));
-    if (texto.isEmpty()) continue;
     alteracao.situacao = AlteracaoProduto::Situacao::Alterado;
-    alteracao.texto = texto;
     alteracoes.push_back(std::move(alteracao));
+    candidatos.push_back(*antes);
+    candidatos.push_back(agora);
+  }
+  const std::vector<ProdutoEnviado> naBalanca = ComoABalancaRecebe(candidatos, modelo, descartados);
+  std::vector<AlteracaoProduto> mudaram;
+  mudaram.reserve(alteracoes.size());
+  size_t k = 0;
+  for (AlteracaoProduto& a : alteracoes) {
+    if (a.situacao == AlteracaoProduto::Situacao::Alterado) {
+      a.texto = Diferencas(naBalanca[k], naBalanca[k + 1]);
+      k += 2;
+      if (a.texto.isEmpty()) continue;  // the same on the scale
+    }
+    mudaram.push_back(std::move(a));
   }
   for (const ProdutoEnviado& enviado : registro.Produtos()) {
     if (presentes.count(enviado.Codigo)) continue;
@@ -108,9 +172,9 @@ std::vector<AlteracaoProduto> CompararComEnviados(const std::vector<ProdutoEnvia
     alteracao.Codigo = enviado.Codigo;
     alteracao.Descricao = enviado.Descricao;
     alteracao.texto = QStringLiteral("removido");
-    alteracoes.push_back(std::move(alteracao));
+    mudaram.push_back(std::move(alteracao));
   }
-  return alteracoes;
+  return mudaram;
 }
 
 }  // namespace cargabal

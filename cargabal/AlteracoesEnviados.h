@@ -36,5 +36,10 @@ std::vector<AlteracaoProduto> CompararComEnviados(const std::vector<ProdutoEnvia
 // values themselves where the layout cannot be read back.
 ProdutoEnviado ComoABalancaRecebe(const ProdutoEnviado& produto, TVektoCargaBalModelo modelo,
                                   const QStringList& descartados = {});
+// The same for many products at once, in as few loads as the side records allow: products whose
+// sector code names different sectors go into different loads, so that no product takes another's.
+std::vector<ProdutoEnviado> ComoABalancaRecebe(const std::vector<ProdutoEnviado>& produtos,
+                                               TVektoCargaBalModelo modelo,
+                                               const QStringList& descartados = {});
 
 }  // namespace cargabal
