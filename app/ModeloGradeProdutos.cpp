@@ -17,8 +17,12 @@ const QString kPreco = QStringLiteral("PRECO");
 ModeloGradeProdutos::ModeloGradeProdutos(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ModeloGradeProdutos::definirConjunto(TClientDataSet* cds) {
-  if (cds == m_cds) return;
+  if (cds == m_cds && !m_recorte) return;
   beginResetModel();
+  m_recorte = false;
+  m_linhas.clear();
+  m_alteracoes.clear();
+  m_linhaNaGrade.clear();
   if (m_cds) disconnect(m_cds, nullptr, this, nullptr);
   m_cds = cds;
   if (m_cds) {
@@ -28,28 +32,47 @@ void ModeloGradeProdutos::definirConjunto(TClientDataSet* cds) {
   endResetModel();
 }
 
+void ModeloGradeProdutos::definirRecorte(TClientDataSet* cds, std::vector<int> linhas,
+                                         QStringList alteracoes) {
+  definirConjunto(cds);
+  beginResetModel();
+  m_recorte = true;
+  m_linhas = std::move(linhas);
+  m_alteracoes = std::move(alteracoes);
+  m_linhaNaGrade.clear();
+  for (size_t i = 0; i < m_linhas.size(); ++i) m_linhaNaGrade.insert(m_linhas[i], static_cast<int>(i));
+  endResetModel();
+}
+
 void ModeloGradeProdutos::recarregar() {
   beginResetModel();
+  m_linhas.clear();
+  m_alteracoes.clear();
+  m_linhaNaGrade.clear();
   endResetModel();
 }
 
 void ModeloGradeProdutos::linhaAlterada(int linha) {
+  if (m_recorte) linha = m_linhaNaGrade.value(linha, -1);
   if (linha < 0 || linha >= rowCount()) return;
   emit dataChanged(index(linha, 0), index(linha, QuantidadeColunas - 1));
 }
 
 int ModeloGradeProdutos::rowCount(const QModelIndex& pai) const {
   if (pai.isValid() || !m_cds || !m_cds->Active()) return 0;
-  return m_cds->RecordCount();
+  return m_recorte ? static_cast<int>(m_linhas.size()) : m_cds->RecordCount();
 }
 
 int ModeloGradeProdutos::columnCount(const QModelIndex& pai) const {
-  return pai.isValid() ? 0 : QuantidadeColunas;
+  return pai.isValid() ? 0 : QuantidadeColunas + (m_recorte ? 1 : 0);
 }
 
 QVariant ModeloGradeProdutos::data(const QModelIndex& indice, int papel) const {
   if (!indice.isValid() || indice.row() >= rowCount()) return QVariant();
-  const int linha = indice.row();
+  if (m_recorte && indice.column() == ColAlteracao)
+    return papel == Qt::DisplayRole || papel == Qt::ToolTipRole ? QVariant(m_alteracoes.value(indice.row()))
+                                                                : QVariant();
+  const int linha = linhaDoConjunto(indice.row());
   switch (indice.column()) {
     case ColMarca:
       if (papel == Qt::CheckStateRole) {
@@ -83,7 +106,8 @@ bool ModeloGradeProdutos::setData(const QModelIndex& indice, const QVariant& val
   if (indice.row() >= rowCount()) return false;
   const bool marcado = valor.value<Qt::CheckState>() == Qt::Checked;
   try {
-    m_cds->DefinirValor(indice.row(), kMarca, marcado ? QStringLiteral("T") : QStringLiteral("F"));
+    m_cds->DefinirValor(linhaDoConjunto(indice.row()), kMarca,
+                        marcado ? QStringLiteral("T") : QStringLiteral("F"));
   } catch (const std::exception& e) {
     emit falha(QString::fromUtf8(e.what()));
     return false;
@@ -112,6 +136,8 @@ QVariant ModeloGradeProdutos::headerData(int secao, Qt::Orientation orientacao, 
         return QStringLiteral("Produto");
       case ColPreco:
         return QStringLiteral("Preço");
+      case ColAlteracao:
+        return m_recorte ? QVariant(QStringLiteral("Alteração")) : QVariant();
       default:
         return QVariant();
     }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QPointer>
+#include <QStringList>
+#include <vector>
 
 #include "data/TClientDataSet.h"
 
@@ -12,12 +15,19 @@ class ModeloGradeProdutos : public QAbstractTableModel {
   Q_OBJECT
  public:
   enum Coluna { ColMarca, ColCodigo, ColProduto, ColPreco, QuantidadeColunas };
+  // Shown only with a cut (the "  Alterados" mode): what changed in the row's product.
+  static constexpr int ColAlteracao = QuantidadeColunas;
 
   explicit ModeloGradeProdutos(QObject* parent = nullptr);
 
   // Switches the data source; nullptr binds the grid to nothing.
   void definirConjunto(TClientDataSet* cds);
   TClientDataSet* conjunto() const { return m_cds; }
+  // Shows only the dataset's visible rows `linhas`, in that order, with a fifth column holding
+  // `alteracoes` (one text per row). Any later change of data source or reload of the dataset ends the
+  // cut (a reload shows no rows until a new cut: the rows' positions are no longer those of the cut).
+  void definirRecorte(TClientDataSet* cds, std::vector<int> linhas, QStringList alteracoes);
+  bool temRecorte() const { return m_recorte; }
 
   int rowCount(const QModelIndex& pai = QModelIndex()) const override;
   int columnCount(const QModelIndex& pai = QModelIndex()) const override;
@@ -34,5 +44,11 @@ class ModeloGradeProdutos : public QAbstractTableModel {
   void recarregar();
   void linhaAlterada(int linha);
 
+  int linhaDoConjunto(int linha) const { return m_recorte ? m_linhas[static_cast<size_t>(linha)] : linha; }
+
   QPointer<TClientDataSet> m_cds;
+  bool m_recorte = false;
+  std::vector<int> m_linhas;       // the dataset's rows shown, with a cut
+  QStringList m_alteracoes;        // one per row shown
+  QHash<int, int> m_linhaNaGrade;  // dataset row -> grid row, with a cut
 };

@@ -52,6 +52,8 @@ class TF_CorvanCArgaBal : public QWidget {
   // more than writing the item.
   int IntervaloPintura = 50;  // milliseconds
   ModeloGradeProdutos* ModeloGrade() const { return m_modeloGrade; }
+  // The filter mode that lists the products changed since the last load (U_CorvanCargaBal_Alterados).
+  static constexpr int ModoAlterados = 3;
 
   // The load generator; its design model is Filizola, and each run keeps the model it used.
   cargabal::TVektoCargaBal VektoCargaBal1;
@@ -136,7 +138,8 @@ class TF_CorvanCArgaBal : public QWidget {
   void criarGrupoBalanca();
 
   TDm_CorvanCargaBal& Modulo() const;
-  // The chain a filter mode shows and walks: 0 code, 1 description, 2 all; none for -1.
+  // The chain a filter mode shows and walks: 0 code, 1 description, 2 all and 3 changed (the
+  // all-products chain, of which only the changed rows are shown); none for -1.
   TClientDataSet* CadeiaDoModo(int modo) const;
   void FecharCadeia(TClientDataSet& cds);
   void MostrarCadeia(TClientDataSet* cds);
@@ -154,6 +157,12 @@ class TF_CorvanCArgaBal : public QWidget {
   void MostrarProgresso();
   void AtualizarDica();
   void MarcarTodos(TClientDataSet& cds, bool marcar);
+  // The "  Alterados" mode: the all-products chain fetched again, and the grid cut to the products
+  // that are new or differ from the record of the saved format's folder, each ticked. `avisarVazio`
+  // tells the operator when there are none.
+  void MostrarAlterados(bool avisarVazio);
+  // "Marcar tudo" in that mode: the rows shown only.
+  void MarcarAlterados(bool marcar);
   // The marks of every visible row back to "F", in memory, as a refetch would leave them.
   void DesmarcarTodas(TClientDataSet& cds);
   // The value of the settings controls that does not fit its column, as a message; empty when all fit.

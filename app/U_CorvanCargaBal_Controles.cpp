@@ -119,6 +119,7 @@ void TF_CorvanCArgaBal::AtualizarDica() {
           QStringLiteral("Início do nome (ALCATRA); para procurar no meio do nome, comece com % (%BOVINA)"));
       break;
     case 2:
+    case ModoAlterados:
       edtFiltro->setPlaceholderText(QString());
       break;
     default:
@@ -138,7 +139,8 @@ void TF_CorvanCArgaBal::criarAbaGerarCarga() {
   GroupBox2->setGeometry(14, 10, 653, 80);
 
   cbxFiltro = Lista(GroupBox2, "cbxFiltro",
-                    {QStringLiteral("  Código"), QStringLiteral("  Descrição"), QStringLiteral("  Todos")},
+                    {QStringLiteral("  Código"), QStringLiteral("  Descrição"), QStringLiteral("  Todos"),
+                     QStringLiteral("  Alterados")},
                     -1, QRect(22, 32, 104, 22));
   connect(cbxFiltro, &QComboBox::activated, this, [this] { Executar([this] { cbxFiltroChange(); }); });
 

@@ -27,6 +27,7 @@ TClientDataSet* TF_CorvanCArgaBal::CadeiaDoModo(int modo) const {
     case 1:
       return &Modulo().GridProdNome_CadCds;
     case 2:
+    case ModoAlterados:
       return &Modulo().GridProdAll_CadCds;
     default:
       return nullptr;
@@ -72,6 +73,8 @@ void TF_CorvanCArgaBal::cbxFiltroChange() {
     dm.GridProdAll_CadCds.Open();
     MostrarCadeia(&dm.GridProdAll_CadCds);
     if (GradeVazia()) m_mensagens.informar(QStringLiteral("Não foi encontrado produtos no cadastro !"));
+  } else if (modo == ModoAlterados) {
+    MostrarAlterados(true);
   }
 }
 
@@ -139,6 +142,7 @@ bool TF_CorvanCArgaBal::edtFiltroKeyPress(QKeyEvent* evento) {
 void TF_CorvanCArgaBal::CheckBox1Click() {
   if (m_gerando) return;
   const int modo = cbxFiltro->currentIndex();
+  if (modo == ModoAlterados) return MarcarAlterados(CheckBox1->isChecked());
   if (modo != 1 && modo != 2) return;
   MarcarTodos(*CadeiaDoModo(modo), CheckBox1->isChecked());
 }

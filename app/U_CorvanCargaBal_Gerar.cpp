@@ -103,6 +103,8 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       // A Filizola load keeps the item file only: the side files leave the folder in the same
       // replacement as the old load, never after it.
       VektoCargaBal1.ArquivosDescartados = cargabal::ArquivosDescartadosNaJanela(*modelo);
+      // The folder's record of what was sent goes with the load ("  Alterados" compares with it).
+      VektoCargaBal1.RegistrarEnviados = true;
       VektoCargaBal1.GerarArquivos(pasta);
       MostrarProgresso();
       m_mensagens.informar(QStringLiteral("Arquivo gerado em") + QDir::toNativeSeparators(pasta));
@@ -114,6 +116,7 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       // the description chain keeps its own.
       dm.Reabrir(dm.GridProdCod_CadCds);
       dm.Reabrir(dm.GridProdAll_CadCds);
+      if (cbxFiltro->currentIndex() == ModoAlterados) MostrarAlterados(false);
     } catch (const GeracaoInterrompida&) {
       MostrarProgresso();
     } catch (const std::exception& e) {

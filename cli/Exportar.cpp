@@ -9,6 +9,7 @@
 #include "cargabal/carga/TVektoCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
 #include "cli/Comandos.h"
+#include "cli/ExportarAlterados.h"
 #include "cli/Opcoes.h"
 #include "cli/Relatorio.h"
 #include "data/Carga.h"
@@ -30,7 +31,8 @@ namespace {
 
 void EscreverAjudaExportar(QTextStream& saida) {
   saida << QStringLiteral(
-      "Uso: cargabal exportar [--codigo N | --descricao PREFIXO] [--modelo MODELO] [--saida PASTA]\n"
+      "Uso: cargabal exportar [--codigo N | --descricao PREFIXO | --alterados] [--modelo MODELO]\n"
+      "                       [--saida PASTA]\n"
       "                       [--pasta-executavel PASTA] [--esperar SEGUNDOS]\n"
       "\n"
       "Lê os produtos pesáveis do banco da loja (conexão \"LUMERIA\" de dbxconnections.ini, na pasta do\n"
@@ -38,6 +40,10 @@ void EscreverAjudaExportar(QTextStream& saida) {
       "\n"
       "  --codigo N            só o produto pesável de código N\n"
       "  --descricao PREFIXO   só os produtos cuja descrição começa por PREFIXO (em maiúsculas)\n"
+      "  --alterados           só os produtos novos ou alterados desde a última carga gravada na pasta;\n"
+      "                        imprime o que mudou em cada um (\"removido\" para os que deixaram de ser\n"
+      "                        pesáveis ou de existir: as balanças os mantêm); sem nenhum, imprime\n"
+      "                        \"nenhum produto alterado\", não grava nada e sai com 0\n"
       "  --modelo MODELO       formato da carga (ex.: \"Toledo MGV5\", modFilizola, \"Urano URF32\");\n"
       "                        sem ele vale o formato gravado em Configurações (EMP_BALANCA_CONFIG)\n"
       "  --saida PASTA         pasta da carga; sem ela, \"Arquivos Balança/<formato>/\" ao lado do "
@@ -122,7 +128,10 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
         argumentos,
         {QStringLiteral("codigo"), QStringLiteral("descricao"), QStringLiteral("modelo"),
          QStringLiteral("saida"), QStringLiteral("pasta-executavel"), QStringLiteral("esperar")},
-        {});
+        {QStringLiteral("alterados")});
+    const bool alterados = opcoes.tem(QStringLiteral("alterados"));
+    if (alterados && (opcoes.tem(QStringLiteral("codigo")) || opcoes.tem(QStringLiteral("descricao"))))
+      throw EUso(QStringLiteral("use --alterados sem --codigo nem --descricao"));
     if (opcoes.tem(QStringLiteral("codigo")) && opcoes.tem(QStringLiteral("descricao")))
       throw EUso(QStringLiteral("use --codigo ou --descricao, não os dois"));
     std::optional<int32_t> codigo;
@@ -146,9 +155,23 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
     modulo.LigarCadeias();
     if (!modelo) modelo = modeloConfigurado(modulo);
 
+    const QString pasta = PastaDeSaida(opcoes.tem(QStringLiteral("saida"))
+                                           ? QDir(opcoes.valor(QStringLiteral("saida"))).absolutePath() + u'/'
+                                           : PastaCarga(pastaExecutavel, *modelo));
+
     TClientDataSet* produtos = nullptr;
     QString nenhum;
-    if (codigo) {
+    int marcados = 0;
+    if (alterados) {
+      produtos = &modulo.GridProdAll_CadCds;
+      produtos->Open();
+      marcados = MarcarAlterados(*produtos, *modelo, pasta, saida);
+      if (marcados == 0) {
+        saida << QStringLiteral("nenhum produto alterado") << '\n';
+        saida.flush();
+        return static_cast<int>(kSaidaSucesso);
+      }
+    } else if (codigo) {
       produtos = &modulo.GridProdCod_CadCds;
       produtos->FetchParams();
       produtos->SetParamAsInteger(QStringLiteral("COD"), *codigo);
@@ -177,14 +200,12 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
     // The window's Filizola load keeps the item file only; the side files leave the folder in the same
     // replacement as the old load.
     carga.ArquivosDescartados = ArquivosDescartadosNaJanela(*modelo);
-    carga.Produtos().Reservar(produtos->RecordCount());
-    AdicionarItens(*produtos, carga.Produtos(), false);
+    carga.Produtos().Reservar(alterados ? marcados : produtos->RecordCount());
+    AdicionarItens(*produtos, carga.Produtos(), alterados);
+    carga.RegistrarEnviados = true;
     // The database is not needed any more: an embedded file is free for the window again.
     dm.MyDB().Close();
 
-    const QString pasta = PastaDeSaida(opcoes.tem(QStringLiteral("saida"))
-                                           ? QDir(opcoes.valor(QStringLiteral("saida"))).absolutePath() + u'/'
-                                           : PastaCarga(pastaExecutavel, *modelo));
     // A folder that cannot be made is refused by the generator with its own message.
     QDir().mkpath(pasta);
 

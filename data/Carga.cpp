@@ -31,18 +31,20 @@ void AdicionarItens(TClientDataSet& cds, cargabal::TVektoCargaBalItens& itens, b
   const int quantos = cds.RecordCount();
   for (int i = 1; i <= quantos; ++i) {
     if (!somenteMarcados ||
-        cds.FieldAsString(QStringLiteral("TARCALC_STATUSINSERCAO")) == QStringLiteral("T")) {
-      cargabal::TVektoCargaBalItem& item = itens.New();
-      item.ModeloEtiqueta = 1;
-      item.Tipo = cargabal::tpvPeso;
-      item.Codigo = cds.FieldAsInteger(QStringLiteral("COD"));
-      item.Descricao = cds.FieldAsString(QStringLiteral("PRODUTO_NOME"));
-      item.ValorVenda = cds.FieldAsMoney(QStringLiteral("PRECO"));
-      item.Validade = static_cast<int16_t>(cds.FieldAsInteger(QStringLiteral("VALIDADE")));
-      item.InformacaoExtra().Receita = QStringLiteral("Receita do item %1").arg(i);
-      item.Setor().Codigo = 1;
-      item.Setor().Descricao = cds.FieldAsString(QStringLiteral("SETOR_NOME"));
-    }
+        cds.FieldAsString(QStringLiteral("TARCALC_STATUSINSERCAO")) == QStringLiteral("T"))
+      PreencherItem(cds, i, itens.New());
     cds.Next();
   }
+}
+
+void PreencherItem(const TClientDataSet& cds, int posicao, cargabal::TVektoCargaBalItem& item) {
+  item.ModeloEtiqueta = 1;
+  item.Tipo = cargabal::tpvPeso;
+  item.Codigo = cds.FieldAsInteger(QStringLiteral("COD"));
+  item.Descricao = cds.FieldAsString(QStringLiteral("PRODUTO_NOME"));
+  item.ValorVenda = cds.FieldAsMoney(QStringLiteral("PRECO"));
+  item.Validade = static_cast<int16_t>(cds.FieldAsInteger(QStringLiteral("VALIDADE")));
+  item.InformacaoExtra().Receita = QStringLiteral("Receita do item %1").arg(posicao);
+  item.Setor().Codigo = 1;
+  item.Setor().Descricao = cds.FieldAsString(QStringLiteral("SETOR_NOME"));
 }

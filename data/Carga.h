@@ -26,3 +26,6 @@ QString FiltroDescricao(const QString& texto);
 // TARCALC_STATUSINSERCAO is exactly "T" (every row when somenteMarcados is false). The recipe text
 // numbers the row's position in the walk, unmarked rows counted.
 void AdicionarItens(TClientDataSet& cds, cargabal::TVektoCargaBalItens& itens, bool somenteMarcados);
+
+// The item of the dataset's current row, `posicao` being its position in the walk (from 1).
+void PreencherItem(const TClientDataSet& cds, int posicao, cargabal::TVektoCargaBalItem& item);

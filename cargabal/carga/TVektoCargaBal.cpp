@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "cargabal/carga/RegistroEnviados.h"
 #include "cargabal/gravacao/TravaPasta.h"
 #include "cargabal/gravacao/TrocaCarga.h"
 #include "cargabal/registro/Windows1252.h"
@@ -58,6 +59,8 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
       executarEscritor(geracao);
       m_Notas = std::move(geracao.notas());
       gravados = prepararTroca(geracao, pasta, troca);
+      RegistroEnviados::PrepararTroca(pasta, Modelo, ArquivosDescartados, *m_Produtos, RegistrarEnviados,
+                                      troca);
     } catch (const EErroGravacao& erro) {
       throw EErroGravacao(ComCargaAnteriorInteira(erro.mensagem()));
     }

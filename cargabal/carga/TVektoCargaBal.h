@@ -42,6 +42,11 @@ class TVektoCargaBal {
   // leaves the folder together with the old load (the window's Filizola load keeps only CADTXT.TXT).
   QStringList ArquivosDescartados;
 
+  // Whether the run keeps the folder's record of what was sent (RegistroEnviados), updated with its
+  // items in the same replacement as the load. A folder that already has a record always gets it
+  // updated, whoever writes there.
+  bool RegistrarEnviados = false;
+
   // How long a run waits for another run writing into the same folder (another program, or a
   // scheduled export) before it gives up with EPastaOcupada.
   std::chrono::milliseconds EsperaPastaOcupada{std::chrono::seconds(60)};

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "cargabal/carga/RegistroEnviados.h"
 #include "cargabal/gravacao/Disco.h"
 #include "cargabal/gravacao/GravacaoArquivo.h"
 #include "cargabal/modelo/EVektoCargaBal.h"
@@ -152,7 +153,8 @@ QString TrocaCarga::NomeDiario() {
 
 bool TrocaCarga::EhTemporarioDoPrograma(const QString& nome) {
   static const QRegularExpression padrao = [] {
-    QStringList nomes{QRegularExpression::escape(kDiario)};
+    QStringList nomes{QRegularExpression::escape(kDiario),
+                      QRegularExpression::escape(RegistroEnviados::NomeArquivo())};
     for (int m = modFilizola; m <= modTriunfoRdc429; ++m)
       for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
         const QString n = NomeArquivo(static_cast<TVektoCargaBalModelo>(m), static_cast<TipoArquivo>(k));

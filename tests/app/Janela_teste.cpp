@@ -123,10 +123,11 @@ class JanelaTeste : public QObject {
 
   void estadoInicial() {
     TF_CorvanCArgaBal& j = janela();
-    QCOMPARE(j.cbxFiltro->count(), 3);
+    QCOMPARE(j.cbxFiltro->count(), 4);
     QCOMPARE(j.cbxFiltro->itemText(0), QStringLiteral("  Código"));
     QCOMPARE(j.cbxFiltro->itemText(1), QStringLiteral("  Descrição"));
     QCOMPARE(j.cbxFiltro->itemText(2), QStringLiteral("  Todos"));
+    QCOMPARE(j.cbxFiltro->itemText(3), QStringLiteral("  Alterados"));
     QCOMPARE(j.cbxFiltro->currentIndex(), -1);
     QVERIFY(!j.cbxFiltro->isEditable());
     QVERIFY(j.edtFiltro->isEnabled());

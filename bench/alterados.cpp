@@ -1,0 +1,220 @@
+// Speed of the window's "  Alterados" mode on a large shop: 100,000 weighed products all sent once
+// ("  Todos", "Marcar tudo", "Gerar"), then 1,000 prices changed in the database. Choosing the mode
+// (fetch every product, compare with the folder's record, tick and show the changed ones): 1 s.
+// Also reported: the comparison alone over the products already fetched, and the record read.
+// The machine is shared, so each figure is the fastest of a few runs.
+//
+//   bench_alterados [PRODUTOS] [ALTERADOS]     (default 100000 and 1000)
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "app/Mensagens.h"
+#include "app/ModeloGradeProdutos.h"
+#include "app/Programa.h"
+#include "app/U_CorvanCargaBal.h"
+#include "cargabal/carga/RegistroEnviados.h"
+#include "data/Carga.h"
+#include "data/ProdutosAlterados.h"
+#include "data/TDm.h"
+#include "data/TDm_CorvanCargaBal.h"
+
+namespace {
+
+int g_produtos = 100000;
+int g_alterados = 1000;
+constexpr int kRodadas = 3;
+
+QString Literal(QString texto) {
+  return texto.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+// The weighed products over eight counters, and the settings row "Toledo MGV5".
+bool CriarBanco(const QString& pasta) {
+  const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+  if (isql.isEmpty()) return false;
+  const QString banco = QDir(pasta).filePath(QStringLiteral("CORVAN.FDB"));
+  const QString esquema =
+      QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../db/esquema.sql"));
+  const QString script = QStringLiteral(R"(SET SQL DIALECT 3;
+SET NAMES UTF8;
+CREATE DATABASE '%1' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;
+INPUT '%2';
+INSERT INTO emp_produto_localizacao VALUES (1, 'Açougue');
+INSERT INTO emp_produto_localizacao VALUES (2, 'Padaria');
+INSERT INTO emp_produto_localizacao VALUES (3, 'Frios e Laticínios');
+INSERT INTO emp_produto_localizacao VALUES (4, 'Hortifrúti');
+INSERT INTO emp_produto_localizacao VALUES (5, 'Peixaria');
+INSERT INTO emp_produto_localizacao VALUES (6, 'Rotisseria');
+INSERT INTO emp_produto_localizacao VALUES (7, 'Doces e Confeitaria');
+INSERT INTO emp_produto_localizacao VALUES (8, 'Mercearia');
+INSERT INTO EMP_BALANCA_CONFIG (BALCONFIG_ID, BALCONFIG_CARGA_MODELO) VALUES (1, 'Toledo MGV5');
+SET TERM ^;
+EXECUTE BLOCK AS
+  DECLARE i INTEGER = 1;
+BEGIN
+  WHILE (i <= %3) DO
+  BEGIN
+    INSERT INTO emp_produto VALUES (:i,
+      DECODE(MOD(:i, 5), 0, 'ALCATRA ', 1, 'PÃO ', 2, 'QUEIJO ', 3, 'MAÇÃ ', 'FILÉ ') || LPAD(:i, 6, '0') || ' PESÁVEL',
+      MOD(:i, 9973) / 7.0 + 0.99, MOD(:i, 30), IIF(MOD(:i, 50) = 0, NULL, MOD(:i, 8) + 1), 'T');
+    i = i + 1;
+  END
+END^
+SET TERM ;^
+COMMIT;
+)")
+                             .arg(Literal(banco), Literal(esquema))
+                             .arg(g_produtos);
+  QProcess processo;
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
+  processo.setProcessEnvironment(ambiente);
+  processo.start(isql,
+                 {QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("-ch"), QStringLiteral("UTF8")});
+  processo.write(script.toUtf8());
+  processo.closeWriteChannel();
+  if (!processo.waitForFinished(1200000) || processo.exitCode() != 0) return false;
+  QFile conexoes(QDir(pasta).filePath(QStringLiteral("dbxconnections.ini")));
+  if (!conexoes.open(QIODevice::WriteOnly)) return false;
+  conexoes.write(QStringLiteral("[LUMERIA]\nDatabase=%1\nUser_Name=SYSDBA\n").arg(banco).toUtf8());
+  return true;
+}
+
+MensagensConsole g_mensagens;
+std::unique_ptr<Programa> g_programa;
+
+TF_CorvanCArgaBal& Janela() {
+  return g_programa->F_CorvanCArgaBal();
+}
+
+void Pintar() {
+  QCoreApplication::processEvents();
+  Janela().repaint();
+}
+
+void EscolherModo(int modo) {
+  Janela().cbxFiltro->setCurrentIndex(modo);
+  Janela().cbxFiltroChange();
+}
+
+double Melhor(const std::function<void()>& preparar, const std::function<void()>& medir) {
+  double melhor = 1e9;
+  for (int i = 0; i < kRodadas; ++i) {
+    if (preparar) preparar();
+    QElapsedTimer relogio;
+    relogio.start();
+    medir();
+    melhor = std::min(melhor, relogio.nsecsElapsed() / 1e9);
+  }
+  return melhor;
+}
+
+void Relatar(const char* oque, double segundos, const char* alvo) {
+  std::printf("%-52s %8.3f s   alvo %s\n", oque, segundos, alvo);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication aplicacao(argc, argv);
+  if (argc > 1) g_produtos = std::max(1, QByteArray(argv[1]).toInt());
+  if (argc > 2) g_alterados = std::clamp(QByteArray(argv[2]).toInt(), 1, g_produtos);
+  QTemporaryDir pasta;
+  if (!pasta.isValid() || !CriarBanco(pasta.path())) {
+    std::fprintf(stderr, "Não foi possível criar o banco de %d produtos (isql-fb instalado?).\n", g_produtos);
+    return 1;
+  }
+  std::printf("\"  Alterados\" com %d produtos pesáveis, %d alterados (o melhor de %d rodadas)\n", g_produtos,
+              g_alterados, kRodadas);
+  g_programa =
+      std::make_unique<Programa>(g_mensagens, QDir(pasta.path()).filePath(QStringLiteral("CorvanCargaBal")));
+  Janela().show();
+  Pintar();
+
+  // Every product sent once: the folder's record holds them all.
+  EscolherModo(2);
+  Janela().CheckBox1->setChecked(true);
+  Janela().CheckBox1Click();
+  Janela().btnGerarArquivoClick();
+
+  // The shop changes some prices.
+  {
+    QSqlDatabase banco = g_programa->Dm().MyDB().Banco();
+    banco.transaction();
+    QSqlQuery consulta(banco);
+    const int passo = std::max(1, g_produtos / g_alterados);
+    consulta.exec(QStringLiteral("UPDATE emp_produto SET prd_pcovenda_emb1 = prd_pcovenda_emb1 + 1 "
+                                 "WHERE MOD(prd_id, %1) = 0 AND prd_id <= %2")
+                      .arg(passo)
+                      .arg(passo * g_alterados));
+    banco.commit();
+  }
+
+  const double todosModo = Melhor(
+      [] {
+        EscolherModo(0);
+        Pintar();
+      },
+      [] {
+        EscolherModo(2);
+        Pintar();
+      });
+  Relatar("\"  Todos\" (referência: a mesma leitura dos produtos)", todosModo, "(referência)");
+
+  const double modo = Melhor(
+      [] {
+        EscolherModo(0);
+        Pintar();
+      },
+      [] {
+        EscolherModo(TF_CorvanCArgaBal::ModoAlterados);
+        Pintar();
+      });
+  Relatar("\"  Alterados\" (ler, comparar, marcar, mostrar)", modo, "1 s");
+  if (Janela().ModeloGrade()->rowCount() != g_alterados)
+    std::fprintf(stderr, "a grade mostra %d produtos, não %d\n", Janela().ModeloGrade()->rowCount(),
+                 g_alterados);
+
+  TClientDataSet& todos = g_programa->Dm_CorvanCargaBal().GridProdAll_CadCds;
+  const QString pastaCarga = PastaCarga(Janela().PastaExecutavel(), cargabal::modToledoMGV5);
+  size_t quantos = 0;
+  const double comparar = Melhor(
+      nullptr, [&] { quantos = ProdutosAlterados(todos, cargabal::modToledoMGV5, pastaCarga).size(); });
+  Relatar("Comparação só (produtos já lidos)", comparar, "(referência)");
+  if (quantos != static_cast<size_t>(g_alterados))
+    std::fprintf(stderr, "%zu alterados na comparação\n", quantos);
+  const double linhas = Melhor(nullptr, [&] { quantos = ProdutosDoConjunto(todos).size(); });
+  Relatar("Produtos das linhas lidas (valores dos itens)", linhas, "(referência)");
+  const std::vector<cargabal::ProdutoEnviado> atuais = ProdutosDoConjunto(todos);
+  const cargabal::RegistroEnviados registro =
+      cargabal::RegistroEnviados::Carregar(pastaCarga, cargabal::modToledoMGV5);
+  const double soComparar = Melhor(nullptr, [&] {
+    quantos = cargabal::CompararComEnviados(atuais, registro, cargabal::modToledoMGV5).size();
+  });
+  Relatar("Comparação com o registro (valores já lidos)", soComparar, "(referência)");
+  const double ler = Melhor(nullptr, [&] {
+    quantos = cargabal::RegistroEnviados::Carregar(pastaCarga, cargabal::modToledoMGV5).Produtos().size();
+  });
+  Relatar("Leitura do registro .cargabal-enviados", ler, "(referência)");
+
+  g_programa.reset();
+  return 0;
+}

@@ -1,0 +1,180 @@
+#include "cargabal/carga/AlteracoesEnviados.h"
+
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "cargabal/carga/TVektoCargaBal.h"
+#include "cargabal/registro/Windows1252.h"
+#include "cargabal/leitura/Leitura.h"
+
+namespace cargabal {
+namespace {
+
+QString TextoPreco(Dinheiro valor) {
+  return valor.texto().replace(u'.', u',');
+}
+
+QString TextoOuVazio(const QString& texto) {
+  return texto.isEmpty() ? QStringLiteral("(vazio)") : texto;
+}
+
+QString NomeTipo(TVektoCargaBalTipoVenda tipo) {
+  const std::string_view nome = NomeDe(tipo);
+  return QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
+}
+
+// "preço 39,90 → 41,50; descrição ALCATRA → ALCATRA BOVINA"; empty when nothing differs.
+QString Diferencas(const ProdutoEnviado& antes, const ProdutoEnviado& agora) {
+  QStringList partes;
+  const auto par = [&partes](const char* rotulo, const QString& de, const QString& para) {
+    partes << QStringLiteral("%1 %2 → %3").arg(QString::fromUtf8(rotulo), de, para);
+  };
+  if (antes.ValorVenda != agora.ValorVenda)
+    par("preço", TextoPreco(antes.ValorVenda), TextoPreco(agora.ValorVenda));
+  if (antes.Descricao != agora.Descricao)
+    par("descrição", TextoOuVazio(antes.Descricao), TextoOuVazio(agora.Descricao));
+  if (antes.Validade != agora.Validade)
+    par("validade", QString::number(antes.Validade), QString::number(agora.Validade));
+  if (antes.SetorDescricao != agora.SetorDescricao)
+    par("setor", TextoOuVazio(antes.SetorDescricao), TextoOuVazio(agora.SetorDescricao));
+  if (antes.SetorCodigo != agora.SetorCodigo)
+    par("código do setor", QString::number(antes.SetorCodigo), QString::number(agora.SetorCodigo));
+  if (antes.Tipo != agora.Tipo) par("tipo", NomeTipo(antes.Tipo), NomeTipo(agora.Tipo));
+  if (antes.ModeloEtiqueta != agora.ModeloEtiqueta)
+    par("etiqueta", QString::number(antes.ModeloEtiqueta), QString::number(agora.ModeloEtiqueta));
+  return partes.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+namespace {
+
+// The products written as one load and read back; none when the load cannot be read back whole.
+std::optional<std::vector<ProdutoEnviado>> Projetar(const std::vector<const ProdutoEnviado*>& produtos,
+                                                    TVektoCargaBalModelo modelo,
+                                                    const QStringList& descartados) {
+  TVektoCargaBal gerador;
+  gerador.Modelo = modelo;
+  gerador.Produtos().Reservar(static_cast<int32_t>(produtos.size()));
+  for (const ProdutoEnviado* p : produtos) p->PreencherItem(gerador.Produtos().New());
+  try {
+    const TVektoCargaBal::Simulacao simulacao = gerador.Simular(true);
+    leitura::BytesCarga bytes;
+    for (const RegistroRastreado& registro : simulacao.registros) {
+      if (descartados.contains(registro.arquivo, Qt::CaseInsensitive)) continue;
+      std::optional<QByteArray>& arquivo = bytes[static_cast<size_t>(registro.tipo)];
+      if (!arquivo) arquivo.emplace();
+      CodificarWindows1252(registro.linha, *arquivo);
+      arquivo->append("\r\n");
+    }
+    const leitura::CargaLida lida = leitura::LerCarga(modelo, bytes);
+    if (lida.itens->Count() != static_cast<int32_t>(produtos.size())) return std::nullopt;
+    std::vector<ProdutoEnviado> lidos;
+    lidos.reserve(produtos.size());
+    for (int32_t i = 0; i < lida.itens->Count(); ++i)
+      lidos.push_back(ProdutoEnviado::DoItem(lida.itens->Items(i)));
+    return lidos;
+  } catch (const ErroCargaBal&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+ProdutoEnviado ComoABalancaRecebe(const ProdutoEnviado& produto, TVektoCargaBalModelo modelo,
+                                  const QStringList& descartados) {
+  const std::optional<std::vector<ProdutoEnviado>> lido = Projetar({&produto}, modelo, descartados);
+  return lido ? lido->front() : produto;
+}
+
+std::vector<ProdutoEnviado> ComoABalancaRecebe(const std::vector<ProdutoEnviado>& produtos,
+                                               TVektoCargaBalModelo modelo, const QStringList& descartados) {
+  // A side record is shared by the items of one code: each load takes one sector name per code.
+  struct Lote {
+    std::unordered_map<int32_t, QString> setores;
+    std::vector<const ProdutoEnviado*> produtos;
+    std::vector<size_t> indices;
+  };
+  std::vector<Lote> lotes;
+  for (size_t i = 0; i < produtos.size(); ++i) {
+    const ProdutoEnviado& p = produtos[i];
+    Lote* destino = nullptr;
+    for (Lote& lote : lotes) {
+      const auto setor = lote.setores.find(p.SetorCodigo);
+      if (setor == lote.setores.end() || setor->second == p.SetorDescricao) {
+        destino = &lote;
+        break;
+      }
+    }
+    if (!destino) destino = &lotes.emplace_back();
+    destino->setores.emplace(p.SetorCodigo, p.SetorDescricao);
+    destino->produtos.push_back(&p);
+    destino->indices.push_back(i);
+  }
+  std::vector<ProdutoEnviado> resultado = produtos;
+  for (const Lote& lote : lotes) {
+    if (const auto lidos = Projetar(lote.produtos, modelo, descartados)) {
+      for (size_t k = 0; k < lote.indices.size(); ++k) resultado[lote.indices[k]] = (*lidos)[k];
+    } else {
+      // One by one: only a product the layout cannot take keeps its own values.
+      for (const size_t i : lote.indices) resultado[i] = ComoABalancaRecebe(produtos[i], modelo, descartados);
+    }
+  }
+  return resultado;
+}
+
+std::vector<AlteracaoProduto> CompararComEnviados(const std::vector<ProdutoEnviado>& atuais,
+                                                  const RegistroEnviados& registro,
+                                                  TVektoCargaBalModelo modelo,
+                                                  const QStringList& descartados) {
+  std::vector<AlteracaoProduto> alteracoes;
+  std::vector<ProdutoEnviado> candidatos;  // before and now of each product whose values differ
+  std::unordered_set<int32_t> presentes;
+  presentes.reserve(atuais.size());
+  for (size_t i = 0; i < atuais.size(); ++i) {
+    const ProdutoEnviado& agora = atuais[i];
+    presentes.insert(agora.Codigo);
+    const ProdutoEnviado* antes = registro.Buscar(agora.Codigo);
+    AlteracaoProduto alteracao;
+    alteracao.Codigo = agora.Codigo;
+    alteracao.indice = static_cast<int>(i);
+    alteracao.Descricao = agora.Descricao;
+    if (!antes) {
+      alteracao.situacao = AlteracaoProduto::Situacao::Novo;
+      alteracao.texto = QStringLiteral("novo");
+      alteracoes.push_back(std::move(alteracao));
+      continue;
+    }
+    // Equal values are equal on the scale; only values that differ go through the layout, all at once.
+    if (*antes == agora) continue;
+    alteracao.situacao = AlteracaoProduto::Situacao::Alterado;
+    alteracoes.push_back(std::move(alteracao));
+    candidatos.push_back(*antes);
+    candidatos.push_back(agora);
+  }
+  const std::vector<ProdutoEnviado> naBalanca = ComoABalancaRecebe(candidatos, modelo, descartados);
+  std::vector<AlteracaoProduto> mudaram;
+  mudaram.reserve(alteracoes.size());
+  size_t k = 0;
+  for (AlteracaoProduto& a : alteracoes) {
+    if (a.situacao == AlteracaoProduto::Situacao::Alterado) {
+      a.texto = Diferencas(naBalanca[k], naBalanca[k + 1]);
+      k += 2;
+      if (a.texto.isEmpty()) continue;  // the same on the scale
+    }
+    mudaram.push_back(std::move(a));
+  }
+  for (const ProdutoEnviado& enviado : registro.Produtos()) {
+    if (presentes.count(enviado.Codigo)) continue;
+    AlteracaoProduto alteracao;
+    alteracao.situacao = AlteracaoProduto::Situacao::Removido;
+    alteracao.Codigo = enviado.Codigo;
+    alteracao.Descricao = enviado.Descricao;
+    alteracao.texto = QStringLiteral("removido");
+    mudaram.push_back(std::move(alteracao));
+  }
+  return mudaram;
+}
+
+}  // namespace cargabal

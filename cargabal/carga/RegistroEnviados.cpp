@@ -1,0 +1,295 @@
+#include "cargabal/carga/RegistroEnviados.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+
+#include "cargabal/modelo/EVektoCargaBal.h"
+#include "cargabal/gravacao/GravacaoArquivo.h"
+#include "cargabal/gravacao/TrocaCarga.h"
+#include "cargabal/leitura/Leitura.h"
+
+namespace cargabal {
+namespace {
+
+const QByteArray kCabecalho = "cargabal enviados 1";
+constexpr int kCampos = 8;
+
+QByteArray Escapar(const QString& texto) {
+  QByteArray saida;
+  const QByteArray bytes = texto.toUtf8();
+  saida.reserve(bytes.size());
+  for (const char c : bytes) {
+    switch (c) {
+      case '\\':
+        saida += "\\\\";
+        break;
+      case '\t':
+        saida += "\\t";
+        break;
+      case '\n':
+        saida += "\\n";
+        break;
+      case '\r':
+        saida += "\\r";
+        break;
+      default:
+        saida += c;
+    }
+  }
+  return saida;
+}
+
+std::optional<QString> Desescapar(QByteArrayView campo) {
+  if (!campo.contains('\\')) return QString::fromUtf8(campo);
+  QByteArray bytes;
+  bytes.reserve(campo.size());
+  for (qsizetype i = 0; i < campo.size(); ++i) {
+    if (campo[i] != '\\') {
+      bytes += campo[i];
+      continue;
+    }
+    if (++i == campo.size()) return std::nullopt;
+    switch (campo[i]) {
+      case '\\':
+        bytes += '\\';
+        break;
+      case 't':
+        bytes += '\t';
+        break;
+      case 'n':
+        bytes += '\n';
+        break;
+      case 'r':
+        bytes += '\r';
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return QString::fromUtf8(bytes);
+}
+
+template <typename Inteiro>
+std::optional<Inteiro> LerInteiro(QByteArrayView campo) {
+  bool ok = false;
+  const qlonglong valor = campo.toLongLong(&ok);
+  if (!ok || valor < std::numeric_limits<Inteiro>::min() || valor > std::numeric_limits<Inteiro>::max())
+    return std::nullopt;
+  return static_cast<Inteiro>(valor);
+}
+
+std::optional<ProdutoEnviado> LerLinha(QByteArrayView linha) {
+  std::array<QByteArrayView, kCampos> campos;
+  qsizetype inicio = 0;
+  for (int k = 0; k < kCampos; ++k) {
+    const qsizetype fim = k + 1 < kCampos ? linha.indexOf('\t', inicio) : linha.size();
+    if (fim < 0) return std::nullopt;
+    campos[static_cast<size_t>(k)] = linha.sliced(inicio, fim - inicio);
+    inicio = fim + 1;
+  }
+  if (campos[kCampos - 1].contains('\t')) return std::nullopt;
+  ProdutoEnviado p;
+  const auto codigo = LerInteiro<int32_t>(campos[0]);
+  const auto tipo = EnumeracaoPorNome<TVektoCargaBalTipoVenda>(
+      std::string_view(campos[1].data(), static_cast<size_t>(campos[1].size())));
+  const auto etiqueta = LerInteiro<int16_t>(campos[2]);
+  const auto valor = Dinheiro::lerTexto(QString::fromLatin1(campos[3]));
+  const auto validade = LerInteiro<int16_t>(campos[4]);
+  const auto setor = LerInteiro<int32_t>(campos[5]);
+  const auto descricao = Desescapar(campos[6]);
+  const auto setorDescricao = Desescapar(campos[7]);
+  if (!codigo || !tipo || !etiqueta || !valor || !validade || !setor || !descricao || !setorDescricao)
+    return std::nullopt;
+  p.Codigo = *codigo;
+  p.Tipo = *tipo;
+  p.ModeloEtiqueta = *etiqueta;
+  p.ValorVenda = *valor;
+  p.Validade = *validade;
+  p.SetorCodigo = *setor;
+  p.Descricao = *descricao;
+  p.SetorDescricao = *setorDescricao;
+  return p;
+}
+
+bool PorCodigo(const ProdutoEnviado& a, const ProdutoEnviado& b) {
+  return a.Codigo < b.Codigo;
+}
+
+}  // namespace
+
+ProdutoEnviado ProdutoEnviado::DoItem(const TVektoCargaBalItem& item) {
+  ProdutoEnviado p;
+  p.Codigo = item.Codigo;
+  p.Descricao = item.Descricao;
+  p.ValorVenda = item.ValorVenda;
+  p.Validade = item.Validade;
+  p.Tipo = item.Tipo;
+  p.ModeloEtiqueta = item.ModeloEtiqueta;
+  p.SetorCodigo = item.Setor().Codigo;
+  p.SetorDescricao = item.Setor().Descricao;
+  return p;
+}
+
+void ProdutoEnviado::PreencherItem(TVektoCargaBalItem& item) const {
+  item.Codigo = Codigo;
+  item.Descricao = Descricao;
+  item.ValorVenda = ValorVenda;
+  item.Validade = Validade;
+  item.Tipo = Tipo;
+  item.ModeloEtiqueta = ModeloEtiqueta;
+  item.Setor().Codigo = SetorCodigo;
+  item.Setor().Descricao = SetorDescricao;
+}
+
+QString RegistroEnviados::NomeArquivo() {
+  return QStringLiteral(".cargabal-enviados");
+}
+
+std::optional<RegistroEnviados> RegistroEnviados::Interpretar(const QByteArray& conteudo) {
+  const QList<QByteArray> linhas = conteudo.split('\n');
+  // Header, products, "fim N", and the empty text after the last line end.
+  if (linhas.size() < 3 || !linhas.first().startsWith(kCabecalho) || !linhas.last().isEmpty())
+    return std::nullopt;
+  RegistroEnviados registro;
+  registro.m_doArquivo = true;
+  registro.m_produtos.reserve(static_cast<size_t>(linhas.size() - 3));
+  for (qsizetype i = 1; i + 2 < linhas.size(); ++i) {
+    std::optional<ProdutoEnviado> p = LerLinha(linhas[i]);
+    if (!p) return std::nullopt;
+    registro.m_produtos.push_back(std::move(*p));
+  }
+  if (linhas[linhas.size() - 2] !=
+      QByteArray("fim\t") + QByteArray::number(static_cast<qulonglong>(registro.m_produtos.size())))
+    return std::nullopt;
+  // Written in code order; a file edited by hand is put back in order (the last line of a code wins).
+  if (!std::is_sorted(registro.m_produtos.begin(), registro.m_produtos.end(), PorCodigo)) {
+    std::stable_sort(registro.m_produtos.begin(), registro.m_produtos.end(), PorCodigo);
+  }
+  auto ultimoDoCodigo = [](const ProdutoEnviado& a, const ProdutoEnviado& b) { return a.Codigo == b.Codigo; };
+  std::reverse(registro.m_produtos.begin(), registro.m_produtos.end());
+  registro.m_produtos.erase(
+      std::unique(registro.m_produtos.begin(), registro.m_produtos.end(), ultimoDoCodigo),
+      registro.m_produtos.end());
+  std::reverse(registro.m_produtos.begin(), registro.m_produtos.end());
+  return registro;
+}
+
+std::optional<RegistroEnviados> RegistroEnviados::LerArquivo(const QString& caminho) {
+  QFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::ReadOnly)) return std::nullopt;
+  return Interpretar(arquivo.readAll());
+}
+
+RegistroEnviados RegistroEnviados::Carregar(const QString& pasta, TVektoCargaBalModelo modelo,
+                                            const QStringList& descartados) {
+  const QString base = pasta.endsWith(u'/') || pasta.endsWith(u'\\') ? pasta : pasta + u'/';
+  if (std::optional<RegistroEnviados> doArquivo = LerArquivo(base + NomeArquivo()))
+    return std::move(*doArquivo);
+  RegistroEnviados registro;
+  if (!QFileInfo(base).isDir()) return registro;
+  try {
+    // The files the runs into this folder leave out never reached the scales from it.
+    leitura::BytesCarga bytes;
+    bool algum = false;
+    for (int t = 0; t < kQuantidadeTiposArquivo; ++t) {
+      const QString nome = cargabal::NomeArquivo(modelo, static_cast<TipoArquivo>(t));
+      if (nome.isEmpty() || descartados.contains(nome, Qt::CaseInsensitive)) continue;
+      QFile arquivo(base + nome);
+      if (!arquivo.open(QIODevice::ReadOnly)) continue;
+      bytes[static_cast<size_t>(t)] = arquivo.readAll();
+      algum = true;
+    }
+    if (!algum || !bytes[static_cast<size_t>(TipoArquivo::Produtos)]) return registro;
+    const leitura::CargaLida lida = leitura::LerCarga(modelo, bytes);
+    registro.Atualizar(*lida.itens);
+  } catch (const ErroCargaBal&) {
+    // A load that cannot be read tells nothing of what the scales hold: every product counts as new.
+    return RegistroEnviados();
+  }
+  return registro;
+}
+
+void RegistroEnviados::Atualizar(const ProdutoEnviado& produto) {
+  const auto lugar = std::lower_bound(m_produtos.begin(), m_produtos.end(), produto, PorCodigo);
+  if (lugar != m_produtos.end() && lugar->Codigo == produto.Codigo)
+    *lugar = produto;
+  else
+    m_produtos.insert(lugar, produto);
+}
+
+void RegistroEnviados::Atualizar(const TVektoCargaBalItens& itens) {
+  // A whole load at once: merged in one pass instead of one insertion per item.
+  std::vector<ProdutoEnviado> novos;
+  novos.reserve(static_cast<size_t>(itens.Count()));
+  for (int32_t i = 0; i < itens.Count(); ++i) novos.push_back(ProdutoEnviado::DoItem(itens[i]));
+  // The last item of a code is the one the scale keeps.
+  std::stable_sort(novos.begin(), novos.end(), PorCodigo);
+  std::vector<ProdutoEnviado> juntos;
+  juntos.reserve(m_produtos.size() + novos.size());
+  size_t a = 0;
+  for (size_t n = 0; n < novos.size(); ++n) {
+    if (n + 1 < novos.size() && novos[n + 1].Codigo == novos[n].Codigo) continue;
+    while (a < m_produtos.size() && m_produtos[a].Codigo < novos[n].Codigo) juntos.push_back(m_produtos[a++]);
+    if (a < m_produtos.size() && m_produtos[a].Codigo == novos[n].Codigo) ++a;
+    juntos.push_back(std::move(novos[n]));
+  }
+  while (a < m_produtos.size()) juntos.push_back(m_produtos[a++]);
+  m_produtos = std::move(juntos);
+}
+
+const ProdutoEnviado* RegistroEnviados::Buscar(int32_t codigo) const {
+  ProdutoEnviado chave;
+  chave.Codigo = codigo;
+  const auto lugar = std::lower_bound(m_produtos.begin(), m_produtos.end(), chave, PorCodigo);
+  return lugar != m_produtos.end() && lugar->Codigo == codigo ? &*lugar : nullptr;
+}
+
+QByteArray RegistroEnviados::Serializar(TVektoCargaBalModelo modelo) const {
+  QByteArray texto;
+  texto.reserve(static_cast<qsizetype>(m_produtos.size()) * 64 + 64);
+  const std::string_view nomeModelo = NomeDe(modelo);
+  texto +=
+      kCabecalho + '\t' + QByteArray(nomeModelo.data(), static_cast<qsizetype>(nomeModelo.size())) + '\n';
+  for (const ProdutoEnviado& p : m_produtos) {
+    const std::string_view tipo = NomeDe(p.Tipo);
+    texto += QByteArray::number(p.Codigo);
+    texto += '\t';
+    texto.append(tipo.data(), static_cast<qsizetype>(tipo.size()));
+    texto += '\t';
+    texto += QByteArray::number(p.ModeloEtiqueta);
+    texto += '\t';
+    texto += p.ValorVenda.texto().toLatin1();
+    texto += '\t';
+    texto += QByteArray::number(p.Validade);
+    texto += '\t';
+    texto += QByteArray::number(p.SetorCodigo);
+    texto += '\t';
+    texto += Escapar(p.Descricao);
+    texto += '\t';
+    texto += Escapar(p.SetorDescricao);
+    texto += '\n';
+  }
+  texto += "fim\t" + QByteArray::number(static_cast<qulonglong>(m_produtos.size())) + '\n';
+  return texto;
+}
+
+void RegistroEnviados::PrepararTroca(const QString& pasta, TVektoCargaBalModelo modelo,
+                                     const QStringList& descartados, const TVektoCargaBalItens& itens,
+                                     bool sempre, TrocaCarga& troca) {
+  const QString caminho = pasta + NomeArquivo();
+  if (!sempre && !QFileInfo::exists(caminho)) return;
+  // Read before the replacement: without a record file, the load the folder still holds is what the
+  // scales were sent before this run.
+  RegistroEnviados registro = Carregar(pasta, modelo, descartados);
+  registro.Atualizar(itens);
+  ArquivoEmGravacao arquivo(caminho);
+  arquivo.acrescentar(registro.Serializar(modelo));
+  troca.substituir(arquivo.terminar(), NomeArquivo());
+  arquivo.entregar();
+}
+
+}  // namespace cargabal

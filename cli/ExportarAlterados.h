@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+#include "cargabal/modelo/Enumeracoes.h"
+
+class TClientDataSet;
+
+namespace cargabal::cli {
+
+// `exportar --alterados`: marks the rows of the all-products dataset whose product is new or differs
+// from the record of `pasta`, and prints one line per product that changed, those the record holds
+// that are no longer weighed products included ("removido": the scales keep them). The number of rows
+// marked, which the export then writes.
+int MarcarAlterados(TClientDataSet& todos, TVektoCargaBalModelo modelo, const QString& pasta,
+                    QTextStream& saida);
+
+}  // namespace cargabal::cli
