@@ -46,7 +46,10 @@ QString Literal(QString texto) {
 
 // The schema of the repository this benchmark was built from.
 QString Esquema() {
-  return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../db/esquema.sql"));
+  // A compiler cache may write this file's path relative to the build folder, where the benchmark
+  // executable lives.
+  const QDir pasta = QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(__FILE__))).dir();
+  return pasta.filePath(QStringLiteral("../db/esquema.sql"));
 }
 
 bool EscreverConexoes(const QString& pasta, const QString& banco) {

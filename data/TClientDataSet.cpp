@@ -1,6 +1,7 @@
 #include "data/TClientDataSet.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -125,6 +126,9 @@ void TClientDataSet::Open() {
   TDataSetProvider* fornecedor = provedor();
   std::vector<Linha> linhas;
   std::vector<int> colunas;
+  // Prices repeat across a shop's products, and the exact-decimal conversion is by far the costliest
+  // of a row's values: each distinct text the driver hands over is converted once per fetch.
+  QHash<QString, QVariant> decimais;
   fornecedor->DataSet->Open(Params, [&](const QSqlQuery& consulta) {
     if (colunas.empty()) {
       const QSqlRecord registro = consulta.record();
@@ -138,10 +142,42 @@ void TClientDataSet::Open() {
     }
     Linha linha;
     linha.valores.reserve(FieldDefs.size());
-    for (size_t i = 0; i < FieldDefs.size(); ++i)
-      linha.valores.push_back(converter(FieldDefs[i], consulta.value(colunas[i])));
+    for (size_t i = 0; i < FieldDefs.size(); ++i) {
+      const TFieldDef& def = FieldDefs[i];
+      QVariant valor = consulta.value(colunas[i]);
+      if (def.DataType == TFieldType::ftFMTBcd && !nulo(valor)) {
+        const QString* texto = textoDe(valor);
+        if (texto != nullptr) {
+          auto memo = decimais.constFind(*texto);
+          if (memo == decimais.constEnd()) memo = decimais.insert(*texto, converter(def, valor));
+          linha.valores.push_back(*memo);
+          continue;
+        }
+      }
+      linha.valores.push_back(converter(def, valor));
+    }
     linhas.push_back(std::move(linha));
   });
+  abrirCom(std::move(linhas));
+}
+
+void TClientDataSet::AbrirComCopiaDe(const TClientDataSet& origem) {
+  if (Active()) return;
+  if (!origem.Active() || origem.m_State != TDataSetState::dsBrowse || origem.ChangeCount() != 0)
+    throw ErroBanco(QStringLiteral("O conjunto de dados %1 não pode copiar %2: ele não está aberto sem alterações.")
+                        .arg(Name(), origem.Name()));
+  bool mesmosCampos = FieldDefs.size() == origem.FieldDefs.size();
+  for (size_t i = 0; mesmosCampos && i < FieldDefs.size(); ++i)
+    mesmosCampos = FieldDefs[i].Name.compare(origem.FieldDefs[i].Name, Qt::CaseInsensitive) == 0 &&
+                   FieldDefs[i].DataType == origem.FieldDefs[i].DataType &&
+                   FieldDefs[i].Size == origem.FieldDefs[i].Size;
+  if (!mesmosCampos)
+    throw ErroBanco(QStringLiteral("O conjunto de dados %1 não pode copiar %2: os campos são outros.")
+                        .arg(Name(), origem.Name()));
+  abrirCom(std::vector<Linha>(origem.m_linhas));
+}
+
+void TClientDataSet::abrirCom(std::vector<Linha> linhas) {
   m_linhas = std::move(linhas);
   m_buffer.clear();
   m_State = TDataSetState::dsBrowse;

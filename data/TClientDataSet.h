@@ -38,6 +38,10 @@ class TClientDataSet : public QObject {
   bool Active() const { return m_State != TDataSetState::dsInactive; }
   TDataSetState State() const { return m_State; }
   void Open();
+  // Opens with a copy of the rows of `origem`, an open dataset of the same fields without pending
+  // changes whose query is this one's: what a fetch right now would bring, without a second fetch.
+  // The copy is this dataset's own (marks and filter stay apart). Throws ErroBanco otherwise.
+  void AbrirComCopiaDe(const TClientDataSet& origem);
   void Close();
 
   void First();
@@ -102,6 +106,7 @@ class TClientDataSet : public QObject {
     Situacao situacao = Situacao::Inalterada;
   };
 
+  void abrirCom(std::vector<Linha> linhas);
   void exigirAberto() const;
   void exigirEdicao() const;
   int campoObrigatorio(const QString& campo) const;

@@ -114,8 +114,22 @@ void TDm_CorvanCargaBal::LigarCadeias() {
 
 void TDm_CorvanCargaBal::DataModuleCreate() {
   LigarCadeias();
-  for (TClientDataSet* cds : {&GridProdCod_CadCds, &GridProdAll_CadCds, &GridProdNome_CadCds, &Config_CadCds})
-    cds->Open();
+  GridProdCod_CadCds.Open();
+  GridProdAll_CadCds.Open();
+  AbrirDescricaoComoTodos();
+  Config_CadCds.Open();
+}
+
+void TDm_CorvanCargaBal::AbrirDescricaoComoTodos() {
+  // The description chain runs the same SELECT that the all-products chain has just run: a second
+  // fetch of every weighed product would bring the same rows and double the start-up (bench_janela).
+  if (GridProdNome_CadQry.CommandText() == GridProdAll_CadQry.CommandText() && GridProdAll_CadCds.Active() &&
+      GridProdAll_CadCds.ChangeCount() == 0 && GridProdAll_CadCds.State() == TDataSetState::dsBrowse) {
+    GridProdNome_CadCds.AbrirComCopiaDe(GridProdAll_CadCds);
+    GridProdNome_CadQry.MarcarAberta();
+  } else {
+    GridProdNome_CadCds.Open();
+  }
 }
 
 TSQLQuery& TDm_CorvanCargaBal::QueryDe(TClientDataSet& cds) {

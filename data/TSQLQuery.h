@@ -28,6 +28,8 @@ class TSQLQuery {
   // hands every row to `linha`; money comes as exact decimal text. Throws ErroBanco.
   void Open(const TParams& valores, const std::function<void(const QSqlQuery&)>& linha);
   void Close() { m_Active = false; }
+  // Open without running: its rows were taken from another query of the same text.
+  void MarcarAberta() { m_Active = true; }
   bool Active() const { return m_Active; }
 
  private:
