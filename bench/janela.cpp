@@ -5,7 +5,9 @@
 //   "Marcar tudo" in "  Todos" (every row ticked or cleared, grid painted): 0.3 s;
 //   "Gerar" of every product as Toledo MGV5, with the grid on screen: 1.3x the time of
 //   `cargabal exportar` of the same products (a fresh process reading the same database);
-//   a description search over the products fetched (reported).
+//   a description search over the products fetched (reported);
+//   the same SELECT read through the database driver alone, nothing kept (reported: the floor under
+//   "  Todos", which must fetch every product afresh).
 // The machine is shared, so each figure is the fastest of a few runs.
 //
 //   bench_janela [PRODUTOS]     (default 100000)
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -33,7 +36,9 @@
 #include "app/ModeloGradeProdutos.h"
 #include "app/Programa.h"
 #include "app/U_CorvanCargaBal.h"
+#include "data/TDm.h"
 #include "data/TDm_CorvanCargaBal.h"
+#include "data/TSQLConnection.h"
 
 namespace {
 
@@ -48,7 +53,8 @@ QString Literal(QString texto) {
 QString Esquema() {
   // A compiler cache may write this file's path relative to the build folder, where the benchmark
   // executable lives.
-  const QDir pasta = QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(__FILE__))).dir();
+  const QDir pasta =
+      QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(__FILE__))).dir();
   return pasta.filePath(QStringLiteral("../db/esquema.sql"));
 }
 
@@ -210,6 +216,19 @@ int main(int argc, char** argv) {
   Relatar("\"  Todos\"", todos, QStringLiteral("0,5 s"));
   if (Janela().ModeloGrade()->rowCount() != g_produtos)
     std::fprintf(stderr, "a grade não tem todos os produtos\n");
+
+  // The floor under "  Todos": the same SELECT through the driver alone on the program's connection,
+  // every row fetched and nothing kept (the engine's sort and fetch, the driver's own conversions).
+  const double driver = Melhor(nullptr, [] {
+    QSqlQuery consulta(g_programa->Dm().MyDB().Banco());
+    consulta.setForwardOnly(true);
+    consulta.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    int linhas = 0;
+    if (consulta.exec(g_programa->Dm_CorvanCargaBal().GridProdAll_CadQry.CommandText()))
+      while (consulta.next()) ++linhas;
+    if (linhas != g_produtos) std::fprintf(stderr, "a leitura crua não trouxe todos os produtos\n");
+  });
+  Relatar("Leitura crua do mesmo SELECT pelo driver", driver, QStringLiteral("(piso do \"  Todos\")"));
 
   bool marcar = false;
   const double marcarTudo = Melhor([&] { marcar = !marcar; },

@@ -61,6 +61,7 @@ void TClientDataSet::exigirAberto() const {
   if (!Active())
     throw ErroBanco(
         QStringLiteral("Operação não permitida: o conjunto de dados %1 está fechado.").arg(Name()));
+  buscarPendente();
 }
 
 void TClientDataSet::exigirEdicao() const {
@@ -123,6 +124,36 @@ QVariant TClientDataSet::converter(const TFieldDef& def, const QVariant& valor) 
 
 void TClientDataSet::Open() {
   if (Active()) return;
+  buscar();
+}
+
+void TClientDataSet::AbrirAdiado() {
+  if (Active()) return;
+  // The statement is checked now (connection, tables and columns), as an open would check it.
+  provedor()->DataSet->Preparar();
+  m_linhas.clear();
+  m_visiveis.clear();
+  m_buffer.clear();
+  m_State = TDataSetState::dsBrowse;
+  m_pendente = true;
+  m_atual = 0;
+  m_eof = true;
+  emit dadosRecarregados();
+}
+
+void TClientDataSet::buscarPendente() const {
+  if (!m_pendente) return;
+  auto* eu = const_cast<TClientDataSet*>(this);
+  eu->m_pendente = false;
+  try {
+    eu->buscar();
+  } catch (...) {
+    eu->Close();
+    throw;
+  }
+}
+
+void TClientDataSet::buscar() {
   TDataSetProvider* fornecedor = provedor();
   std::vector<Linha> linhas;
   std::vector<int> colunas;
@@ -164,8 +195,9 @@ void TClientDataSet::Open() {
 void TClientDataSet::AbrirComCopiaDe(const TClientDataSet& origem) {
   if (Active()) return;
   if (!origem.Active() || origem.m_State != TDataSetState::dsBrowse || origem.ChangeCount() != 0)
-    throw ErroBanco(QStringLiteral("O conjunto de dados %1 não pode copiar %2: ele não está aberto sem alterações.")
-                        .arg(Name(), origem.Name()));
+    throw ErroBanco(
+        QStringLiteral("O conjunto de dados %1 não pode copiar %2: ele não está aberto sem alterações.")
+            .arg(Name(), origem.Name()));
   bool mesmosCampos = FieldDefs.size() == origem.FieldDefs.size();
   for (size_t i = 0; mesmosCampos && i < FieldDefs.size(); ++i)
     mesmosCampos = FieldDefs[i].Name.compare(origem.FieldDefs[i].Name, Qt::CaseInsensitive) == 0 &&
@@ -174,6 +206,11 @@ void TClientDataSet::AbrirComCopiaDe(const TClientDataSet& origem) {
   if (!mesmosCampos)
     throw ErroBanco(QStringLiteral("O conjunto de dados %1 não pode copiar %2: os campos são outros.")
                         .arg(Name(), origem.Name()));
+  if (origem.m_pendente) {
+    // Nothing fetched yet to copy: this one waits for its own first read too.
+    AbrirAdiado();
+    return;
+  }
   abrirCom(std::vector<Linha>(origem.m_linhas));
 }
 
@@ -195,6 +232,7 @@ void TClientDataSet::abrirCom(std::vector<Linha> linhas) {
 void TClientDataSet::Close() {
   if (!Active()) return;
   m_State = TDataSetState::dsInactive;
+  m_pendente = false;
   m_linhas.clear();
   m_visiveis.clear();
   m_buffer.clear();
@@ -226,6 +264,7 @@ void TClientDataSet::Next() {
 }
 
 bool TClientDataSet::Eof() const {
+  if (Active()) buscarPendente();
   return !Active() || m_eof;
 }
 
@@ -478,6 +517,7 @@ void TClientDataSet::ApplyUpdates(int maxErros) {
 }
 
 QVariant TClientDataSet::Valor(int linha, const QString& campo) const {
+  if (Active()) buscarPendente();
   if (!Active() || linha < 0 || linha >= static_cast<int>(m_visiveis.size())) return {};
   const int indice = IndiceCampo(campo);
   if (indice < 0) return {};

@@ -42,6 +42,13 @@ class TClientDataSet : public QObject {
   // changes whose query is this one's: what a fetch right now would bring, without a second fetch.
   // The copy is this dataset's own (marks and filter stay apart). Throws ErroBanco otherwise.
   void AbrirComCopiaDe(const TClientDataSet& origem);
+  // Opens with the statement checked but no row fetched yet: the rows are fetched by the first read
+  // (any navigation, count, field or edit), and never when the dataset is closed before that.
+  // Start-up opens the product lists this way, since the window closes or refetches them before it
+  // shows any. A failed first read closes the dataset and throws ErroBanco.
+  void AbrirAdiado();
+  // True while an AbrirAdiado dataset has not fetched its rows.
+  bool Adiado() const { return m_pendente; }
   void Close();
 
   void First();
@@ -106,6 +113,8 @@ class TClientDataSet : public QObject {
     Situacao situacao = Situacao::Inalterada;
   };
 
+  void buscar();
+  void buscarPendente() const;
   void abrirCom(std::vector<Linha> linhas);
   void exigirAberto() const;
   void exigirEdicao() const;
@@ -128,4 +137,5 @@ class TClientDataSet : public QObject {
   bool m_Filtered = false;
   FiltroLike m_filtro;
   int m_campoFiltro = -1;
+  bool m_pendente = false;  // opened by AbrirAdiado, rows not fetched yet
 };

@@ -115,7 +115,10 @@ void TDm_CorvanCargaBal::LigarCadeias() {
 void TDm_CorvanCargaBal::DataModuleCreate() {
   LigarCadeias();
   GridProdCod_CadCds.Open();
-  GridProdAll_CadCds.Open();
+  // The window shows no product list before the operator chooses a filter mode, and that choice
+  // closes or refetches the lists: so they are fetched when first read, not at every start-up
+  // (bench_janela, start-up to a usable window).
+  GridProdAll_CadCds.AbrirAdiado();
   AbrirDescricaoComoTodos();
   Config_CadCds.Open();
 }

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -16,6 +18,9 @@
 #include "app/Captura.h"
 #include "app/Figura.h"
 #include "app/Moeda.h"
+#include "data/ErroBanco.h"
+#include "data/TDm.h"
+#include "data/TSQLConnection.h"
 
 class JanelaTeste : public QObject {
   Q_OBJECT
@@ -191,6 +196,82 @@ class JanelaTeste : public QObject {
     QCOMPARE(dm.GridProdAll_CadCds.RecordCount(), 4);
     QCOMPARE(dm.GridProdNome_CadCds.RecordCount(), 4);
     QVERIFY(dm.Config_CadCds.Active());
+  }
+
+  // The product lists are open after start-up but fetched only when first read: the window closes or
+  // refetches them when the operator chooses a mode, before it shows any.
+  void listasDaPartidaLidasQuandoUsadas() {
+    TDm_CorvanCargaBal& dm = programa().dm();
+    QVERIFY(dm.GridProdAll_CadCds.Active() && dm.GridProdAll_CadCds.Adiado());
+    QVERIFY(dm.GridProdNome_CadCds.Active() && dm.GridProdNome_CadCds.Adiado());
+    QVERIFY(dm.GridProdAll_CadQry.Active());
+    programa().escolherModo(0);
+    QVERIFY(!dm.GridProdAll_CadCds.Active() && !dm.GridProdAll_CadCds.Adiado());
+    QVERIFY(!dm.GridProdNome_CadCds.Active());
+    QVERIFY(mensagens().caixas.isEmpty());
+    // A first read of a list still unread fetches it whole, marks clear.
+    QVERIFY(programa().dm().Config_CadCds.Active());
+    TClientDataSet& todos = dm.GridProdAll_CadCds;
+    dm.Reabrir(todos);
+    QCOMPARE(todos.RecordCount(), 4);
+  }
+
+  // The description chain opened from the rows the all-products chain has just fetched holds the
+  // same rows as a fetch would, without running its query, and keeps its marks apart.
+  void descricaoCopiaTodos() {
+    TDm_CorvanCargaBal& dm = programa().dm();
+    TClientDataSet& todos = dm.GridProdAll_CadCds;
+    TClientDataSet& nome = dm.GridProdNome_CadCds;
+    dm.Reabrir(todos);
+    dm.QueryDe(nome).Close();
+    nome.Close();
+    Executar(QStringLiteral("UPDATE emp_produto SET prd_nomecont = 'ALCATRA NOVA' WHERE prd_id = 1001"));
+    dm.AbrirDescricaoComoTodos();
+    QVERIFY(!nome.Adiado());
+    QCOMPARE(nome.RecordCount(), todos.RecordCount());
+    for (int i = 0; i < todos.RecordCount(); ++i)
+      for (const QString campo :
+           {"COD", "PRODUTO_NOME", "PRECO", "VALIDADE", "SETOR_COD", "SETOR_NOME", "TARCALC_STATUSINSERCAO"})
+        QCOMPARE(nome.Valor(i, campo), todos.Valor(i, campo));
+    QCOMPARE(nome.Valor(0, QStringLiteral("PRODUTO_NOME")).toString(), QStringLiteral("ALCATRA BOVINA"));
+    nome.DefinirValor(0, QStringLiteral("TARCALC_STATUSINSERCAO"), QStringLiteral("T"));
+    QCOMPARE(todos.Valor(0, QStringLiteral("TARCALC_STATUSINSERCAO")).toString(), QStringLiteral("F"));
+
+    // With a mark in the all-products chain its rows are no longer what a fetch brings: the
+    // description chain fetches its own.
+    todos.DefinirValor(1, QStringLiteral("TARCALC_STATUSINSERCAO"), QStringLiteral("T"));
+    dm.QueryDe(nome).Close();
+    nome.Close();
+    dm.AbrirDescricaoComoTodos();
+    QCOMPARE(nome.Valor(0, QStringLiteral("PRODUTO_NOME")).toString(), QStringLiteral("ALCATRA NOVA"));
+    QCOMPARE(nome.Valor(1, QStringLiteral("TARCALC_STATUSINSERCAO")).toString(), QStringLiteral("F"));
+    Executar(QStringLiteral("UPDATE emp_produto SET prd_nomecont = 'ALCATRA BOVINA' WHERE prd_id = 1001"));
+  }
+
+  // A product query that the database refuses still ends the module's creation at its chain: the
+  // later chains stay closed, as when every list was fetched at start-up.
+  void consultaRecusadaNaPartida() {
+    TDm_CorvanCargaBal& dm = programa().dm();
+    for (TClientDataSet* cds :
+         {&dm.GridProdCod_CadCds, &dm.GridProdAll_CadCds, &dm.GridProdNome_CadCds, &dm.Config_CadCds}) {
+      dm.QueryDe(*cds).Close();
+      cds->Close();
+    }
+    const QStringList sql = dm.GridProdAll_CadQry.SQL;
+    dm.GridProdAll_CadQry.SQL =
+        QStringList{QStringLiteral("SELECT prd_id AS COD FROM tabela_que_nao_existe")};
+    bool falhou = false;
+    try {
+      dm.DataModuleCreate();
+    } catch (const ErroBanco&) {
+      falhou = true;
+    }
+    dm.GridProdAll_CadQry.SQL = sql;
+    QVERIFY(falhou);
+    QVERIFY(dm.GridProdCod_CadCds.Active());
+    QVERIFY(!dm.GridProdAll_CadCds.Active());
+    QVERIFY(!dm.GridProdNome_CadCds.Active());
+    QVERIFY(!dm.Config_CadCds.Active());
   }
 
   // ---- Filter modes ----
@@ -496,6 +577,11 @@ class JanelaTeste : public QObject {
   }
 
  private:
+  // A statement on the program's own connection, committed at once.
+  void Executar(const QString& sql) {
+    QSqlQuery comando(m_programa->programa->Dm().MyDB().Banco());
+    QVERIFY2(comando.exec(sql), qPrintable(comando.lastError().text()));
+  }
   ProgramaTeste& programa() { return *m_programa; }
   TF_CorvanCArgaBal& janela() { return m_programa->janela(); }
   MensagensGravadas& mensagens() { return m_programa->mensagens; }
