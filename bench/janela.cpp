@@ -1,6 +1,6 @@
 // Speed of the window on a large shop (100,000 weighed products), driven as the operator drives it,
 // each figure beside its target:
-//   start-up to a usable window (modules created, chains fetched, window shown and painted): 1.5 s;
+//   start-up to a usable window (modules created, chains opened, window shown and painted): 1.5 s;
 //   choosing "  Todos" (close the chains, fetch all products, bind and paint the grid): 0.5 s;
 //   "Marcar tudo" in "  Todos" (every row ticked or cleared, grid painted): 0.3 s;
 //   "Gerar" of every product as Toledo MGV5, with the grid on screen: 1.3x the time of
