@@ -192,28 +192,6 @@ void TClientDataSet::buscar() {
   abrirCom(std::move(linhas));
 }
 
-void TClientDataSet::AbrirComCopiaDe(const TClientDataSet& origem) {
-  if (Active()) return;
-  if (!origem.Active() || origem.m_State != TDataSetState::dsBrowse || origem.ChangeCount() != 0)
-    throw ErroBanco(
-        QStringLiteral("O conjunto de dados %1 não pode copiar %2: ele não está aberto sem alterações.")
-            .arg(Name(), origem.Name()));
-  bool mesmosCampos = FieldDefs.size() == origem.FieldDefs.size();
-  for (size_t i = 0; mesmosCampos && i < FieldDefs.size(); ++i)
-    mesmosCampos = FieldDefs[i].Name.compare(origem.FieldDefs[i].Name, Qt::CaseInsensitive) == 0 &&
-                   FieldDefs[i].DataType == origem.FieldDefs[i].DataType &&
-                   FieldDefs[i].Size == origem.FieldDefs[i].Size;
-  if (!mesmosCampos)
-    throw ErroBanco(QStringLiteral("O conjunto de dados %1 não pode copiar %2: os campos são outros.")
-                        .arg(Name(), origem.Name()));
-  if (origem.m_pendente) {
-    // Nothing fetched yet to copy: this one waits for its own first read too.
-    AbrirAdiado();
-    return;
-  }
-  abrirCom(std::vector<Linha>(origem.m_linhas));
-}
-
 void TClientDataSet::abrirCom(std::vector<Linha> linhas) {
   m_linhas = std::move(linhas);
   m_buffer.clear();

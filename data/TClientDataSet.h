@@ -38,10 +38,6 @@ class TClientDataSet : public QObject {
   bool Active() const { return m_State != TDataSetState::dsInactive; }
   TDataSetState State() const { return m_State; }
   void Open();
-  // Opens with a copy of the rows of `origem`, an open dataset of the same fields without pending
-  // changes whose query is this one's: what a fetch right now would bring, without a second fetch.
-  // The copy is this dataset's own (marks and filter stay apart). Throws ErroBanco otherwise.
-  void AbrirComCopiaDe(const TClientDataSet& origem);
   // Opens with the statement checked but no row fetched yet: the rows are fetched by the first read
   // (any navigation, count, field or edit), and never when the dataset is closed before that.
   // Start-up opens the product lists this way, since the window closes or refetches them before it

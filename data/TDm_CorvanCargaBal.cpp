@@ -116,23 +116,11 @@ void TDm_CorvanCargaBal::DataModuleCreate() {
   LigarCadeias();
   GridProdCod_CadCds.Open();
   // The window shows no product list before the operator chooses a filter mode, and that choice
-  // closes or refetches the lists: so they are fetched when first read, not at every start-up
-  // (bench_janela, start-up to a usable window).
+  // closes or refetches the lists: so they are fetched when first read, not twice at every start-up
+  // (bench_janela, start-up to a usable window: 3.3 to 3.7 s with both fetched, 0.16 s without).
   GridProdAll_CadCds.AbrirAdiado();
-  AbrirDescricaoComoTodos();
+  GridProdNome_CadCds.AbrirAdiado();
   Config_CadCds.Open();
-}
-
-void TDm_CorvanCargaBal::AbrirDescricaoComoTodos() {
-  // The description chain runs the same SELECT that the all-products chain has just run: a second
-  // fetch of every weighed product would bring the same rows and double the start-up (bench_janela).
-  if (GridProdNome_CadQry.CommandText() == GridProdAll_CadQry.CommandText() && GridProdAll_CadCds.Active() &&
-      GridProdAll_CadCds.ChangeCount() == 0 && GridProdAll_CadCds.State() == TDataSetState::dsBrowse) {
-    GridProdNome_CadCds.AbrirComCopiaDe(GridProdAll_CadCds);
-    GridProdNome_CadQry.MarcarAberta();
-  } else {
-    GridProdNome_CadCds.Open();
-  }
 }
 
 TSQLQuery& TDm_CorvanCargaBal::QueryDe(TClientDataSet& cds) {

@@ -31,8 +31,6 @@ class TSQLQuery {
   // and the columns are checked as by Open. Throws ErroBanco.
   void Preparar();
   void Close() { m_Active = false; }
-  // Open without running: its rows were taken from another query of the same text.
-  void MarcarAberta() { m_Active = true; }
   bool Active() const { return m_Active; }
 
  private:

@@ -209,42 +209,19 @@ class JanelaTeste : public QObject {
     QVERIFY(!dm.GridProdAll_CadCds.Active() && !dm.GridProdAll_CadCds.Adiado());
     QVERIFY(!dm.GridProdNome_CadCds.Active());
     QVERIFY(mensagens().caixas.isEmpty());
-    // A first read of a list still unread fetches it whole, marks clear.
-    QVERIFY(programa().dm().Config_CadCds.Active());
-    TClientDataSet& todos = dm.GridProdAll_CadCds;
-    dm.Reabrir(todos);
-    QCOMPARE(todos.RecordCount(), 4);
   }
 
-  // The description chain opened from the rows the all-products chain has just fetched holds the
-  // same rows as a fetch would, without running its query, and keeps its marks apart.
-  void descricaoCopiaTodos() {
+  // The first read of a list still unread fetches it whole, as the database holds it then, marks clear.
+  void primeiraLeituraBuscaAsLinhas() {
     TDm_CorvanCargaBal& dm = programa().dm();
-    TClientDataSet& todos = dm.GridProdAll_CadCds;
-    TClientDataSet& nome = dm.GridProdNome_CadCds;
-    dm.Reabrir(todos);
-    dm.QueryDe(nome).Close();
-    nome.Close();
     Executar(QStringLiteral("UPDATE emp_produto SET prd_nomecont = 'ALCATRA NOVA' WHERE prd_id = 1001"));
-    dm.AbrirDescricaoComoTodos();
-    QVERIFY(!nome.Adiado());
-    QCOMPARE(nome.RecordCount(), todos.RecordCount());
-    for (int i = 0; i < todos.RecordCount(); ++i)
-      for (const QString campo :
-           {"COD", "PRODUTO_NOME", "PRECO", "VALIDADE", "SETOR_COD", "SETOR_NOME", "TARCALC_STATUSINSERCAO"})
-        QCOMPARE(nome.Valor(i, campo), todos.Valor(i, campo));
-    QCOMPARE(nome.Valor(0, QStringLiteral("PRODUTO_NOME")).toString(), QStringLiteral("ALCATRA BOVINA"));
-    nome.DefinirValor(0, QStringLiteral("TARCALC_STATUSINSERCAO"), QStringLiteral("T"));
-    QCOMPARE(todos.Valor(0, QStringLiteral("TARCALC_STATUSINSERCAO")).toString(), QStringLiteral("F"));
-
-    // With a mark in the all-products chain its rows are no longer what a fetch brings: the
-    // description chain fetches its own.
-    todos.DefinirValor(1, QStringLiteral("TARCALC_STATUSINSERCAO"), QStringLiteral("T"));
-    dm.QueryDe(nome).Close();
-    nome.Close();
-    dm.AbrirDescricaoComoTodos();
-    QCOMPARE(nome.Valor(0, QStringLiteral("PRODUTO_NOME")).toString(), QStringLiteral("ALCATRA NOVA"));
-    QCOMPARE(nome.Valor(1, QStringLiteral("TARCALC_STATUSINSERCAO")).toString(), QStringLiteral("F"));
+    for (TClientDataSet* cds : {&dm.GridProdAll_CadCds, &dm.GridProdNome_CadCds}) {
+      QVERIFY(cds->Adiado());
+      QCOMPARE(cds->RecordCount(), 4);
+      QVERIFY(!cds->Adiado());
+      QCOMPARE(cds->Valor(0, QStringLiteral("PRODUTO_NOME")).toString(), QStringLiteral("ALCATRA NOVA"));
+      QCOMPARE(cds->Valor(3, QStringLiteral("TARCALC_STATUSINSERCAO")).toString(), QStringLiteral("F"));
+    }
     Executar(QStringLiteral("UPDATE emp_produto SET prd_nomecont = 'ALCATRA BOVINA' WHERE prd_id = 1001"));
   }
 
