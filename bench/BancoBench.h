@@ -3,6 +3,7 @@
 // schema: weighed products over eight counters and five name prefixes ("ALCATRA 0000005 PESÁVEL"),
 // one product that is not weighed, and the settings row "Toledo MGV5".
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,9 +48,11 @@ inline QString CriarBancoBench(const QString& pasta, int produtos) {
   const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
   if (isql.isEmpty()) return QString();
   const QString banco = QDir(pasta).filePath(QStringLiteral("CORVAN.FDB"));
-  // The schema of the repository this benchmark was built from.
-  const QString esquema =
-      QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../db/esquema.sql"));
+  // The schema of the repository this benchmark was built from. A compiler cache may write this
+  // file's path relative to the build folder, where the benchmark executable lives.
+  const QString esquema = QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(__FILE__)))
+                              .dir()
+                              .filePath(QStringLiteral("../db/esquema.sql"));
   const QString script = QStringLiteral(R"(SET SQL DIALECT 3;
 SET NAMES UTF8;
 CREATE DATABASE '%1' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;

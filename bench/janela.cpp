@@ -1,11 +1,13 @@
 // Speed of the window on a large shop (100,000 weighed products), driven as the operator drives it,
 // each figure beside its target:
-//   start-up to a usable window (modules created, chains fetched, window shown and painted): 1.5 s;
+//   start-up to a usable window (modules created, chains opened, window shown and painted): 1.5 s;
 //   choosing "  Todos" (close the chains, fetch all products, bind and paint the grid): 0.5 s;
 //   "Marcar tudo" in "  Todos" (every row ticked or cleared, grid painted): 0.3 s;
 //   "Gerar" of every product as Toledo MGV5, with the grid on screen: 1.3x the time of
 //   `cargabal exportar` of the same products (a fresh process reading the same database);
-//   a description search over the products fetched (reported).
+//   a description search over the products fetched (reported);
+//   the same SELECT read through the database driver alone, nothing kept (reported: the floor under
+//   "  Todos", which must fetch every product afresh).
 // The machine is shared, so each figure is the fastest of a few runs.
 //
 //   bench_janela [PRODUTOS]     (default 100000)
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -34,7 +37,9 @@
 #include "app/Programa.h"
 #include "app/U_CorvanCargaBal.h"
 #include "bench/BancoBench.h"
+#include "data/TDm.h"
 #include "data/TDm_CorvanCargaBal.h"
+#include "data/TSQLConnection.h"
 
 namespace {
 
@@ -151,6 +156,19 @@ int main(int argc, char** argv) {
   Relatar("\"  Todos\"", todos, QStringLiteral("0,5 s"));
   if (Janela().ModeloGrade()->rowCount() != g_produtos)
     std::fprintf(stderr, "a grade não tem todos os produtos\n");
+
+  // The floor under "  Todos": the same SELECT through the driver alone on the program's connection,
+  // every row fetched and nothing kept (the engine's sort and fetch, the driver's own conversions).
+  const double driver = Melhor(nullptr, [] {
+    QSqlQuery consulta(g_programa->Dm().MyDB().Banco());
+    consulta.setForwardOnly(true);
+    consulta.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    int linhas = 0;
+    if (consulta.exec(g_programa->Dm_CorvanCargaBal().GridProdAll_CadQry.CommandText()))
+      while (consulta.next()) ++linhas;
+    if (linhas != g_produtos) std::fprintf(stderr, "a leitura crua não trouxe todos os produtos\n");
+  });
+  Relatar("Leitura crua do mesmo SELECT pelo driver", driver, QStringLiteral("(piso do \"  Todos\")"));
 
   bool marcar = false;
   const double marcarTudo = Melhor([&] { marcar = !marcar; },

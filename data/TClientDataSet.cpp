@@ -1,6 +1,7 @@
 #include "data/TClientDataSet.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -56,6 +57,7 @@ void TClientDataSet::exigirAberto() const {
   if (!Active())
     throw ErroBanco(
         QStringLiteral("Operação não permitida: o conjunto de dados %1 está fechado.").arg(Name()));
+  buscarPendente();
 }
 
 void TClientDataSet::exigirEdicao() const {
@@ -118,9 +120,42 @@ QVariant TClientDataSet::converter(const TFieldDef& def, const QVariant& valor) 
 
 void TClientDataSet::Open() {
   if (Active()) return;
+  buscar();
+}
+
+void TClientDataSet::AbrirAdiado() {
+  if (Active()) return;
+  // The statement is checked now (connection, tables and columns), as an open would check it.
+  provedor()->DataSet->Preparar();
+  m_linhas.clear();
+  m_visiveis.clear();
+  m_buffer.clear();
+  m_State = TDataSetState::dsBrowse;
+  m_pendente = true;
+  m_atual = 0;
+  m_eof = true;
+  emit dadosRecarregados();
+}
+
+void TClientDataSet::buscarPendente() const {
+  if (!m_pendente) return;
+  auto* eu = const_cast<TClientDataSet*>(this);
+  eu->m_pendente = false;
+  try {
+    eu->buscar();
+  } catch (...) {
+    eu->Close();
+    throw;
+  }
+}
+
+void TClientDataSet::buscar() {
   TDataSetProvider* fornecedor = provedor();
   std::vector<Linha> linhas;
   std::vector<int> colunas;
+  // Prices repeat across a shop's products, and the exact-decimal conversion is by far the costliest
+  // of a row's values: each distinct text the driver hands over is converted once per fetch.
+  QHash<QString, QVariant> decimais;
   fornecedor->DataSet->Open(Params, [&](const QSqlQuery& consulta) {
     if (colunas.empty()) {
       const QSqlRecord registro = consulta.record();
@@ -134,10 +169,26 @@ void TClientDataSet::Open() {
     }
     Linha linha;
     linha.valores.reserve(FieldDefs.size());
-    for (size_t i = 0; i < FieldDefs.size(); ++i)
-      linha.valores.push_back(converter(FieldDefs[i], consulta.value(colunas[i])));
+    for (size_t i = 0; i < FieldDefs.size(); ++i) {
+      const TFieldDef& def = FieldDefs[i];
+      QVariant valor = consulta.value(colunas[i]);
+      if (def.DataType == TFieldType::ftFMTBcd && !nulo(valor)) {
+        const QString* texto = textoDe(valor);
+        if (texto != nullptr) {
+          auto memo = decimais.constFind(*texto);
+          if (memo == decimais.constEnd()) memo = decimais.insert(*texto, converter(def, valor));
+          linha.valores.push_back(*memo);
+          continue;
+        }
+      }
+      linha.valores.push_back(converter(def, valor));
+    }
     linhas.push_back(std::move(linha));
   });
+  abrirCom(std::move(linhas));
+}
+
+void TClientDataSet::abrirCom(std::vector<Linha> linhas) {
   m_linhas = std::move(linhas);
   m_buffer.clear();
   m_State = TDataSetState::dsBrowse;
@@ -155,6 +206,7 @@ void TClientDataSet::Open() {
 void TClientDataSet::Close() {
   if (!Active()) return;
   m_State = TDataSetState::dsInactive;
+  m_pendente = false;
   m_linhas.clear();
   m_visiveis.clear();
   m_buffer.clear();
@@ -186,6 +238,7 @@ void TClientDataSet::Next() {
 }
 
 bool TClientDataSet::Eof() const {
+  if (Active()) buscarPendente();
   return !Active() || m_eof;
 }
 
@@ -436,6 +489,7 @@ void TClientDataSet::ApplyUpdates() {
 }
 
 QVariant TClientDataSet::Valor(int linha, const QString& campo) const {
+  if (Active()) buscarPendente();
   if (!Active() || linha < 0 || linha >= static_cast<int>(m_visiveis.size())) return {};
   const int indice = IndiceCampo(campo);
   if (indice < 0) return {};

@@ -38,6 +38,13 @@ class TClientDataSet : public QObject {
   bool Active() const { return m_State != TDataSetState::dsInactive; }
   TDataSetState State() const { return m_State; }
   void Open();
+  // Opens with the statement checked but no row fetched yet: the rows are fetched by the first read
+  // (any navigation, count, field or edit), and never when the dataset is closed before that.
+  // Start-up opens the product lists this way, since the window closes or refetches them before it
+  // shows any. A failed first read closes the dataset and throws ErroBanco.
+  void AbrirAdiado();
+  // True while an AbrirAdiado dataset has not fetched its rows.
+  bool Adiado() const { return m_pendente; }
   void Close();
 
   void First();
@@ -102,6 +109,9 @@ class TClientDataSet : public QObject {
     Situacao situacao = Situacao::Inalterada;
   };
 
+  void buscar();
+  void buscarPendente() const;
+  void abrirCom(std::vector<Linha> linhas);
   void exigirAberto() const;
   void exigirEdicao() const;
   int campoObrigatorio(const QString& campo) const;
@@ -123,4 +133,5 @@ class TClientDataSet : public QObject {
   bool m_Filtered = false;
   FiltroLike m_filtro;
   int m_campoFiltro = -1;
+  bool m_pendente = false;  // opened by AbrirAdiado, rows not fetched yet
 };

@@ -114,8 +114,13 @@ void TDm_CorvanCargaBal::LigarCadeias() {
 
 void TDm_CorvanCargaBal::DataModuleCreate() {
   LigarCadeias();
-  for (TClientDataSet* cds : {&GridProdCod_CadCds, &GridProdAll_CadCds, &GridProdNome_CadCds, &Config_CadCds})
-    cds->Open();
+  GridProdCod_CadCds.Open();
+  // The window shows no product list before the operator chooses a filter mode, and that choice
+  // closes or refetches the lists: so they are fetched when first read, not twice at every start-up
+  // (bench_janela, start-up to a usable window: 3.3 to 3.7 s with both fetched, 0.16 s without).
+  GridProdAll_CadCds.AbrirAdiado();
+  GridProdNome_CadCds.AbrirAdiado();
+  Config_CadCds.Open();
 }
 
 TSQLQuery& TDm_CorvanCargaBal::QueryDe(TClientDataSet& cds) {

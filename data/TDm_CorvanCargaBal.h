@@ -16,7 +16,8 @@ class TDm_CorvanCargaBal : public QObject {
   explicit TDm_CorvanCargaBal(TDm& dm, QObject* parent = nullptr);
 
   // Links and opens the chains in order: code, all, description, settings. An error ends it at the
-  // chain that failed; the later chains stay closed.
+  // chain that failed; the later chains stay closed. The product lists are opened with their
+  // statement checked and fetch their rows on the first read (TClientDataSet::AbrirAdiado).
   void DataModuleCreate();
   // The links of the chains (query to connection, provider to query, client dataset to provider)
   // without opening anything: for callers that open only the chains they need.

@@ -39,3 +39,18 @@ void TSQLQuery::Open(const TParams& valores, const std::function<void(const QSql
     falhar(QStringLiteral("Erro ao ler a consulta %1: %2").arg(m_Name, consulta.lastError().text()));
   m_Active = true;
 }
+
+void TSQLQuery::Preparar() {
+  if (SQLConnection == nullptr)
+    throw ErroBanco(QStringLiteral("A consulta %1 não tem conexão com o banco de dados.").arg(m_Name));
+  SQLConnection->Open();
+  QSqlQuery consulta(SQLConnection->Banco());
+  if (!consulta.prepare(CommandText())) {
+    const QString mensagem =
+        QStringLiteral("Erro ao preparar a consulta %1: %2").arg(m_Name, consulta.lastError().text());
+    consulta = QSqlQuery();
+    SQLConnection->DescartarSeInativa();
+    throw ErroBanco(mensagem);
+  }
+  m_Active = true;
+}

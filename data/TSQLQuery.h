@@ -27,6 +27,9 @@ class TSQLQuery {
   // Connects on demand, runs the SELECT with the given parameter values (missing ones as NULL) and
   // hands every row to `linha`; money comes as exact decimal text. Throws ErroBanco.
   void Open(const TParams& valores, const std::function<void(const QSqlQuery&)>& linha);
+  // Connects on demand and prepares the statement without running it: the connection, the tables
+  // and the columns are checked as by Open. Throws ErroBanco.
+  void Preparar();
   void Close() { m_Active = false; }
   bool Active() const { return m_Active; }
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -16,6 +18,9 @@
 #include "app/Captura.h"
 #include "app/Figura.h"
 #include "app/Moeda.h"
+#include "data/ErroBanco.h"
+#include "data/TDm.h"
+#include "data/TSQLConnection.h"
 
 class JanelaTeste : public QObject {
   Q_OBJECT
@@ -192,6 +197,59 @@ class JanelaTeste : public QObject {
     QCOMPARE(dm.GridProdAll_CadCds.RecordCount(), 4);
     QCOMPARE(dm.GridProdNome_CadCds.RecordCount(), 4);
     QVERIFY(dm.Config_CadCds.Active());
+  }
+
+  // The product lists are open after start-up but fetched only when first read: the window closes or
+  // refetches them when the operator chooses a mode, before it shows any.
+  void listasDaPartidaLidasQuandoUsadas() {
+    TDm_CorvanCargaBal& dm = programa().dm();
+    QVERIFY(dm.GridProdAll_CadCds.Active() && dm.GridProdAll_CadCds.Adiado());
+    QVERIFY(dm.GridProdNome_CadCds.Active() && dm.GridProdNome_CadCds.Adiado());
+    QVERIFY(dm.GridProdAll_CadQry.Active());
+    programa().escolherModo(0);
+    QVERIFY(!dm.GridProdAll_CadCds.Active() && !dm.GridProdAll_CadCds.Adiado());
+    QVERIFY(!dm.GridProdNome_CadCds.Active());
+    QVERIFY(mensagens().caixas.isEmpty());
+  }
+
+  // The first read of a list still unread fetches it whole, as the database holds it then, marks clear.
+  void primeiraLeituraBuscaAsLinhas() {
+    TDm_CorvanCargaBal& dm = programa().dm();
+    Executar(QStringLiteral("UPDATE emp_produto SET prd_nomecont = 'ALCATRA NOVA' WHERE prd_id = 1001"));
+    for (TClientDataSet* cds : {&dm.GridProdAll_CadCds, &dm.GridProdNome_CadCds}) {
+      QVERIFY(cds->Adiado());
+      QCOMPARE(cds->RecordCount(), 4);
+      QVERIFY(!cds->Adiado());
+      QCOMPARE(cds->Valor(0, QStringLiteral("PRODUTO_NOME")).toString(), QStringLiteral("ALCATRA NOVA"));
+      QCOMPARE(cds->Valor(3, QStringLiteral("TARCALC_STATUSINSERCAO")).toString(), QStringLiteral("F"));
+    }
+    Executar(QStringLiteral("UPDATE emp_produto SET prd_nomecont = 'ALCATRA BOVINA' WHERE prd_id = 1001"));
+  }
+
+  // A product query that the database refuses still ends the module's creation at its chain: the
+  // later chains stay closed, as when every list was fetched at start-up.
+  void consultaRecusadaNaPartida() {
+    TDm_CorvanCargaBal& dm = programa().dm();
+    for (TClientDataSet* cds :
+         {&dm.GridProdCod_CadCds, &dm.GridProdAll_CadCds, &dm.GridProdNome_CadCds, &dm.Config_CadCds}) {
+      dm.QueryDe(*cds).Close();
+      cds->Close();
+    }
+    const QStringList sql = dm.GridProdAll_CadQry.SQL;
+    dm.GridProdAll_CadQry.SQL =
+        QStringList{QStringLiteral("SELECT prd_id AS COD FROM tabela_que_nao_existe")};
+    bool falhou = false;
+    try {
+      dm.DataModuleCreate();
+    } catch (const ErroBanco&) {
+      falhou = true;
+    }
+    dm.GridProdAll_CadQry.SQL = sql;
+    QVERIFY(falhou);
+    QVERIFY(dm.GridProdCod_CadCds.Active());
+    QVERIFY(!dm.GridProdAll_CadCds.Active());
+    QVERIFY(!dm.GridProdNome_CadCds.Active());
+    QVERIFY(!dm.Config_CadCds.Active());
   }
 
   // ---- Filter modes ----
@@ -497,6 +555,11 @@ class JanelaTeste : public QObject {
   }
 
  private:
+  // A statement on the program's own connection, committed at once.
+  void Executar(const QString& sql) {
+    QSqlQuery comando(m_programa->programa->Dm().MyDB().Banco());
+    QVERIFY2(comando.exec(sql), qPrintable(comando.lastError().text()));
+  }
   ProgramaTeste& programa() { return *m_programa; }
   TF_CorvanCArgaBal& janela() { return m_programa->janela(); }
   MensagensGravadas& mensagens() { return m_programa->mensagens; }
