@@ -46,8 +46,9 @@ Comandos:
 #ifdef CARGABAL_COM_EXPORTAR
   saida << QStringLiteral("  exportar   Exportar produtos pesáveis do banco.\n");
 #else
-  saida << QStringLiteral("  exportar   Não disponível: este cargabal foi compilado sem suporte a banco de\n"
-                          "             dados.\n");
+  saida << QStringLiteral(
+      "  exportar   Não disponível: este cargabal foi compilado sem suporte a banco de\n"
+      "             dados.\n");
 #endif
   saida << QString::fromUtf8(R"TXT(  ajuda      Mostra este texto (também --help).
 

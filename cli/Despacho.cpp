@@ -30,8 +30,9 @@ int ExecutarCargabal(const QStringList& argumentos, QTextStream& saida, QTextStr
     // The export command reads the database and explains its own options.
     return ComandoExportar(resto, saida, erros);
 #else
-    erros << QStringLiteral("cargabal exportar: este cargabal foi compilado sem suporte a banco de dados e não "
-                            "exporta os produtos do banco; use \"cargabal gerar\" com os itens em JSON.")
+    erros << QStringLiteral(
+                 "cargabal exportar: este cargabal foi compilado sem suporte a banco de dados e não "
+                 "exporta os produtos do banco; use \"cargabal gerar\" com os itens em JSON.")
           << '\n';
     return kSaidaUso;
 #endif

@@ -666,9 +666,9 @@ QString caminhoDentroDoItem(const std::vector<SegmentoJson>& caminho, size_t des
 
 QString mensagemSintaxe(const ErroJson& erro) {
   QString local = QStringLiteral("JSON inválido na linha %1, coluna %2: %3")
-                            .arg(erro.linha())
-                            .arg(erro.coluna())
-                            .arg(erro.descricao());
+                      .arg(erro.linha())
+                      .arg(erro.coluna())
+                      .arg(erro.descricao());
   const auto& caminho = erro.caminho();
   if (caminho.size() >= 2 && caminho[0].nome == QLatin1String("itens") && caminho[1].indice >= 0) {
     const QString propriedade = caminhoDentroDoItem(caminho, 2);

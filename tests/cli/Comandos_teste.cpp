@@ -58,17 +58,19 @@ TEST_F(Comandos, ExportarEDespachadoEDescritoNaAjuda) {
 #else
 // Built without the database (CARGABAL_DB=OFF): the command is known, and refused with the reason.
 TEST_F(Comandos, ExportarSemBancoDizQueNaoHaSuporte) {
-  EXPECT_TRUE(Executar({"--help"}).saida.contains(
-      QStringLiteral("  exportar   Não disponível: este cargabal foi compilado sem suporte a banco de\n")));
+  EXPECT_TRUE(Executar({"--help"})
+                  .saida.contains(QStringLiteral(
+                      "  exportar   Não disponível: este cargabal foi compilado sem suporte a banco de\n")));
   EXPECT_FALSE(Executar({"--help"}).saida.contains(QStringLiteral("cargabal exportar ...")));
   for (const QStringList& argumentos : {QStringList{"exportar"}, QStringList{"exportar", "--help"},
                                         QStringList{"exportar", "--modelo", "modFilizola"}}) {
     const Resultado r = Executar(argumentos);
     EXPECT_EQ(r.codigo, 2) << argumentos.join(u' ').toStdString();
     EXPECT_TRUE(r.saida.isEmpty());
-    EXPECT_EQ(r.erros, QStringLiteral("cargabal exportar: este cargabal foi compilado sem suporte a banco de dados "
-                                      "e não exporta os produtos do banco; use \"cargabal gerar\" com os itens "
-                                      "em JSON.\n"));
+    EXPECT_EQ(r.erros,
+              QStringLiteral("cargabal exportar: este cargabal foi compilado sem suporte a banco de dados "
+                             "e não exporta os produtos do banco; use \"cargabal gerar\" com os itens "
+                             "em JSON.\n"));
   }
 }
 #endif
