@@ -90,7 +90,7 @@ TEST_F(ServidorMudo, LimiteEditadoDepoisDaPrimeiraConexaoValeNaProxima) {
       EsperarMensagemDoLimite(erro.mensagem(), segundos);
     }
     EXPECT_GE(relogio.elapsed(), segundos * 1000 - 250);
-    EXPECT_LT(relogio.elapsed(), segundos * 1000 + kFolgaMs);
+    EXPECT_LT(relogio.elapsed(), qint64{segundos} * 1000 + kFolgaMs);
   }
 }
 
