@@ -87,7 +87,9 @@ Encerramento::~Encerramento() {
 #ifdef Q_OS_UNIX
   if (m_espera.joinable()) {
     g_fim = true;
-    ::pthread_kill(m_espera.native_handle(), SIGTERM);
+    // The signal is blocked in every thread and taken by sigwait() in this one: it wakes the thread,
+    // which sees g_fim and returns; nothing is terminated.
+    ::pthread_kill(m_espera.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
     m_espera.join();
     delete m_notificador;
     ::close(g_par[0]);

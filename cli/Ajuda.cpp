@@ -14,7 +14,7 @@ Uso:
   cargabal ler --modelo MODELO --pasta PASTA [--saida ITENS.json]
   cargabal converter --de MODELO --pasta PASTA --para MODELO --saida PASTA2 [--estrito]
 )TXT");
-#if __has_include("cli/Exportar.h")
+#ifdef CARGABAL_COM_EXPORTAR
   saida << QStringLiteral("  cargabal exportar ...   (veja \"cargabal exportar --help\")\n");
 #endif
   saida << QString::fromUtf8(R"TXT(  cargabal --help
@@ -44,8 +44,12 @@ Comandos:
   converter  Lê a carga do modelo --de na PASTA e grava a mesma carga no modelo --para em
              PASTA2, como o gerar (lista de arquivos, avisos de campos cortados, --estrito).
 )TXT");
-#if __has_include("cli/Exportar.h")
+#ifdef CARGABAL_COM_EXPORTAR
   saida << QStringLiteral("  exportar   Exportar produtos pesáveis do banco.\n");
+#else
+  saida << QStringLiteral(
+      "  exportar   Não disponível: este cargabal foi compilado sem suporte a banco de\n"
+      "             dados.\n");
 #endif
   saida << QString::fromUtf8(R"TXT(  ajuda      Mostra este texto (também --help).
 

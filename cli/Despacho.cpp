@@ -1,8 +1,7 @@
 #include "cli/Comandos.h"
 
-#if __has_include("cli/Exportar.h")
+#ifdef CARGABAL_COM_EXPORTAR
 #include "cli/Exportar.h"
-#define CARGABAL_TEM_EXPORTAR 1
 #endif
 
 namespace cargabal::cli {
@@ -26,10 +25,18 @@ int ExecutarCargabal(const QStringList& argumentos, QTextStream& saida, QTextStr
     EscreverAjuda(saida);
     return kSaidaSucesso;
   }
-#ifdef CARGABAL_TEM_EXPORTAR
-  // The export command reads the database and explains its own options.
-  if (comando == QLatin1String("exportar")) return ComandoExportar(resto, saida, erros);
+  if (comando == QLatin1String("exportar")) {
+#ifdef CARGABAL_COM_EXPORTAR
+    // The export command reads the database and explains its own options.
+    return ComandoExportar(resto, saida, erros);
+#else
+    erros << QStringLiteral(
+                 "cargabal exportar: este cargabal foi compilado sem suporte a banco de dados e não "
+                 "exporta os produtos do banco; use \"cargabal gerar\" com os itens em JSON.")
+          << '\n';
+    return kSaidaUso;
 #endif
+  }
   int (*executar)(const QStringList&, QTextStream&, QTextStream&) = nullptr;
   if (comando == QLatin1String("gerar"))
     executar = ComandoGerar;

@@ -92,11 +92,11 @@ class Membros {
 };
 
 // Shorthands: the property's name, its JSON text and whether it holds a new item's value.
-#define INTEIRO(o, p, Nome) membro(#Nome, numero(o.Nome), o.Nome == p.Nome)
-#define DINHEIRO(o, p, Nome) membro(#Nome, dinheiro(o.Nome), o.Nome == p.Nome)
-#define REAL(o, p, Nome) membro(#Nome, real(o.Nome), o.Nome == p.Nome)
-#define TEXTO(o, p, Nome) membro(#Nome, textoJson(o.Nome), o.Nome == p.Nome)
-#define NOME(o, p, Nome) membro(#Nome, nome(o.Nome), o.Nome == p.Nome)
+#define INTEIRO(o, p, Nome) membro(#Nome, numero((o).Nome), (o).Nome == (p).Nome)
+#define DINHEIRO(o, p, Nome) membro(#Nome, dinheiro((o).Nome), (o).Nome == (p).Nome)
+#define REAL(o, p, Nome) membro(#Nome, real((o).Nome), (o).Nome == (p).Nome)
+#define TEXTO(o, p, Nome) membro(#Nome, textoJson((o).Nome), (o).Nome == (p).Nome)
+#define NOME(o, p, Nome) membro(#Nome, nome((o).Nome), (o).Nome == (p).Nome)
 
 QString item(const TVektoCargaBalItem& i, const leitura::Propriedades& props) {
   static const TVektoCargaBalItem novo;

@@ -424,7 +424,7 @@ class Tabela {
   // The likely intended name for a wrong letter case ("descricao"), empty when none.
   QString sugestao(const QString& nome) const {
     for (const auto& p : m_propriedades) {
-      const QString candidato = QString::fromLatin1(p.nome.data(), static_cast<qsizetype>(p.nome.size()));
+      QString candidato = QString::fromLatin1(p.nome.data(), static_cast<qsizetype>(p.nome.size()));
       if (candidato.compare(nome, Qt::CaseInsensitive) == 0) return candidato;
     }
     return QString();
@@ -700,10 +700,10 @@ QString caminhoDentroDoItem(const std::vector<SegmentoJson>& caminho, size_t des
 }
 
 QString mensagemSintaxe(const ErroJson& erro) {
-  const QString local = QStringLiteral("JSON inválido na linha %1, coluna %2: %3")
-                            .arg(erro.linha())
-                            .arg(erro.coluna())
-                            .arg(erro.descricao());
+  QString local = QStringLiteral("JSON inválido na linha %1, coluna %2: %3")
+                      .arg(erro.linha())
+                      .arg(erro.coluna())
+                      .arg(erro.descricao());
   const auto& caminho = erro.caminho();
   if (caminho.size() >= 2 && caminho[0].nome == QLatin1String("itens") && caminho[1].indice >= 0) {
     const QString propriedade = caminhoDentroDoItem(caminho, 2);
@@ -738,7 +738,8 @@ void lerItens(od::array itens, TVektoCargaBalItens& lista) {
   lista.Reservar(static_cast<int32_t>(quantos));
   int posicao = 0;
   for (auto elemento : itens) {
-    od::value valor = obter(std::move(elemento));
+    // simdjson reads a result as an rvalue (its get() is &&-qualified), hence the move of this copy.
+    od::value valor = obter(std::move(elemento));  // NOLINT(performance-move-const-arg)
     ++posicao;
     if (posicao > kMaximoItens)
       throw EItensJson(

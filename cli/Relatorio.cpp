@@ -21,7 +21,7 @@ QString entreAspas(QStringView texto) {
 
 // A label line as the scale prints it: the blanks that fill it are not seen.
 QString linhaEtiqueta(QStringView campo, int linha) {
-  QStringView texto = campo.mid(linha * kLarguraLinhaEtiqueta, kLarguraLinhaEtiqueta);
+  QStringView texto = campo.mid(qsizetype{linha} * kLarguraLinhaEtiqueta, kLarguraLinhaEtiqueta);
   while (texto.endsWith(u' ')) texto.chop(1);
   return texto.toString();
 }

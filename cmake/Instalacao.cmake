@@ -12,11 +12,13 @@ set(CARGABAL_PASTA_PROGRAMAS ${CMAKE_INSTALL_PREFIX})
 set(CARGABAL_PASTA_SISTEMA /usr CACHE PATH "Onde vão a entrada do menu, o ícone e o atalho do cargabal")
 
 install(TARGETS cargabal_programa RUNTIME DESTINATION .)
-if(TARGET CorvanCargaBal)
+if(CARGABAL_GUI)
   install(TARGETS CorvanCargaBal RUNTIME DESTINATION .)
 endif()
-install(PROGRAMS ${CMAKE_SOURCE_DIR}/scripts/criar-banco-demo.sh DESTINATION .)
-install(FILES ${CMAKE_SOURCE_DIR}/db/esquema.sql ${CMAKE_SOURCE_DIR}/db/dados-demo.sql DESTINATION db)
+if(CARGABAL_DB)
+  install(PROGRAMS ${CMAKE_SOURCE_DIR}/scripts/criar-banco-demo.sh DESTINATION .)
+  install(FILES ${CMAKE_SOURCE_DIR}/db/esquema.sql ${CMAKE_SOURCE_DIR}/db/dados-demo.sql DESTINATION db)
+endif()
 
 set(CARGABAL_INSTALACAO_GERADA ${CMAKE_BINARY_DIR}/instalacao)
 configure_file(${CMAKE_SOURCE_DIR}/app/instalacao/corvan-balanca.desktop.in
@@ -26,7 +28,7 @@ configure_file(${CMAKE_SOURCE_DIR}/app/instalacao/postinst ${CARGABAL_INSTALACAO
                                 WORLD_EXECUTE)
 file(CREATE_LINK ${CARGABAL_PASTA_PROGRAMAS}/cargabal ${CARGABAL_INSTALACAO_GERADA}/cargabal SYMBOLIC)
 
-if(TARGET CorvanCargaBal)
+if(CARGABAL_GUI)
   install(FILES ${CARGABAL_INSTALACAO_GERADA}/corvan-balanca.desktop
           DESTINATION ${CARGABAL_PASTA_SISTEMA}/share/applications)
   install(FILES ${CMAKE_SOURCE_DIR}/app/instalacao/corvan-balanca.svg
@@ -46,7 +48,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Linked libraries come from dpkg-shlibdeps; what is loaded at run time is named here: the Firebird
 # driver of Qt, the embedded engine, Qt's Portuguese texts and the window's display plugins.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-ibase, libfbclient2, firebird3.0-server-core, firebird3.0-utils, qt6-qpa-plugins, qt6-translations-l10n")
+if(CARGABAL_GUI)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libqt6sql6-ibase, libfbclient2, firebird3.0-server-core, firebird3.0-utils, qt6-qpa-plugins, qt6-translations-l10n")
+elseif(CARGABAL_DB)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-ibase, libfbclient2, firebird3.0-server-core, firebird3.0-utils")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CARGABAL_INSTALACAO_GERADA}/postinst)
 include(CPack)

@@ -29,7 +29,7 @@ QString DecodificarArquivoConexoes(const QByteArray& bytes, const QString& arqui
   const std::optional<QStringConverter::Encoding> marcada = QStringConverter::encodingForData(bytes);
   if (marcada && *marcada != QStringConverter::Utf8) {
     QStringDecoder decodificador(*marcada);
-    const QString texto = decodificador.decode(bytes);
+    QString texto = decodificador.decode(bytes);
     // The decoder lets a half of a surrogate pair and a last unit cut short through.
     const bool utf32 = *marcada == QStringConverter::Utf32LE || *marcada == QStringConverter::Utf32BE;
     if (decodificador.hasError() || !texto.isValidUtf16() || bytes.size() % (utf32 ? 4 : 2) != 0)
@@ -43,7 +43,7 @@ QString DecodificarArquivoConexoes(const QByteArray& bytes, const QString& arqui
                         QStringLiteral("parece estar em UTF-16 sem a marca de ordem dos bytes (BOM)"));
 
   QStringDecoder utf8(QStringDecoder::Utf8);  // skips a UTF-8 mark
-  const QString texto = utf8.decode(bytes);
+  QString texto = utf8.decode(bytes);
   if (!utf8.hasError()) return texto;
   if (marcada)
     codificacaoInvalida(arquivo, QStringLiteral("começa como texto UTF-8, mas o resto não é UTF-8 válido"));

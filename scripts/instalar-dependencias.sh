@@ -8,7 +8,7 @@ PACOTES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libqt6opengl6-dev qt6-translations-l10n
   libgl-dev libxkbcommon-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird3.0-common
-  libbenchmark-dev libgtest-dev clang-14 libclang-rt-14-dev libsimdjson-dev
+  libbenchmark-dev libgtest-dev clang-14 clang-tidy-14 libclang-rt-14-dev libsimdjson-dev
   fonts-dejavu-core desktop-file-utils
 )
 

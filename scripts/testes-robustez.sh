@@ -4,7 +4,7 @@
 #   1. the whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (clang, -DCARGABAL_SANITIZERS=ON, build-san/): the fault tests, the real Firebird server
 #      tests and the window tests included;
-#   2. the libFuzzer targets (fuzz/, build-fuzz/): the seed corpus replayed, then a bounded run
+#   2. the libFuzzer targets (fuzz/, preset `fuzzing`, build-fuzz/): the seed corpus replayed, then a bounded run
 #      (FUZZ_SEGUNDOS, default 60 s in all) over the JSON item reader with every model's writer and
 #      over the INI readers.
 #
@@ -35,8 +35,8 @@ fi
 
 if [ "${ROBUSTEZ_SEM_FUZZ:-0}" != 1 ]; then
   etapa "Alvos do libFuzzer"
-  cmake -S "$raiz/fuzz" -B "$raiz/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER="$CLANG" >/dev/null
-  cmake --build "$raiz/build-fuzz" -j "$jobs"
+  (cd "$raiz" && cmake --preset fuzzing -DCMAKE_CXX_COMPILER="$CLANG" >/dev/null &&
+    cmake --build --preset fuzzing -j "$jobs")
   # Findings go to build-fuzz/, not into the repository.
   cd "$raiz/build-fuzz"
   opcoes=(-timeout=10 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1)

@@ -54,7 +54,7 @@ class OperadorTeste : public QObject {
  private:
   // The control that has the keyboard after each press of the key.
   static QList<QWidget*> Percurso(QWidget* inicio, Qt::Key tecla, Qt::KeyboardModifiers modificadores,
-                                  int vezes) {
+                                  qsizetype vezes) {
     inicio->setFocus(Qt::OtherFocusReason);
     QList<QWidget*> percurso;
     for (int i = 0; i < vezes; ++i) {

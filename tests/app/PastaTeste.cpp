@@ -35,7 +35,7 @@ QString CriarModelo(const QString& sqlDados, QString* erro) {
     *erro = QStringLiteral("isql-fb não encontrado");
     return QString();
   }
-  const QString banco = Modelos().filePath(QString::fromLatin1(chave) + QStringLiteral(".FDB"));
+  QString banco = Modelos().filePath(QString::fromLatin1(chave) + QStringLiteral(".FDB"));
   const QString script = Modelos().filePath(QString::fromLatin1(chave) + QStringLiteral(".sql"));
   QFile arquivo(script);
   if (!arquivo.open(QIODevice::WriteOnly)) {

@@ -92,6 +92,7 @@ TEST(GravadorAoFundo, TodosOsArquivosDeUmaExecucaoNumaSoLinha) {
   std::vector<std::vector<qint64>> posicoes(kArquivos);
   LinhaDeGravacao linha;
   std::vector<std::unique_ptr<GravadorAoFundo>> arquivos;
+  arquivos.reserve(kArquivos);
   for (int a = 0; a < kArquivos; ++a)
     arquivos.push_back(
         std::make_unique<GravadorAoFundo>(linha, [&, a](const char*, qsizetype, qint64 posicao) {
@@ -104,7 +105,7 @@ TEST(GravadorAoFundo, TodosOsArquivosDeUmaExecucaoNumaSoLinha) {
   for (int bloco = 0; bloco < 20; ++bloco)
     for (auto& arquivo : arquivos) {
       arquivo->esperar(falha);
-      arquivo->iniciar(Bloco('b', 64), 64, bloco * 64);
+      arquivo->iniciar(Bloco('b', 64), 64, qint64{bloco} * 64);
     }
   arquivos.clear();  // each waits for its last block
   EXPECT_EQ(linhas.size(), 1u);

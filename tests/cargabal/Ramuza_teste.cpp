@@ -109,7 +109,7 @@ TEST(Ramuza, GruposNutricionaisSemprePresentes) {
   Alcatra(bal).Nutricional().Qtd = 50;
   const QString grupos = Registros(bal).value(0).mid(42, 120);
   for (int g = 0; g < 8; ++g)
-    EXPECT_EQ(grupos.mid(g * 10, 10),
+    EXPECT_EQ(grupos.mid(qsizetype{g} * 10, 10),
               QString::number(g + 1).rightJustified(2, u'0') + QStringLiteral("00050000"))
         << "grupo " << g + 1;
   EXPECT_EQ(grupos.mid(80), QString(40, u'0'));

@@ -157,7 +157,7 @@ TEST_F(ToledoMGV7, DemaisArquivosIguaisAosDoMGV6) {
     if (nome == kNutricional) continue;
     EXPECT_EQ(bytes[nome], conteudo) << nome.toStdString();
   }
-  const QStringList nutricionais = arquivos.at(kNutricional);
+  const QStringList& nutricionais = arquivos.at(kNutricional);
   ASSERT_EQ(nutricionais.size(), 5);
   for (const QString& l : nutricionais) EXPECT_EQ(l.size(), 131);
 }

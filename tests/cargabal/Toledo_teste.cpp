@@ -150,7 +150,10 @@ TEST_F(Toledo, CodigoDoTextoPorModelo) {
       {modToledoMGV5Ver1, u"abc", 0, u"004521", 0, u"004521"},
   };
   for (const Caso& c : casos) {
-    const std::string nome = NomeDe(c.modelo).data() + (" " + QString::fromUtf16(c.receita).toStdString());
+    // Appended left to right: `" " + std::string` (an insert at the front) makes GCC 12 at -O3 report a
+    // false -Wrestrict overlap inside std::string (GCC bug 105329), an error under CARGABAL_WERROR.
+    const std::string nome =
+        std::string(NomeDe(c.modelo)) + ' ' + QString::fromUtf16(c.receita).toStdString();
     bal.Produtos().Clear();
     TVektoCargaBalItem& i = item(4521, u"PAO");
     i.InformacaoExtra().Receita = QString::fromUtf16(c.receita);

@@ -47,13 +47,31 @@ TEST_F(Comandos, AjudaExplicaCadaComando) {
   EXPECT_EQ(vazio.saida, Executar({"--help"}).saida);
 }
 
-#if __has_include("cli/Exportar.h")
+#ifdef CARGABAL_COM_EXPORTAR
 TEST_F(Comandos, ExportarEDespachadoEDescritoNaAjuda) {
   EXPECT_TRUE(Executar({"--help"})
                   .saida.contains(QStringLiteral("  exportar   Exportar produtos pesáveis do banco.")));
   const Resultado r = Executar({"exportar", "--help"});
   EXPECT_EQ(r.codigo, 0);
   EXPECT_FALSE(r.saida.isEmpty());
+}
+#else
+// Built without the database (CARGABAL_DB=OFF): the command is known, and refused with the reason.
+TEST_F(Comandos, ExportarSemBancoDizQueNaoHaSuporte) {
+  EXPECT_TRUE(Executar({"--help"})
+                  .saida.contains(QStringLiteral(
+                      "  exportar   Não disponível: este cargabal foi compilado sem suporte a banco de\n")));
+  EXPECT_FALSE(Executar({"--help"}).saida.contains(QStringLiteral("cargabal exportar ...")));
+  for (const QStringList& argumentos : {QStringList{"exportar"}, QStringList{"exportar", "--help"},
+                                        QStringList{"exportar", "--modelo", "modFilizola"}}) {
+    const Resultado r = Executar(argumentos);
+    EXPECT_EQ(r.codigo, 2) << argumentos.join(u' ').toStdString();
+    EXPECT_TRUE(r.saida.isEmpty());
+    EXPECT_EQ(r.erros,
+              QStringLiteral("cargabal exportar: este cargabal foi compilado sem suporte a banco de dados "
+                             "e não exporta os produtos do banco; use \"cargabal gerar\" com os itens "
+                             "em JSON.\n"));
+  }
 }
 #endif
 

@@ -21,7 +21,7 @@ class Notas : public ::testing::Test {
     return documento(R"({"itens": [{"Codigo": 1, )" + propriedades + "}]}");
   }
   QString pastaVazia() {
-    const QString caminho = pasta.filePath(QStringLiteral("saida%1").arg(++m_pastas));
+    QString caminho = pasta.filePath(QStringLiteral("saida%1").arg(++m_pastas));
     QDir().mkpath(caminho);
     return caminho;
   }

@@ -139,7 +139,7 @@ class GeradorItens {
     TVektoCargaBalNutricional& n = item.Nutricional();
     if (numero(0, 2) > 0) {
       const int c = numero(1, 5);
-      std::mt19937 a(static_cast<uint32_t>(c) * 104729u);
+      std::mt19937 a(static_cast<uint32_t>(static_cast<uint32_t>(c) * 104729u));
       std::swap(a, m_aleatorio);
       n.Codigo = c;
       n.Qtd = urano() ? 1 : numero(1, 999);
@@ -182,7 +182,7 @@ class GeradorItens {
       tara.Valor = decimal(9999, 3);
     } else if (moeda()) {
       tara.Codigo = numero(1, 5);
-      std::mt19937 a(static_cast<uint32_t>(tara.Codigo) * 31337u);
+      std::mt19937 a(static_cast<uint32_t>(static_cast<uint32_t>(tara.Codigo) * 31337u));
       std::swap(a, m_aleatorio);
       tara.Valor = decimal(999999, 3);
       tara.Descricao = texto(20);

@@ -59,7 +59,7 @@ TEST_P(ConfiguracaoDanificada, LeituraNaoQuebraEAchaOQueAindaELegivel) {
 }
 
 const CasoIni kCasos[] = {
-    {"LixoBinario", Lixo(64 * 1024, 7), QString()},
+    {"LixoBinario", Lixo(qsizetype{64} * 1024, 7), QString()},
     {"LixoAntesEDepoisDaSecao", Lixo(8192, 8) + "\r\n" + kSecaoValida + "\r\n[Outra]\r\n" + Lixo(8192, 9),
      QStringLiteral("Filizola")},
     {"Vazio", QByteArray(), QString()},

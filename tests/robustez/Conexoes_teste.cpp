@@ -83,7 +83,7 @@ QByteArray Secao(const QByteArray& linhas) {
 }
 
 const CasoConexoes kCasos[] = {
-    {"LixoBinario", [](const QTemporaryDir&) { return Lixo(64 * 1024, 1); }, kSemDatabase},
+    {"LixoBinario", [](const QTemporaryDir&) { return Lixo(qsizetype{64} * 1024, 1); }, kSemDatabase},
     {"LixoComSecaoNoMeio",
      [](const QTemporaryDir&) { return Lixo(4096, 2) + "\n[LUMERIA]\n" + Lixo(4096, 3); }, QString()},
     {"Vazio", [](const QTemporaryDir&) { return QByteArray(); }, kSemDatabase},
@@ -113,7 +113,7 @@ const CasoConexoes kCasos[] = {
     {"DatabaseQueNaoEBanco",
      [](const QTemporaryDir& p) {
        QFile falso(p.filePath(QStringLiteral("FALSO.FDB")));
-       if (falso.open(QIODevice::WriteOnly)) falso.write(Lixo(64 * 1024, 4));
+       if (falso.open(QIODevice::WriteOnly)) falso.write(Lixo(qsizetype{64} * 1024, 4));
        return Secao("Database=" + falso.fileName().toUtf8() + "\r\n");
      },
      QStringLiteral("Não foi possível conectar")},

@@ -280,7 +280,8 @@ class JanelaFalhasTeste : public QObject {
     QTest::addColumn<QByteArray>("conteudo");
     QTest::addColumn<QString>("modelo");
     QTest::addColumn<QString>("baudRate");
-    QTest::newRow("lixo") << Lixo(64 * 1024, 12) << QStringLiteral("Toledo MGV5") << QStringLiteral("110");
+    QTest::newRow("lixo") << Lixo(qsizetype{64} * 1024, 12) << QStringLiteral("Toledo MGV5")
+                          << QStringLiteral("110");
     QTest::newRow("linha enorme") << QByteArray("; ") + QByteArray(8 << 20, 'x') + "\r\n"
                                   << QStringLiteral("Toledo MGV5") << QStringLiteral("110");
     QTest::newRow("valores fora da lista")

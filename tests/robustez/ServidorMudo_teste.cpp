@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kLimite = 2;
+constexpr qint64 kLimiteMs = qint64{kLimite} * 1000;
 // The wait may pass the limit by the start of a process and the client's own rounding, never by much.
 constexpr qint64 kFolgaMs = 4000;
 
@@ -64,14 +65,14 @@ TEST_F(ServidorMudo, ModuloDeProdutosDesisteNoLimiteEAProximaTentativaTambem) {
   } catch (const ErroBanco& erro) {
     EsperarMensagemDoLimite(erro.mensagem(), kLimite);
   }
-  EXPECT_GE(relogio.elapsed(), kLimite * 1000 - 250);
-  EXPECT_LT(relogio.elapsed(), kLimite * 1000 + kFolgaMs);
+  EXPECT_GE(relogio.elapsed(), kLimiteMs - 250);
+  EXPECT_LT(relogio.elapsed(), kLimiteMs + kFolgaMs);
   EXPECT_FALSE(dm.MyDB().Connected());
 
   // A later command that opens a dataset tries again, bounded in the same way.
   relogio.restart();
   EXPECT_THROW(modulo.GridProdAll_CadCds.Open(), ErroBanco);
-  EXPECT_LT(relogio.elapsed(), kLimite * 1000 + kFolgaMs);
+  EXPECT_LT(relogio.elapsed(), kLimiteMs + kFolgaMs);
 }
 
 // The first connection of a process fixes the limit of the Firebird client's configuration; a limit
@@ -89,7 +90,7 @@ TEST_F(ServidorMudo, LimiteEditadoDepoisDaPrimeiraConexaoValeNaProxima) {
       EsperarMensagemDoLimite(erro.mensagem(), segundos);
     }
     EXPECT_GE(relogio.elapsed(), segundos * 1000 - 250);
-    EXPECT_LT(relogio.elapsed(), segundos * 1000 + kFolgaMs);
+    EXPECT_LT(relogio.elapsed(), qint64{segundos} * 1000 + kFolgaMs);
   }
 }
 
@@ -108,8 +109,8 @@ TEST_F(ServidorMudo, ExportarDesisteNoLimiteComCodigoDeErro) {
   EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(programa.exitCode(), 1) << erros.toStdString();
   EXPECT_TRUE(erros.contains(QStringLiteral("não respondeu em %1 s").arg(kLimite))) << erros.toStdString();
-  EXPECT_GE(decorrido, kLimite * 1000 - 250);
-  EXPECT_LT(decorrido, kLimite * 1000 + kFolgaMs);
+  EXPECT_GE(decorrido, kLimiteMs - 250);
+  EXPECT_LT(decorrido, kLimiteMs + kFolgaMs);
   EXPECT_TRUE(QDir(exe.path()).entryList({QStringLiteral("Arquivos*")}).isEmpty());
 #endif
 }
