@@ -172,7 +172,7 @@ void TClientDataSet::buscar() {
     for (size_t i = 0; i < FieldDefs.size(); ++i) {
       const TFieldDef& def = FieldDefs[i];
       QVariant valor = consulta.value(colunas[i]);
-      if (def.DataType == TFieldType::ftFMTBcd && !nulo(valor)) {
+      if (def.DataType == TFieldType::ftFMTBcd && !Nulo(valor)) {
         const QString* texto = textoDe(valor);
         if (texto != nullptr) {
           auto memo = decimais.constFind(*texto);
