@@ -50,9 +50,10 @@ inline QString CriarBancoBench(const QString& pasta, int produtos) {
   const QString banco = QDir(pasta).filePath(QStringLiteral("CORVAN.FDB"));
   // The schema of the repository this benchmark was built from. A compiler cache may write this
   // file's path relative to the build folder, where the benchmark executable lives.
-  const QString esquema = QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(__FILE__)))
-                              .dir()
-                              .filePath(QStringLiteral("../db/esquema.sql"));
+  const QString esquema =
+      QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(__FILE__)))
+          .dir()
+          .filePath(QStringLiteral("../db/esquema.sql"));
   const QString script = QStringLiteral(R"(SET SQL DIALECT 3;
 SET NAMES UTF8;
 CREATE DATABASE '%1' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;

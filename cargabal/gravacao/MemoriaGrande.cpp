@@ -28,8 +28,8 @@ char* mapearAlinhado(size_t bytes) {
   const uintptr_t alinhado = (inicio + kPaginaEnorme - 1) & ~(kPaginaEnorme - 1);
   if (alinhado > inicio) munmap(base, alinhado - inicio);
   const uintptr_t fim = inicio + comFolga;
-  if (fim > alinhado + bytes) munmap(reinterpret_cast<void*>(alinhado + bytes), fim - (alinhado + bytes));
-  auto* dados = reinterpret_cast<char*>(alinhado);
+  auto* dados = static_cast<char*>(base) + (alinhado - inicio);
+  if (fim > alinhado + bytes) munmap(dados + bytes, fim - (alinhado + bytes));
   madvise(dados, bytes, MADV_HUGEPAGE);  // only advice: without it the block still works
   return dados;
 }

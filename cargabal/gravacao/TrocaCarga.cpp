@@ -133,7 +133,7 @@ void Encerrar(const QString& pasta, const std::vector<TrocaCarga::Entrada>& entr
 
 // Undoes under the undo mark, then removes the mark. Empty when done.
 QString DesfazerTudo(const QString& pasta, const std::vector<TrocaCarga::Entrada>& entradas) {
-  const QString falha = Desfazer(pasta, entradas);
+  QString falha = Desfazer(pasta, entradas);
   if (!falha.isEmpty()) return falha;
   SincronizarPasta(pasta);
   Remover(pasta + kDesfazer);

@@ -94,6 +94,7 @@ void LerUranoURF32(Contexto& c) {
   if (const ArquivoLido* ligacoes = c.arquivo(TipoArquivo::ProdutosNutricionais)) {
     std::vector<Ligacao> lidas = LerRegistros<Ligacao>(ligacoes, 11, ligacao);
     std::vector<int64_t> codigoDaLinha;
+    codigoDaLinha.reserve(lidas.size());
     for (const Ligacao& l : lidas) codigoDaLinha.push_back(l.produto);
     std::vector<int64_t> comPorcao(codigos.size(), 0);
     for (size_t i = 0; i < codigos.size(); ++i)
