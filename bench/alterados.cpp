@@ -28,6 +28,8 @@
 #include "app/ModeloGradeProdutos.h"
 #include "app/Programa.h"
 #include "app/U_CorvanCargaBal.h"
+#include "bench/BancoBench.h"
+#include "bench/JanelaBench.h"
 #include "cargabal/carga/RegistroEnviados.h"
 #include "data/Carga.h"
 #include "data/ProdutosAlterados.h"
@@ -38,92 +40,21 @@ namespace {
 
 int g_produtos = 100000;
 int g_alterados = 1000;
-constexpr int kRodadas = 3;
 
-QString Literal(QString texto) {
-  return texto.replace(QLatin1Char('\''), QStringLiteral("''"));
-}
-
-// The weighed products over eight counters, and the settings row "Toledo MGV5".
+// The weighed products over eight counters, one product not weighed, and the settings row
+// "Toledo MGV5".
 bool CriarBanco(const QString& pasta) {
-  const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
-  if (isql.isEmpty()) return false;
-  const QString banco = QDir(pasta).filePath(QStringLiteral("CORVAN.FDB"));
-  const QString esquema =
-      QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../db/esquema.sql"));
-  const QString script = QStringLiteral(R"(SET SQL DIALECT 3;
-SET NAMES UTF8;
-CREATE DATABASE '%1' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;
-INPUT '%2';
-INSERT INTO emp_produto_localizacao VALUES (1, 'Açougue');
-INSERT INTO emp_produto_localizacao VALUES (2, 'Padaria');
-INSERT INTO emp_produto_localizacao VALUES (3, 'Frios e Laticínios');
-INSERT INTO emp_produto_localizacao VALUES (4, 'Hortifrúti');
-INSERT INTO emp_produto_localizacao VALUES (5, 'Peixaria');
-INSERT INTO emp_produto_localizacao VALUES (6, 'Rotisseria');
-INSERT INTO emp_produto_localizacao VALUES (7, 'Doces e Confeitaria');
-INSERT INTO emp_produto_localizacao VALUES (8, 'Mercearia');
-INSERT INTO EMP_BALANCA_CONFIG (BALCONFIG_ID, BALCONFIG_CARGA_MODELO) VALUES (1, 'Toledo MGV5');
-SET TERM ^;
-EXECUTE BLOCK AS
-  DECLARE i INTEGER = 1;
-BEGIN
-  WHILE (i <= %3) DO
-  BEGIN
-    INSERT INTO emp_produto VALUES (:i,
-      DECODE(MOD(:i, 5), 0, 'ALCATRA ', 1, 'PÃO ', 2, 'QUEIJO ', 3, 'MAÇÃ ', 'FILÉ ') || LPAD(:i, 6, '0') || ' PESÁVEL',
-      MOD(:i, 9973) / 7.0 + 0.99, MOD(:i, 30), IIF(MOD(:i, 50) = 0, NULL, MOD(:i, 8) + 1), 'T');
-    i = i + 1;
-  END
-END^
-SET TERM ;^
-COMMIT;
-)")
-                             .arg(Literal(banco), Literal(esquema))
-                             .arg(g_produtos);
-  QProcess processo;
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
-  processo.setProcessEnvironment(ambiente);
-  processo.start(isql,
-                 {QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("-ch"), QStringLiteral("UTF8")});
-  processo.write(script.toUtf8());
-  processo.closeWriteChannel();
-  if (!processo.waitForFinished(1200000) || processo.exitCode() != 0) return false;
-  QFile conexoes(QDir(pasta).filePath(QStringLiteral("dbxconnections.ini")));
-  if (!conexoes.open(QIODevice::WriteOnly)) return false;
-  conexoes.write(QStringLiteral("[LUMERIA]\nDatabase=%1\nUser_Name=SYSDBA\n").arg(banco).toUtf8());
-  return true;
+  return !cargabal::bench::CriarBancoBench(pasta, g_produtos).isEmpty();
 }
 
-MensagensConsole g_mensagens;
-std::unique_ptr<Programa> g_programa;
-
-TF_CorvanCArgaBal& Janela() {
-  return g_programa->F_CorvanCArgaBal();
-}
-
-void Pintar() {
-  QCoreApplication::processEvents();
-  Janela().repaint();
-}
-
-void EscolherModo(int modo) {
-  Janela().cbxFiltro->setCurrentIndex(modo);
-  Janela().cbxFiltroChange();
-}
-
-double Melhor(const std::function<void()>& preparar, const std::function<void()>& medir) {
-  double melhor = 1e9;
-  for (int i = 0; i < kRodadas; ++i) {
-    if (preparar) preparar();
-    QElapsedTimer relogio;
-    relogio.start();
-    medir();
-    melhor = std::min(melhor, relogio.nsecsElapsed() / 1e9);
-  }
-  return melhor;
-}
+using cargabal::bench::EscolherModo;
+using cargabal::bench::g_mensagens;
+using cargabal::bench::g_programa;
+using cargabal::bench::Janela;
+using cargabal::bench::kRodadas;
+using cargabal::bench::MarcarTudo;
+using cargabal::bench::Melhor;
+using cargabal::bench::Pintar;
 
 void Relatar(const char* oque, double segundos, const char* alvo) {
   std::printf("%-52s %8.3f s   alvo %s\n", oque, segundos, alvo);
@@ -151,8 +82,7 @@ int main(int argc, char** argv) {
 
   // Every product sent once: the folder's record holds them all.
   EscolherModo(2);
-  Janela().CheckBox1->setChecked(true);
-  Janela().CheckBox1Click();
+  MarcarTudo(true);
   Janela().btnGerarArquivoClick();
 
   // The shop changes some prices.

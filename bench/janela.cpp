@@ -37,6 +37,7 @@
 #include "app/Programa.h"
 #include "app/U_CorvanCargaBal.h"
 #include "bench/BancoBench.h"
+#include "bench/JanelaBench.h"
 #include "data/TDm.h"
 #include "data/TDm_CorvanCargaBal.h"
 #include "data/TSQLConnection.h"
@@ -44,7 +45,6 @@
 namespace {
 
 int g_produtos = 100000;
-constexpr int kRodadas = 3;
 
 using cargabal::bench::EscreverConexoes;
 
@@ -54,42 +54,14 @@ bool CriarBanco(const QString& pasta) {
   return !cargabal::bench::CriarBancoBench(pasta, g_produtos).isEmpty();
 }
 
-// The program of the benchmarks, its window on the (offscreen) screen.
-MensagensConsole g_mensagens;
-std::unique_ptr<Programa> g_programa;
-
-TF_CorvanCArgaBal& Janela() {
-  return g_programa->F_CorvanCArgaBal();
-}
-
-// Lets the window lay out and paint what it shows, as the operator would see it.
-void Pintar() {
-  QCoreApplication::processEvents();
-  Janela().repaint();
-}
-
-void EscolherModo(int modo) {
-  Janela().cbxFiltro->setCurrentIndex(modo);
-  Janela().cbxFiltroChange();
-}
-
-void MarcarTudo(bool marcar) {
-  Janela().CheckBox1->setChecked(marcar);
-  Janela().CheckBox1Click();
-}
-
-// The fastest of the runs of `medir` (seconds), with `preparar` untimed before each.
-double Melhor(const std::function<void()>& preparar, const std::function<void()>& medir) {
-  double melhor = 1e9;
-  for (int i = 0; i < kRodadas; ++i) {
-    if (preparar) preparar();
-    QElapsedTimer relogio;
-    relogio.start();
-    medir();
-    melhor = std::min(melhor, relogio.nsecsElapsed() / 1e9);
-  }
-  return melhor;
-}
+using cargabal::bench::EscolherModo;
+using cargabal::bench::g_mensagens;
+using cargabal::bench::g_programa;
+using cargabal::bench::Janela;
+using cargabal::bench::kRodadas;
+using cargabal::bench::MarcarTudo;
+using cargabal::bench::Melhor;
+using cargabal::bench::Pintar;
 
 void Relatar(const char* oque, double segundos, const QString& alvo) {
   std::printf("%-46s %8.3f s   alvo %s\n", oque, segundos, qPrintable(alvo));
