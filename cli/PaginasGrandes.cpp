@@ -17,7 +17,8 @@ void AconselharPaginasGrandes(void* inicio, size_t bytes) {
   const auto comeco = reinterpret_cast<uintptr_t>(inicio);
   const uintptr_t primeira = (comeco + kPaginaEnorme - 1) & ~(kPaginaEnorme - 1);
   const uintptr_t fim = (comeco + bytes) & ~(kPaginaEnorme - 1);
-  if (fim > primeira) madvise(reinterpret_cast<void*>(primeira), fim - primeira, MADV_HUGEPAGE);
+  if (fim > primeira)
+    madvise(static_cast<char*>(inicio) + (primeira - comeco), fim - primeira, MADV_HUGEPAGE);
 #else
   (void)inicio;
   (void)bytes;
