@@ -57,10 +57,12 @@ TEST(Modelos, PerfilDaFamiliaToledo) {
   EXPECT_EQ(Descritor(modToledoMGV5Ver1).codigoTexto, RegraCodigoTexto::DoItem);
   EXPECT_EQ(Descritor(modToledoMGV7).perfilToledo->nutricional, PerfilToledo::Nutricional::MGV7);
   EXPECT_EQ(Descritor(modTriunfoRdc429).perfilToledo->tara, PerfilToledo::Tara::Curta);
-  // A value outside the enumeration has no descriptor.
-  EXPECT_EQ(Descritor(static_cast<TVektoCargaBalModelo>(99)).escritor, nullptr);
-  EXPECT_TRUE(TextoModelo(static_cast<TVektoCargaBalModelo>(99)).isEmpty());
-  EXPECT_TRUE(NomeDe(static_cast<TVektoCargaBalModelo>(99)).empty());
+  // A number that no model has (12: inside the enumeration's range of values, so that the cast
+  // itself is defined) has no descriptor.
+  const auto nenhum = static_cast<TVektoCargaBalModelo>(12);
+  EXPECT_EQ(Descritor(nenhum).escritor, nullptr);
+  EXPECT_TRUE(TextoModelo(nenhum).isEmpty());
+  EXPECT_TRUE(NomeDe(nenhum).empty());
 }
 
 TEST(Modelos, AJanelaOfereceToledoMGV5EFilizola) {
