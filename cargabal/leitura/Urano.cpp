@@ -49,6 +49,9 @@ void somaVerificacao(Campos& r, int inicioSoma, bool maiusculo) {
   const QByteArrayView linha = r.linha();
   if (!linha.endsWith(static_cast<char>(kETX)))
     r.falhar(static_cast<int>(linha.size()), QStringLiteral("o registro não termina em ETX"));
+  if (r.posicao() >= linha.size())
+    r.falhar(static_cast<int>(linha.size()),
+             QStringLiteral("o registro termina antes da soma de verificação"));
   const QString hex = QString::fromLatin1(linha.sliced(r.posicao(), linha.size() - 1 - r.posicao()));
   bool ok = hex.size() >= 4 && hex.size() <= 8;
   for (QChar ch : hex)
