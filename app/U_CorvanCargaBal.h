@@ -142,6 +142,9 @@ class TF_CorvanCArgaBal : public QWidget {
   // all-products chain, of which only the changed rows are shown); none for -1.
   TClientDataSet* CadeiaDoModo(int modo) const;
   void FecharCadeia(TClientDataSet& cds);
+  // The modes that list without a search ("  Todos", "  Alterados"): ticks cleared, the filter box
+  // emptied and disabled with FILTRAR, every product list closed.
+  void PrepararModoSemFiltro();
   void MostrarCadeia(TClientDataSet* cds);
   bool GradeVazia() const;
   void AjustarColunaProduto();

@@ -24,13 +24,7 @@ const QString kMarca = QStringLiteral("TARCALC_STATUSINSERCAO");
 
 void TF_CorvanCArgaBal::MostrarAlterados(bool avisarVazio) {
   TDm_CorvanCargaBal& dm = Modulo();
-  CheckBox1->setChecked(false);
-  edtFiltro->clear();
-  edtFiltro->setEnabled(false);
-  BtnFiltro->setEnabled(false);
-  FecharCadeia(dm.GridProdCod_CadCds);
-  FecharCadeia(dm.GridProdNome_CadCds);
-  FecharCadeia(dm.GridProdAll_CadCds);
+  PrepararModoSemFiltro();
   TClientDataSet& todos = dm.GridProdAll_CadCds;
   // No rows until the comparison is done: a failure below leaves the grid empty, never the whole list.
   m_modeloGrade->definirRecorte(&todos, {}, {});

@@ -39,6 +39,17 @@ void TF_CorvanCArgaBal::FecharCadeia(TClientDataSet& cds) {
   cds.Close();
 }
 
+void TF_CorvanCArgaBal::PrepararModoSemFiltro() {
+  TDm_CorvanCargaBal& dm = Modulo();
+  CheckBox1->setChecked(false);
+  edtFiltro->clear();
+  edtFiltro->setEnabled(false);
+  BtnFiltro->setEnabled(false);
+  FecharCadeia(dm.GridProdCod_CadCds);
+  FecharCadeia(dm.GridProdNome_CadCds);
+  FecharCadeia(dm.GridProdAll_CadCds);
+}
+
 void TF_CorvanCArgaBal::MostrarCadeia(TClientDataSet* cds) {
   m_modeloGrade->definirConjunto(cds);
 }
@@ -63,13 +74,7 @@ void TF_CorvanCArgaBal::cbxFiltroChange() {
     FecharCadeia(dm.GridProdCod_CadCds);
     edtFiltro->setFocus();
   } else if (modo == 2) {
-    CheckBox1->setChecked(false);
-    edtFiltro->clear();
-    edtFiltro->setEnabled(false);
-    BtnFiltro->setEnabled(false);
-    FecharCadeia(dm.GridProdCod_CadCds);
-    FecharCadeia(dm.GridProdNome_CadCds);
-    FecharCadeia(dm.GridProdAll_CadCds);
+    PrepararModoSemFiltro();
     dm.GridProdAll_CadCds.Open();
     MostrarCadeia(&dm.GridProdAll_CadCds);
     if (GradeVazia()) m_mensagens.informar(QStringLiteral("Não foi encontrado produtos no cadastro !"));
