@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   const double driver = Melhor(nullptr, [] {
     QSqlQuery consulta(g_programa->Dm().MyDB().Banco());
     consulta.setForwardOnly(true);
-    consulta.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    consulta.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     int linhas = 0;
     if (consulta.exec(g_programa->Dm_CorvanCargaBal().GridProdAll_CadQry.CommandText()))
       while (consulta.next()) ++linhas;

@@ -1,22 +1,34 @@
 #include "data/TClientDataSet.h"
 
 #include <QDate>
-#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "data/ColunasDoConjunto.h"
 #include "data/ErroBanco.h"
 #include "data/TDataSetProvider.h"
 #include "data/TSQLQuery.h"
 
 namespace {
 
-// The driver hands a scaled NUMERIC over through a double even in high precision ("29.900000000000002"
-// for 29.90). The column's scale is known, so rounding to it gives the stored value back exactly while
-// the scaled value stays well inside a double's 53 bits, which NUMERIC(15,2) always does.
+// The database driver hands every scaled NUMERIC over through a double, whatever its precision
+// policy ("29.900000000000002" for 29.90). The column's scale is known, so rounding half away from
+// zero to it gives the stored value back exactly while the scaled value stays well inside a double's
+// 53 bits, which NUMERIC(15,2) always does.
+std::optional<cargabal::Dinheiro> decimalDeDouble(double valor, int casas) {
+  casas = std::clamp(casas, 0, cargabal::Dinheiro::kCasas);
+  int64_t escala = 1;
+  for (int i = 0; i < casas; ++i) escala *= 10;
+  const double escalado = valor * static_cast<double>(escala);
+  if (!std::isfinite(escalado) || std::fabs(escalado) >= 9.0e15) return std::nullopt;
+  return cargabal::Dinheiro::deDezMilesimos(std::llround(escalado) * (cargabal::Dinheiro::kEscala / escala));
+}
+
+// A decimal written as text: exact when it has no more places than the column, otherwise the
+// driver's double spelled out, rounded to the column's scale as above.
 std::optional<cargabal::Dinheiro> decimalExato(const QString& texto, int casas) {
   if (const auto direto = cargabal::Dinheiro::lerTexto(texto)) {
     if (casas >= cargabal::Dinheiro::kCasas ||
@@ -25,12 +37,8 @@ std::optional<cargabal::Dinheiro> decimalExato(const QString& texto, int casas) 
   }
   bool ok = false;
   const double valor = texto.toDouble(&ok);
-  casas = std::clamp(casas, 0, cargabal::Dinheiro::kCasas);
-  int64_t escala = 1;
-  for (int i = 0; i < casas; ++i) escala *= 10;
-  const double escalado = valor * static_cast<double>(escala);
-  if (!ok || !std::isfinite(escalado) || std::fabs(escalado) >= 9.0e15) return std::nullopt;
-  return cargabal::Dinheiro::deDezMilesimos(std::llround(escalado) * (cargabal::Dinheiro::kEscala / escala));
+  if (!ok) return std::nullopt;
+  return decimalDeDouble(valor, casas);
 }
 
 const QString* textoDe(const QVariant& valor) {
@@ -79,6 +87,16 @@ int TClientDataSet::campoObrigatorio(const QString& campo) const {
   return indice;
 }
 
+cargabal::Dinheiro TClientDataSet::decimal(const TFieldDef& def, const QVariant& valor) const {
+  const auto dinheiro = valor.typeId() == QMetaType::Double
+                            ? decimalDeDouble(valor.toDouble(), def.Size)
+                            : decimalExato(valor.toString().trimmed(), def.Size);
+  if (!dinheiro)
+    throw ErroBanco(QStringLiteral("'%1' não é um valor decimal válido para o campo %2.")
+                        .arg(valor.toString(), def.Name));
+  return *dinheiro;
+}
+
 QVariant TClientDataSet::converter(const TFieldDef& def, const QVariant& valor) const {
   if (Nulo(valor)) return {};
   switch (def.DataType) {
@@ -92,21 +110,21 @@ QVariant TClientDataSet::converter(const TFieldDef& def, const QVariant& valor) 
       return QVariant(static_cast<int>(numero));
     }
     case TFieldType::ftString:
-      // A longer text is cut to the field's size, as the dataset layer does.
-      return QVariant(def.Size > 0 ? valor.toString().left(def.Size) : valor.toString());
     case TFieldType::ftFixedChar: {
+      // A text that fits is kept as it came (shared, not copied).
+      if (const QString* texto = textoDe(valor);
+          texto != nullptr && (def.Size <= 0 || texto->size() <= def.Size))
+        return valor;
+      if (def.DataType == TFieldType::ftString)
+        // A longer text is cut to the field's size, as the dataset layer does.
+        return QVariant(def.Size > 0 ? valor.toString().left(def.Size) : valor.toString());
       // Multi-byte connections pad fixed-length values to their byte width: keep the declared size.
       QString texto = valor.toString();
       if (def.Size > 0 && texto.size() > def.Size) texto.truncate(def.Size);
       return QVariant(texto);
     }
-    case TFieldType::ftFMTBcd: {
-      const auto dinheiro = decimalExato(valor.toString().trimmed(), def.Size);
-      if (!dinheiro)
-        throw ErroBanco(QStringLiteral("'%1' não é um valor decimal válido para o campo %2.")
-                            .arg(valor.toString(), def.Name));
-      return QVariant(dinheiro->texto());
-    }
+    case TFieldType::ftFMTBcd:
+      return QVariant(decimal(def, valor).texto());
     case TFieldType::ftDate: {
       const QDate data = valor.toDate();
       if (!data.isValid())
@@ -127,7 +145,9 @@ void TClientDataSet::AbrirAdiado() {
   if (Active()) return;
   // The statement is checked now (connection, tables and columns), as an open would check it.
   provedor()->DataSet->Preparar();
-  m_linhas.clear();
+  m_tabela.Definir(FieldDefs);
+  m_situacao.clear();
+  m_originais.clear();
   m_visiveis.clear();
   m_buffer.clear();
   m_State = TDataSetState::dsBrowse;
@@ -151,11 +171,9 @@ void TClientDataSet::buscarPendente() const {
 
 void TClientDataSet::buscar() {
   TDataSetProvider* fornecedor = provedor();
-  std::vector<Linha> linhas;
+  ColunasDoConjunto tabela;
+  tabela.Definir(FieldDefs);
   std::vector<int> colunas;
-  // Prices repeat across a shop's products, and the exact-decimal conversion is by far the costliest
-  // of a row's values: each distinct text the driver hands over is converted once per fetch.
-  QHash<QString, QVariant> decimais;
   fornecedor->DataSet->Open(Params, [&](const QSqlQuery& consulta) {
     if (colunas.empty()) {
       const QSqlRecord registro = consulta.record();
@@ -167,29 +185,21 @@ void TClientDataSet::buscar() {
         colunas.push_back(coluna);
       }
     }
-    Linha linha;
-    linha.valores.reserve(FieldDefs.size());
+    const size_t linha = tabela.AcrescentarLinha();
     for (size_t i = 0; i < FieldDefs.size(); ++i) {
       const TFieldDef& def = FieldDefs[i];
-      QVariant valor = consulta.value(colunas[i]);
+      const QVariant valor = consulta.value(colunas[i]);
+      // A decimal is kept as its number, never spelled out on the way.
       if (def.DataType == TFieldType::ftFMTBcd && !Nulo(valor)) {
-        const QString* texto = textoDe(valor);
-        if (texto != nullptr) {
-          auto memo = decimais.constFind(*texto);
-          if (memo == decimais.constEnd()) memo = decimais.insert(*texto, converter(def, valor));
-          linha.valores.push_back(*memo);
-          continue;
-        }
+        tabela.DefinirDecimal(linha, i, decimal(def, valor));
+      } else {
+        tabela.Definir(linha, i, converter(def, valor));
       }
-      linha.valores.push_back(converter(def, valor));
     }
-    linhas.push_back(std::move(linha));
   });
-  abrirCom(std::move(linhas));
-}
-
-void TClientDataSet::abrirCom(std::vector<Linha> linhas) {
-  m_linhas = std::move(linhas);
+  m_tabela = std::move(tabela);
+  m_situacao.assign(m_tabela.Linhas(), Situacao::Inalterada);
+  m_originais.clear();
   m_buffer.clear();
   m_State = TDataSetState::dsBrowse;
   try {
@@ -207,7 +217,9 @@ void TClientDataSet::Close() {
   if (!Active()) return;
   m_State = TDataSetState::dsInactive;
   m_pendente = false;
-  m_linhas.clear();
+  m_tabela.Limpar();
+  m_situacao.clear();
+  m_originais.clear();
   m_visiveis.clear();
   m_buffer.clear();
   m_atual = 0;
@@ -253,17 +265,20 @@ int TClientDataSet::RecNo() const {
   return m_visiveis.empty() ? 0 : m_atual + 1;
 }
 
-const std::vector<QVariant>* TClientDataSet::linhaAtual() const {
-  if (m_State == TDataSetState::dsEdit || m_State == TDataSetState::dsInsert) return &m_buffer;
-  if (m_visiveis.empty()) return nullptr;
-  return &m_linhas[static_cast<size_t>(m_visiveis[static_cast<size_t>(m_atual)])].valores;
+size_t TClientDataSet::linhaAtual() const {
+  return static_cast<size_t>(m_visiveis[static_cast<size_t>(m_atual)]);
+}
+
+bool TClientDataSet::editando() const {
+  return m_State == TDataSetState::dsEdit || m_State == TDataSetState::dsInsert;
 }
 
 QVariant TClientDataSet::FieldValue(const QString& campo) const {
   exigirAberto();
-  const int indice = campoObrigatorio(campo);
-  const std::vector<QVariant>* linha = linhaAtual();
-  return linha == nullptr ? QVariant() : (*linha)[static_cast<size_t>(indice)];
+  const auto indice = static_cast<size_t>(campoObrigatorio(campo));
+  if (editando()) return m_buffer[indice];
+  if (m_visiveis.empty()) return {};
+  return m_tabela.Valor(linhaAtual(), indice);
 }
 
 bool TClientDataSet::FieldIsNull(const QString& campo) const {
@@ -291,6 +306,10 @@ int32_t TClientDataSet::FieldAsInteger(const QString& campo) const {
 }
 
 cargabal::Dinheiro TClientDataSet::FieldAsMoney(const QString& campo) const {
+  // A stored decimal is read as it is kept, without its text.
+  if (Active() && !m_pendente && !editando() && !m_visiveis.empty())
+    if (const auto guardado = m_tabela.Decimal(linhaAtual(), static_cast<size_t>(campoObrigatorio(campo))))
+      return *guardado;
   const QVariant valor = FieldValue(campo);
   if (Nulo(valor)) return {};
   if (valor.typeId() == QMetaType::Int) return cargabal::Dinheiro::deDezMilesimos(valor.toLongLong() * 10000);
@@ -307,7 +326,7 @@ void TClientDataSet::Edit() {
     Append();
     return;
   }
-  m_buffer = *linhaAtual();
+  m_buffer = m_tabela.Linha(linhaAtual());
   m_State = TDataSetState::dsEdit;
 }
 
@@ -332,14 +351,13 @@ void TClientDataSet::Post() {
       throw ErroBanco(QStringLiteral("O campo %1 precisa de um valor.").arg(FieldDefs[i].Name));
 
   if (m_State == TDataSetState::dsInsert) {
-    Linha nova;
-    nova.valores = std::move(m_buffer);
-    nova.situacao = Situacao::Inserida;
-    m_linhas.push_back(std::move(nova));
+    const size_t nova = m_tabela.AcrescentarLinha();
+    m_tabela.DefinirLinha(nova, m_buffer);
+    m_situacao.push_back(Situacao::Inserida);
     m_buffer.clear();
     m_State = TDataSetState::dsBrowse;
-    if (!m_Filtered || m_campoFiltro < 0 || passaFiltro(m_linhas.back())) {
-      m_visiveis.push_back(static_cast<int>(m_linhas.size()) - 1);
+    if (!m_Filtered || m_campoFiltro < 0 || passaFiltro(nova)) {
+      m_visiveis.push_back(static_cast<int>(nova));
       m_atual = static_cast<int>(m_visiveis.size()) - 1;
     }
     m_eof = m_visiveis.empty();
@@ -347,13 +365,11 @@ void TClientDataSet::Post() {
     return;
   }
 
-  Linha& linha = m_linhas[static_cast<size_t>(m_visiveis[static_cast<size_t>(m_atual)])];
-  if (linha.valores != m_buffer) {
-    if (linha.situacao == Situacao::Inalterada) {
-      linha.originais = linha.valores;
-      linha.situacao = Situacao::Modificada;
-    }
-    linha.valores = std::move(m_buffer);
+  const size_t linha = linhaAtual();
+  std::vector<QVariant> atuais = m_tabela.Linha(linha);
+  if (atuais != m_buffer) {
+    if (m_situacao[linha] == Situacao::Inalterada) guardarOriginais(linha, std::move(atuais));
+    m_tabela.DefinirLinha(linha, m_buffer);
   }
   m_buffer.clear();
   m_State = TDataSetState::dsBrowse;
@@ -366,6 +382,12 @@ void TClientDataSet::Post() {
   } else {
     emit linhaAlterada(m_atual);
   }
+}
+
+void TClientDataSet::guardarOriginais(size_t linha, std::vector<QVariant> originais) {
+  if (m_originais.size() < m_situacao.size()) m_originais.resize(m_situacao.size());
+  m_originais[linha] = std::move(originais);
+  m_situacao[linha] = Situacao::Modificada;
 }
 
 void TClientDataSet::SetFieldValue(const QString& campo, const QVariant& valor) {
@@ -382,11 +404,11 @@ void TClientDataSet::SetFieldAsInteger(const QString& campo, int32_t valor) {
   SetFieldValue(campo, QVariant(static_cast<int>(valor)));
 }
 
-bool TClientDataSet::passaFiltro(const Linha& linha) const {
-  const QVariant& valor = linha.valores[static_cast<size_t>(m_campoFiltro)];
-  if (Nulo(valor)) return false;
-  if (const QString* texto = textoDe(valor)) return m_filtro.Casa(*texto);
-  return m_filtro.Casa(valor.toString());
+bool TClientDataSet::passaFiltro(size_t linha) const {
+  const auto campo = static_cast<size_t>(m_campoFiltro);
+  if (m_tabela.Nulo(linha, campo)) return false;
+  if (const QString* texto = m_tabela.Texto(linha, campo)) return m_filtro.Casa(*texto);
+  return m_filtro.Casa(m_tabela.Valor(linha, campo).toString());
 }
 
 void TClientDataSet::refiltrar() {
@@ -403,9 +425,9 @@ void TClientDataSet::refiltrar() {
   }
   m_visiveis.clear();
   if (!Active()) return;
-  m_visiveis.reserve(m_linhas.size());
-  for (size_t i = 0; i < m_linhas.size(); ++i)
-    if (m_campoFiltro < 0 || passaFiltro(m_linhas[i])) m_visiveis.push_back(static_cast<int>(i));
+  m_visiveis.reserve(m_tabela.Linhas());
+  for (size_t i = 0; i < m_tabela.Linhas(); ++i)
+    if (m_campoFiltro < 0 || passaFiltro(i)) m_visiveis.push_back(static_cast<int>(i));
 }
 
 void TClientDataSet::SetFilter(const QString& filtro) {
@@ -458,7 +480,7 @@ void TClientDataSet::SetParamAsInteger(const QString& nome, int32_t valor) {
 
 int TClientDataSet::ChangeCount() const {
   int quantos = 0;
-  for (const Linha& linha : m_linhas) quantos += linha.situacao != Situacao::Inalterada;
+  for (const Situacao situacao : m_situacao) quantos += situacao != Situacao::Inalterada;
   return quantos;
 }
 
@@ -466,26 +488,24 @@ void TClientDataSet::ApplyUpdates() {
   exigirAberto();
   postarSePendente();
   std::vector<TAlteracao> alteracoes;
-  for (const Linha& linha : m_linhas) {
-    if (linha.situacao == Situacao::Inalterada) continue;
+  for (size_t linha = 0; linha < m_situacao.size(); ++linha) {
+    if (m_situacao[linha] == Situacao::Inalterada) continue;
     TAlteracao alteracao;
-    alteracao.novos = linha.valores;
-    if (linha.situacao == Situacao::Inserida) {
+    alteracao.novos = m_tabela.Linha(linha);
+    if (m_situacao[linha] == Situacao::Inserida) {
       alteracao.tipo = TAlteracao::Insercao;
     } else {
       alteracao.tipo = TAlteracao::Modificacao;
-      alteracao.antigos = linha.originais;
-      for (size_t i = 0; i < linha.valores.size(); ++i)
-        alteracao.alterados.push_back(linha.valores[i] != linha.originais[i]);
+      alteracao.antigos = m_originais[linha];
+      for (size_t i = 0; i < alteracao.novos.size(); ++i)
+        alteracao.alterados.push_back(alteracao.novos[i] != alteracao.antigos[i]);
     }
     alteracoes.push_back(std::move(alteracao));
   }
   if (alteracoes.empty()) return;
   provedor()->ApplyUpdates(FieldDefs, alteracoes);
-  for (Linha& linha : m_linhas) {
-    linha.situacao = Situacao::Inalterada;
-    linha.originais.clear();
-  }
+  m_situacao.assign(m_situacao.size(), Situacao::Inalterada);
+  m_originais.clear();
 }
 
 QVariant TClientDataSet::Valor(int linha, const QString& campo) const {
@@ -494,8 +514,8 @@ QVariant TClientDataSet::Valor(int linha, const QString& campo) const {
   const int indice = IndiceCampo(campo);
   if (indice < 0) return {};
   if (linha == m_atual && m_State == TDataSetState::dsEdit) return m_buffer[static_cast<size_t>(indice)];
-  return m_linhas[static_cast<size_t>(m_visiveis[static_cast<size_t>(linha)])]
-      .valores[static_cast<size_t>(indice)];
+  return m_tabela.Valor(static_cast<size_t>(m_visiveis[static_cast<size_t>(linha)]),
+                        static_cast<size_t>(indice));
 }
 
 void TClientDataSet::DefinirValor(int linha, const QString& campo, const QVariant& valor) {
@@ -524,17 +544,13 @@ void TClientDataSet::DefinirEmTodas(const QString& campo, const QVariant& visive
   const QVariant valorOcultas = converter(def, ocultas);
   if (def.Required && (Nulo(valorVisiveis) || Nulo(valorOcultas)))
     throw ErroBanco(QStringLiteral("O campo %1 precisa de um valor.").arg(def.Name));
-  std::vector<char> visivel(m_linhas.size(), 0);
+  std::vector<char> visivel(m_tabela.Linhas(), 0);
   for (const int i : m_visiveis) visivel[static_cast<size_t>(i)] = 1;
-  for (size_t i = 0; i < m_linhas.size(); ++i) {
-    Linha& linha = m_linhas[i];
-    const QVariant& novo = visivel[i] ? valorVisiveis : valorOcultas;
-    if (linha.valores[indice] == novo) continue;
-    if (linha.situacao == Situacao::Inalterada) {
-      linha.originais = linha.valores;
-      linha.situacao = Situacao::Modificada;
-    }
-    linha.valores[indice] = novo;
+  for (size_t linha = 0; linha < m_tabela.Linhas(); ++linha) {
+    const QVariant& novo = visivel[linha] ? valorVisiveis : valorOcultas;
+    if (m_tabela.Valor(linha, indice) == novo) continue;
+    if (m_situacao[linha] == Situacao::Inalterada) guardarOriginais(linha, m_tabela.Linha(linha));
+    m_tabela.Definir(linha, indice, novo);
   }
   if (m_Filtered && m_campoFiltro == static_cast<int>(indice)) refiltrar();
   m_atual = 0;

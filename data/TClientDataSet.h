@@ -8,6 +8,7 @@
 
 #include "cargabal/modelo/Dinheiro.h"
 #include "data/Campos.h"
+#include "data/ColunasDoConjunto.h"
 #include "data/FiltroLike.h"
 
 class TDataSetProvider;
@@ -103,30 +104,29 @@ class TClientDataSet : public QObject {
 
  private:
   enum class Situacao { Inalterada, Modificada, Inserida };
-  struct Linha {
-    std::vector<QVariant> valores;
-    std::vector<QVariant> originais;
-    Situacao situacao = Situacao::Inalterada;
-  };
 
   void buscar();
   void buscarPendente() const;
-  void abrirCom(std::vector<Linha> linhas);
   void exigirAberto() const;
   void exigirEdicao() const;
   int campoObrigatorio(const QString& campo) const;
-  const std::vector<QVariant>* linhaAtual() const;
+  size_t linhaAtual() const;  // the stored row under the cursor; there must be one
+  bool editando() const;
+  cargabal::Dinheiro decimal(const TFieldDef& def, const QVariant& valor) const;
   QVariant converter(const TFieldDef& def, const QVariant& valor) const;
-  bool passaFiltro(const Linha& linha) const;
+  bool passaFiltro(size_t linha) const;
+  void guardarOriginais(size_t linha, std::vector<QVariant> originais);
   void refiltrar();
   void postarSePendente();
   TDataSetProvider* provedor() const;
 
   QString m_ProviderName;
   TDataSetState m_State = TDataSetState::dsInactive;
-  std::vector<Linha> m_linhas;
-  std::vector<int> m_visiveis;  // indexes into m_linhas, in order
-  int m_atual = 0;              // index into m_visiveis
+  ColunasDoConjunto m_tabela;
+  std::vector<Situacao> m_situacao;                // per stored row
+  std::vector<std::vector<QVariant>> m_originais;  // per stored row, its values before the first edit
+  std::vector<int> m_visiveis;                     // stored rows that pass the filter, in order
+  int m_atual = 0;                                 // index into m_visiveis
   bool m_eof = true;
   std::vector<QVariant> m_buffer;  // the row being edited or appended
   QString m_Filter;

@@ -14,8 +14,10 @@ void TSQLQuery::Open(const TParams& valores, const std::function<void(const QSql
 
   QSqlQuery consulta(SQLConnection->Banco());
   consulta.setForwardOnly(true);
-  // Money arrives as decimal text: a double would change prices.
-  consulta.setNumericalPrecisionPolicy(QSql::HighPrecision);
+  // The driver passes every scaled NUMERIC through a double, whatever the policy (its "high
+  // precision" is only that double spelled out); the dataset rounds it to the column's scale, which
+  // gives the stored value back exactly. Taking the double itself spares spelling and parsing it.
+  consulta.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
   // A failed statement may mean the server went away: the next command then connects again.
   auto falhar = [&](const QString& mensagem) {
     consulta = QSqlQuery();
