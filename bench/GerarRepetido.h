@@ -6,27 +6,13 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
-#if defined(__linux__)
-#include <unistd.h>
-#endif
-
+#include "bench/Assentar.h"
 #include "cargabal/carga/TVektoCargaBal.h"
 
 namespace cargabal::bench {
-
-// The file system finishes with the files just removed (on a disk mounted with discard, gigabytes
-// of freed blocks) before the next run starts, so that one run's clean-up does not slow the next.
-inline void Assentar() {
-#if defined(__linux__)
-  ::sync();
-#endif
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-}
 
 // Only the run is timed: making the folder and removing the files are not part of a load.
 inline void GerarEmPastasNovas(benchmark::State& estado, TVektoCargaBal& bal) {

@@ -3,7 +3,9 @@
 // `cargabal verificar`, each a whole process whose wall time and peak memory (the kernel's account of
 // the child) are taken; the two run side by side, alternately, so that both meet the same load on
 // the machine. Then `verificar` of 1,000,000 items, and the reading alone (the document into items,
-// in this process) in MB/s.
+// in this process) in MB/s. Every process runs after the benchmark's own files have reached the disk
+// (a 325 MB document still being written back slowed the run that read it), and each figure is the
+// fastest of a few runs.
 //
 //   bench_ingestao [PASTA]   documents and loads go to PASTA (default: a temporary folder)
 
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Assentar.h"
 #include "cli/LeitorItensJson.h"
 
 #if defined(__linux__)
@@ -67,6 +70,7 @@ struct Processo {
 // The program as a child process, its output thrown away.
 Processo Rodar(const std::vector<std::string>& argumentos) {
   Processo p;
+  cargabal::bench::Assentar();
 #if defined(__linux__)
   QElapsedTimer relogio;
   std::fflush(stdout);
@@ -153,7 +157,8 @@ int main(int argc, char** argv) {
 
   EscreverDocumento(milhao, 1000000);
   Melhor grande;
-  grande.juntar(Rodar({programa, "verificar", "--modelo", "modToledoMGV6", "--itens", milhao.toStdString()}));
+  for (int r = 0; r < kRodadas; ++r)
+    grande.juntar(Rodar({programa, "verificar", "--modelo", "modToledoMGV6", "--itens", milhao.toStdString()}));
   std::printf("verificar 1.000.000 itens: %.3f s (%.1fx os 100.000), pico %.0f MB\n", grande.segundos,
               grande.segundos / verificar.segundos, grande.picoKiB / 1024.0);
   QFile::remove(milhao);

@@ -793,21 +793,24 @@ void lerRaiz(od::document& documento, TVektoCargaBalItens& lista) {
 }  // namespace
 
 std::unique_ptr<TVektoCargaBalItens> LerItensJson(const QByteArray& documento) {
+  return LerItensJson(QByteArrayView(documento), documento.capacity() - documento.size());
+}
+
+std::unique_ptr<TVektoCargaBalItens> LerItensJson(QByteArrayView documento, qsizetype folga) {
   if (documento.size() > kTamanhoMaximoDocumento)
     throw EItensJson(QStringLiteral("O documento de itens passa de %1 MiB, o máximo que o programa lê.")
                          .arg(kTamanhoMaximoDocumento >> 20));
   // simdjson reads past the end of the text in wide steps; the room must be there.
-  QByteArray copia;
-  const QByteArray* texto = &documento;
-  if (documento.capacity() - documento.size() < qsizetype(simdjson::SIMDJSON_PADDING)) {
+  if (folga < qsizetype(simdjson::SIMDJSON_PADDING)) {
+    QByteArray copia;
     copia.reserve(documento.size() + qsizetype(simdjson::SIMDJSON_PADDING));
     copia.append(documento);
-    texto = &copia;
+    return LerItensJson(QByteArrayView(copia), copia.capacity() - copia.size());
   }
   // A byte-order mark (Windows editors write one) is not part of the JSON text.
-  qsizetype inicio = texto->startsWith("\xEF\xBB\xBF") ? 3 : 0;
-  const simdjson::padded_string_view entrada(texto->constData() + inicio, size_t(texto->size() - inicio),
-                                             size_t(texto->capacity() - inicio));
+  const qsizetype inicio = documento.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+  const simdjson::padded_string_view entrada(documento.data() + inicio, size_t(documento.size() - inicio),
+                                             size_t(documento.size() + folga - inicio));
 
   auto lista = std::make_unique<TVektoCargaBalItens>();
   IndicePaginasGrandes();
@@ -821,7 +824,7 @@ std::unique_ptr<TVektoCargaBalItens> LerItensJson(const QByteArray& documento) {
     od::document raiz = obter(leitor.iterate(entrada));
     lerRaiz(raiz, *lista);
   } catch (const SintaxeRecusada& recusa) {
-    explicarSintaxe(QByteArrayView(documento), recusa.codigo);
+    explicarSintaxe(documento, recusa.codigo);
   }
   return lista;
 }

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "cargabal/modelo/Modelos.h"
+#include "cli/DocumentoItens.h"
 #include "cli/LeitorItensJson.h"
 #include "cli/PaginasGrandes.h"
 
@@ -161,7 +162,8 @@ QByteArray LerDocumento(const QString& arquivo) {
 }
 
 std::unique_ptr<TVektoCargaBalItens> CarregarItens(const QString& arquivo) {
-  return LerItensJson(LerDocumento(arquivo));
+  const DocumentoItens documento(arquivo);
+  return LerItensJson(documento.Texto(), documento.Folga());
 }
 
 }  // namespace cargabal::cli

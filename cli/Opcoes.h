@@ -56,7 +56,7 @@ TVektoCargaBalModelo ModeloDaOpcao(const QString& nome);
 // cannot be read.
 QByteArray LerDocumento(const QString& arquivo);
 
-// LerDocumento followed by LerItensJson.
+// The document (mapped or read, DocumentoItens) read into items by LerItensJson.
 std::unique_ptr<TVektoCargaBalItens> CarregarItens(const QString& arquivo);
 
 }  // namespace cargabal::cli
