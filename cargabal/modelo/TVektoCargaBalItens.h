@@ -45,7 +45,7 @@ class TVektoCargaBalItens {
   };
   static void destruir(const Lugar& lugar);
 
-  std::vector<Lugar> m_itens;
+  std::vector<Lugar, AlocadorGrande<Lugar>> m_itens;  // a million items make 16 MB of places
   std::vector<MemoriaGrande> m_blocos;
   char* m_proximo = nullptr;   // the next free place in the last block
   size_t m_livresNoBloco = 0;  // places left there
