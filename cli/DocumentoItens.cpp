@@ -1,5 +1,6 @@
 #include "cli/DocumentoItens.h"
 
+#include <simdjson.h>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
@@ -20,7 +21,6 @@ namespace {
 // Every page size is a multiple of 4 KiB, so the bytes from the end of the file to the next 4 KiB
 // boundary lie in its last page, which the system fills with zeros past the end.
 constexpr qint64 kPaginaMinima = 4096;
-constexpr qint64 kFolgaLeitor = 64;  // simdjson's SIMDJSON_PADDING
 
 #if defined(__linux__)
 // The message is made before the guard is set: the handler only writes bytes and ends the process.
@@ -68,7 +68,8 @@ bool DocumentoItens::mapear(const QString& arquivo) {
   if (!info.isFile()) return false;
   const qint64 tamanho = info.size();
   const qint64 folga = kPaginaMinima - tamanho % kPaginaMinima;
-  if (tamanho <= 0 || tamanho > kTamanhoMaximoDocumento || folga == kPaginaMinima || folga < kFolgaLeitor)
+  if (tamanho <= 0 || tamanho > kTamanhoMaximoDocumento || folga == kPaginaMinima ||
+      folga < qint64(simdjson::SIMDJSON_PADDING))
     return false;
   m_arquivo.setFileName(arquivo);
   if (!m_arquivo.open(QIODevice::ReadOnly)) return false;
