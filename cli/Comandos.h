@@ -16,6 +16,11 @@ enum CodigoSaida {
   kSaidaUso = 2,     // the command line itself is wrong
   kSaidaCortes = 3,  // some field would reach the scale cut or changed (verificar, --estrito)
   kSaidaPastaOcupada = 4,  // another run kept writing into the same folder for the whole wait
+  // The shop's database could not be reached (refused, no answer in time, host not found): a passing
+  // outage that a scheduled job may retry, unlike a refusal (1).
+  kSaidaBancoInacessivel = 5,
+  // A stop signal (SIGINT, SIGTERM, SIGHUP) ended the run: 128 + the signal's number, as shells report it.
+  kSaidaSinalBase = 128,
 };
 
 // The whole command line without the program name: picks the command and runs it.
