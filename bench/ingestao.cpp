@@ -158,7 +158,8 @@ int main(int argc, char** argv) {
   EscreverDocumento(milhao, 1000000);
   Melhor grande;
   for (int r = 0; r < kRodadas; ++r)
-    grande.juntar(Rodar({programa, "verificar", "--modelo", "modToledoMGV6", "--itens", milhao.toStdString()}));
+    grande.juntar(
+        Rodar({programa, "verificar", "--modelo", "modToledoMGV6", "--itens", milhao.toStdString()}));
   std::printf("verificar 1.000.000 itens: %.3f s (%.1fx os 100.000), pico %.0f MB\n", grande.segundos,
               grande.segundos / verificar.segundos, grande.picoKiB / 1024.0);
   QFile::remove(milhao);

@@ -12,9 +12,9 @@ namespace cargabal::cli {
 // Exit codes of every command.
 enum CodigoSaida {
   kSaidaSucesso = 0,
-  kSaidaRecusa = 1,  // the items were refused or the generator raised an error
-  kSaidaUso = 2,     // the command line itself is wrong
-  kSaidaCortes = 3,  // some field would reach the scale cut or changed (verificar, --estrito)
+  kSaidaRecusa = 1,        // the items were refused or the generator raised an error
+  kSaidaUso = 2,           // the command line itself is wrong
+  kSaidaCortes = 3,        // some field would reach the scale cut or changed (verificar, --estrito)
   kSaidaPastaOcupada = 4,  // another run kept writing into the same folder for the whole wait
   // The shop's database could not be reached (refused, no answer in time, host not found): a passing
   // outage that a scheduled job may retry, unlike a refusal (1).

@@ -7,8 +7,25 @@ build="$raiz/build"
 bash "$raiz/scripts/instalar-dependencias.sh"
 # Warnings are errors here, as in CI.
 PASTA_BUILD="$build" bash "$raiz/scripts/compilar.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARGABAL_WERROR=ON
+# Formatting of the whole tree and clang-tidy over what the change touches (scripts/verificar-estilo.sh).
+bash "$raiz/scripts/verificar-estilo.sh" "$build"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600
+# Test names are stable from one build to the next: a parameter printed as its bytes would carry an address.
+if ctest --test-dir "$build" -N | grep -E -e '-byte object|0x[0-9a-fA-F]{6,}'; then
+  echo "Nomes de teste com bytes ou endereços de memória (dê nomes aos casos parametrizados)." >&2
+  exit 1
+fi
+registro="$build/Testing/ctest-saida.log"
+mkdir -p "$build/Testing"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600 | tee "$registro"
+# The server's and the window's robustness cases ran: a program that skipped them reports "Skipped"
+# (exit code 77; in CI, CI=true, it fails by itself).
+for teste in robustez_servidor robustez_janela; do
+  if ! grep -E -q "Test +#[0-9]+: $teste \.+ +Passed" "$registro"; then
+    echo "$teste não rodou todos os seus casos (veja acima o motivo)." >&2
+    exit 1
+  fi
+done
 
 # The generator and the command line without the database (no Firebird, no QtSql): `cargabal exportar`
 # says this build cannot export, everything else works and is tested.

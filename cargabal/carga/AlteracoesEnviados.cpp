@@ -5,8 +5,8 @@
 #include <unordered_set>
 
 #include "cargabal/carga/TVektoCargaBal.h"
-#include "cargabal/registro/Windows1252.h"
 #include "cargabal/leitura/Leitura.h"
+#include "cargabal/registro/Windows1252.h"
 
 namespace cargabal {
 namespace {

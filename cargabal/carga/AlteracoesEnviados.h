@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "cargabal/modelo/Enumeracoes.h"
 #include "cargabal/carga/RegistroEnviados.h"
+#include "cargabal/modelo/Enumeracoes.h"
 
 namespace cargabal {
 

@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
-#include "cargabal/modelo/EVektoCargaBal.h"
 #include "cargabal/gravacao/GravacaoArquivo.h"
 #include "cargabal/gravacao/TrocaCarga.h"
 #include "cargabal/leitura/Leitura.h"
+#include "cargabal/modelo/EVektoCargaBal.h"
 
 namespace cargabal {
 namespace {

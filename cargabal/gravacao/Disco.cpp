@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStorageInfo>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -26,10 +27,18 @@ std::filesystem::path Caminho(const QString& caminho) {
 // Less than this free is a full disk: a file system keeps some room for its own records.
 constexpr qint64 kQuaseCheio = qint64(64) << 10;
 
+// Off unless a test program turned it on (DispensarSincronizacaoNosTestes).
+std::atomic<bool> g_semSincronizacao{false};
+
 }  // namespace
+
+void DispensarSincronizacaoNosTestes() {
+  g_semSincronizacao = true;
+}
 
 QString SincronizarArquivo(QFileDevice& arquivo) {
   if (!arquivo.flush()) return arquivo.errorString();
+  if (g_semSincronizacao) return {};
 #ifdef Q_OS_WIN
   const auto nativo = reinterpret_cast<HANDLE>(_get_osfhandle(arquivo.handle()));
   if (nativo == INVALID_HANDLE_VALUE || !FlushFileBuffers(nativo))
@@ -42,6 +51,7 @@ QString SincronizarArquivo(QFileDevice& arquivo) {
 
 void SincronizarPasta(const QString& pasta) {
 #ifndef Q_OS_WIN
+  if (g_semSincronizacao) return;
   // A folder that cannot be opened or synced (some network file systems) is left to the system.
   const int descritor = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descritor < 0) return;

@@ -7,6 +7,12 @@ namespace cargabal {
 
 // What the load's saving needs from the file system beyond Qt, on Linux and on Windows.
 
+// Tests of what a run writes, not of what survives a power cut, run at the processor's speed: their
+// programs call this once in main, and from then on SincronizarArquivo and SincronizarPasta do not wait
+// for the disk (the bytes are written all the same). The window and `cargabal` never call it, and the
+// robustness tests (tests/robustez) keep the real flush.
+void DispensarSincronizacaoNosTestes();
+
 // Puts the file's bytes on the disk itself (fsync / FlushFileBuffers) before it replaces a load's
 // file, so that a power cut cannot leave an empty or half file under a load's name. Empty when done;
 // otherwise the system's reason.

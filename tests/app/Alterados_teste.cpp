@@ -126,7 +126,7 @@ class AlteradosTeste : public QObject {
     EXIGIR_PASTA(pasta);
     ProgramaTeste p(pasta);
     p.escolherModo(2);
-    p.clicarMarca(0);  // ALCATRA BOVINA
+    p.clicarMarca(0);             // ALCATRA BOVINA
     p.mensagens.resposta = true;  // the settings tab shows another format than the saved one
     QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
     const QString destino = QDir(pasta.pasta()).filePath(QStringLiteral("Arquivos Balança/Filizola/"));

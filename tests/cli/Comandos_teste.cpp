@@ -105,11 +105,11 @@ TEST_F(Comandos, ErrosDeUsoTerminamComCodigo2) {
       {{"voar"}, "cargabal: comando desconhecido: \"voar\""},
       // The list of files written is one path per line: a folder name with a line break would split one.
       {{"gerar", "--modelo", "modFilizola", "--itens", itens, "--saida", "carga\nfalsa"},
-       "cargabal gerar: a pasta de saída tem uma quebra de linha no nome; a lista de arquivos gravados mostra "
-       "um caminho por linha. Use uma pasta sem quebra de linha no nome."},
+       "cargabal gerar: a pasta de saída tem uma quebra de linha no nome; a lista de arquivos gravados "
+       "mostra um caminho por linha. Use uma pasta sem quebra de linha no nome."},
       {{"gerar", "--modelo", "modFilizola", "--itens", itens, "--saida", "carga\r"},
-       "cargabal gerar: a pasta de saída tem uma quebra de linha no nome; a lista de arquivos gravados mostra "
-       "um caminho por linha. Use uma pasta sem quebra de linha no nome."},
+       "cargabal gerar: a pasta de saída tem uma quebra de linha no nome; a lista de arquivos gravados "
+       "mostra um caminho por linha. Use uma pasta sem quebra de linha no nome."},
       {{"gerar", "--modelo", "modFilizola", "--itens", itens, "--saida", "x", "--esperar", "-1"},
        "cargabal gerar: --esperar precisa de um número de segundos entre 0 e 86400: \"-1\""},
   };

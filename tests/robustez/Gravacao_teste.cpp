@@ -169,6 +169,10 @@ TEST(GravacaoDuranteAGeracao, DiscoCheioNoMeioDosItensDeixaACargaAnteriorInteira
 // ---- A progress handler that throws ----
 
 enum class Momento { Inicio, MeioDosItens, Terminado };
+constexpr const char* kMomentos[] = {"Inicio", "MeioDosItens", "Terminado"};
+void PrintTo(Momento momento, std::ostream* saida) {
+  *saida << kMomentos[static_cast<int>(momento)];
+}
 
 class ProgressoQueFalha : public testing::TestWithParam<std::tuple<TVektoCargaBalModelo, Momento>> {};
 
@@ -214,7 +218,6 @@ std::string NomeDoCaso(const testing::TestParamInfo<TVektoCargaBalModelo>& info)
 
 std::string NomeDoCasoProgresso(
     const testing::TestParamInfo<std::tuple<TVektoCargaBalModelo, Momento>>& info) {
-  static const char* const kMomentos[] = {"Inicio", "MeioDosItens", "Terminado"};
   return NomeModelo(std::get<0>(info.param)) + "_" + kMomentos[static_cast<int>(std::get<1>(info.param))];
 }
 

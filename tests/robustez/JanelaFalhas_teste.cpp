@@ -20,11 +20,20 @@
 #include <csignal>
 
 #include "Apoio.h"
+#include "Pulados.h"
 #include "ServidorFirebird.h"
 #include "SistemaArquivos.h"
 #include "data/TDm.h"
 
 namespace {
+
+// The cases that skipped themselves (no server, no private mounts): the program then says so to CTest.
+int g_pulados = 0;
+#define PULAR(motivo) \
+  do {                \
+    ++g_pulados;      \
+    QSKIP(motivo);    \
+  } while (false)
 
 const QString kErroGerar = QStringLiteral("Ocorreu o seguinte erro:\r\n");
 
@@ -98,7 +107,7 @@ class JanelaFalhasTeste : public QObject {
   // ---- The database server ----
 
   void servidorForaDoArNaPartidaUmaCaixaEDepoisReconecta() {
-    if (!ServidorDisponivel()) QSKIP(qPrintable(m_servidor->motivo()));
+    if (!ServidorDisponivel()) PULAR(qPrintable(m_servidor->motivo()));
     auto pasta = PastaNoServidor(ProdutosDeTeste() + LinhaConfiguracao(1, "Toledo MGV5"));
     QVERIFY(pasta);
     QVERIFY2(m_servidor->parar(), qPrintable(m_servidor->motivo()));
@@ -148,7 +157,7 @@ class JanelaFalhasTeste : public QObject {
   }
 
   void conexaoPerdidaEntreDoisComandos() {
-    if (!ServidorDisponivel()) QSKIP(qPrintable(m_servidor->motivo()));
+    if (!ServidorDisponivel()) PULAR(qPrintable(m_servidor->motivo()));
     auto pasta = PastaNoServidor(ProdutosDeTeste() + LinhaConfiguracao(1, "Toledo MGV5"));
     QVERIFY(pasta);
     ProgramaTeste p(*pasta);
@@ -228,7 +237,7 @@ class JanelaFalhasTeste : public QObject {
   void gerarNumDiscoQueFalha() {
     QFETCH(bool, cheio);
     QFETCH(QString, motivo);
-    if (!MontagensDisponiveis()) QSKIP(qPrintable(MotivoSemMontagens()));
+    if (!MontagensDisponiveis()) PULAR(qPrintable(MotivoSemMontagens()));
     PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Toledo MGV5"));
     EXIGIR_PASTA(pasta);
     PastaLimitada disco(QDir(pasta.pasta()).filePath(QStringLiteral("Arquivos Balança")), 1 << 20,
@@ -365,7 +374,11 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplicacao(argc, argv);
   JanelaFalhasTeste teste;
-  return QTest::qExec(&teste, argc, argv);
+  const int resultado = QTest::qExec(&teste, argc, argv);
+  if (resultado == 0 && g_pulados > 0)
+    return cargabal::teste::ResultadoComCasosPulados(
+        argv[0], "casos pulados: a robustez da janela não foi toda verificada");
+  return resultado;
 }
 
 #include "JanelaFalhas_teste.moc"

@@ -116,9 +116,15 @@ TEST_F(ServidorMudo, ExportarDesisteNoLimiteComCodigoDeErro) {
 }
 
 struct CasoLimite {
+  const char* nome;   // the case's name in the test's name
   const char* valor;  // nullptr: no such line in the file
   int segundos;       // 0: refused with a message naming the parameter
 };
+
+void PrintTo(const CasoLimite& caso, std::ostream* saida) {
+  *saida << (caso.valor ? "ConnectionTimeout=" + std::string(caso.valor)
+                        : std::string("sem ConnectionTimeout"));
+}
 
 class LimiteDeConexao : public testing::TestWithParam<CasoLimite> {};
 
@@ -142,10 +148,14 @@ TEST_P(LimiteDeConexao, ValorDoArquivoDeConexoes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Valores, LimiteDeConexao,
-                         testing::Values(CasoLimite{nullptr, 15}, CasoLimite{"", 15}, CasoLimite{" 30 ", 30},
-                                         CasoLimite{"1", 1}, CasoLimite{"3600", 3600}, CasoLimite{"0", 0},
-                                         CasoLimite{"-5", 0}, CasoLimite{"3601", 0}, CasoLimite{"15s", 0},
-                                         CasoLimite{"2.5", 0}, CasoLimite{"quinze", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Valores, LimiteDeConexao,
+    testing::Values(CasoLimite{"SemALinha", nullptr, 15}, CasoLimite{"Vazio", "", 15},
+                    CasoLimite{"EntreBrancos", " 30 ", 30}, CasoLimite{"Minimo", "1", 1},
+                    CasoLimite{"Maximo", "3600", 3600}, CasoLimite{"Zero", "0", 0},
+                    CasoLimite{"Negativo", "-5", 0}, CasoLimite{"AcimaDoMaximo", "3601", 0},
+                    CasoLimite{"ComUnidade", "15s", 0}, CasoLimite{"Fracionario", "2.5", 0},
+                    CasoLimite{"PorExtenso", "quinze", 0}),
+    [](const testing::TestParamInfo<CasoLimite>& info) { return std::string(info.param.nome); });
 
 }  // namespace
