@@ -143,6 +143,8 @@ int64_t Campos::inteiro(const char* campo, int largura, QChar preenchimento) {
   if (i == valor.size() && fill == '0' && largura > 0) return 0;
   const bool negativo = i < valor.size() && valor[i] == '-';
   if (negativo) ++i;
+  // A negative number in a field of one character keeps only its sign: -1 writes that again.
+  if (negativo && i == valor.size() && largura == 1) return -1;
   int64_t numero = 0;
   const qsizetype primeiroDigito = i;
   for (; i < valor.size(); ++i) {

@@ -225,6 +225,61 @@ TEST(Ler, ItensQueNaoCabemVoltamComoABalancaRecebeu) {
   EXPECT_TRUE(lida.avisos.empty());
 }
 
+// Edge values that `gerar` cuts come back as the scale received them, and writing them again gives the
+// same files: a flag of one character holding the sign of a negative number, a Urano URF32 price too long
+// for its field.
+TEST(Ler, ValoresCortadosPeloGeradorVoltamSemErro) {
+  struct Caso {
+    TVektoCargaBalModelo modelo;
+    std::function<void(TVektoCargaBalItem&)> preencher;
+  };
+  const Caso casos[] = {
+      {modToledoMGV6, [](TVektoCargaBalItem& i) { i.ImpValidade = -5; }},
+      {modToledoMGV6, [](TVektoCargaBalItem& i) { i.ImpEmbalagem = -12; }},
+      {modUranoURF32, [](TVektoCargaBalItem& i) { i.ValorVenda = Dinheiro::deDezMilesimos(68045107700); }},
+      {modUranoURF32, [](TVektoCargaBalItem& i) { i.ValorVenda = Dinheiro::deDezMilesimos(6804510770000); }},
+      {modUranoURF32, [](TVektoCargaBalItem& i) { i.ValorVenda = Dinheiro::deDezMilesimos(-6804510770000); }},
+      {modUranoURF32, [](TVektoCargaBalItem& i) { i.ValorVenda = Dinheiro::deDezMilesimos(-68045107700); }},
+  };
+  int k = 0;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(++k);
+    QTemporaryDir pasta, denovo;
+    TVektoCargaBal carga;
+    carga.Modelo = caso.modelo;
+    TVektoCargaBalItem& item = carga.Produtos().New();
+    item.Codigo = 12;
+    item.Descricao = QStringLiteral("ALCATRA");
+    caso.preencher(item);
+    carga.GerarArquivos(pasta.path());
+    const Execucao r =
+        executar({QStringLiteral("converter"), QStringLiteral("--de"), TextoModelo(caso.modelo),
+                  QStringLiteral("--pasta"), pasta.path(), QStringLiteral("--para"), TextoModelo(caso.modelo),
+                  QStringLiteral("--saida"), denovo.path()});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_EQ(ArquivosDaPasta(denovo.path()), ArquivosDaPasta(pasta.path()));
+  }
+}
+
+// Filizola links a sector line to its item by a position of four digits: beyond 9,999 items the lines
+// cannot come back, and `ler` says so.
+TEST(Ler, FilizolaComMaisDe9999ItensAvisaDosSetoresPerdidos) {
+  QTemporaryDir pasta;
+  TVektoCargaBal carga;
+  carga.Modelo = modFilizola;
+  for (int i = 1; i <= 10001; ++i) {
+    TVektoCargaBalItem& item = carga.Produtos().New();
+    item.Codigo = i;
+    item.Setor().Descricao = QStringLiteral("FRIOS");
+  }
+  carga.GerarArquivos(pasta.path());
+  const auto lida = leitura::LerCarga(modFilizola, pasta.path());
+  ASSERT_FALSE(lida.avisos.empty());
+  const QString aviso = leitura::DescreverAviso(lida.avisos.front());
+  EXPECT_TRUE(aviso.startsWith(QStringLiteral("SETORTXT.TXT: a carga tem 10001 itens e este arquivo liga")))
+      << aviso.toStdString();
+}
+
 // Codes shared by side records that differ: each line goes to the first item of its code that can have
 // it, so that writing the items again gives the same file.
 TEST(Ler, CodigoDividoPorDoisRegistrosDiferentes) {
