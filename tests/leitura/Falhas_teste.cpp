@@ -261,6 +261,23 @@ TEST(Ler, ValoresCortadosPeloGeradorVoltamSemErro) {
   }
 }
 
+// Urano and Urano S sum the characters the item holds, also one written as "?": `verificar` says that the
+// scale will find that record's checksum wrong.
+TEST(Verificar, UranoComCaractereForaDoWindows1252AvisaDaSoma) {
+  QTemporaryDir pasta;
+  const QString itens = pasta.filePath(QStringLiteral("itens.json"));
+  gravar(itens, R"({"itens": [{"Codigo": 1, "Descricao": "ALCATRA"}, {"Codigo": 2, "Descricao": "OHM Ω"}]})");
+  for (const QString& modelo : {QStringLiteral("modUrano"), QStringLiteral("modUranoS")}) {
+    SCOPED_TRACE(modelo.toStdString());
+    const Execucao r = executar(
+        {QStringLiteral("verificar"), QStringLiteral("--modelo"), modelo, QStringLiteral("--itens"), itens});
+    EXPECT_EQ(r.codigo, 3);
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("(item 2) conta o caractere original")) &&
+                r.saida.contains(QStringLiteral("a balança vai achar a soma desses registros errada")))
+        << r.saida.toStdString();
+  }
+}
+
 // Filizola links a sector line to its item by a position of four digits: beyond 9,999 items the lines
 // cannot come back, and `ler` says so.
 TEST(Ler, FilizolaComMaisDe9999ItensAvisaDosSetoresPerdidos) {
