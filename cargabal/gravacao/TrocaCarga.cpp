@@ -297,7 +297,8 @@ bool TrocaCarga::Interrompida(const QString& pastaInformada) {
 void TrocaCarga::RecuperarAntesDeLer(const QString& pasta, std::chrono::milliseconds espera) {
   // Anything a run of this program left (a journal, second names, temporary files, its lock) is cleared
   // under the lock; a folder without any is read as it stands.
-  bool deixado = Interrompida(pasta) || QFileInfo(ComSeparador(pasta) + TravaPasta::NomeArquivo()).exists();
+  const bool interrompida = Interrompida(pasta);
+  bool deixado = interrompida || QFileInfo(ComSeparador(pasta) + TravaPasta::NomeArquivo()).exists();
   if (!deixado) {
     const QStringList nomes = QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System);
     deixado = std::any_of(nomes.begin(), nomes.end(), EhTemporarioDoPrograma);
@@ -307,6 +308,9 @@ void TrocaCarga::RecuperarAntesDeLer(const QString& pasta, std::chrono::millisec
     const TravaPasta trava(pasta, espera, {});
     Recuperar(pasta);
   } catch (const EErroGravacao& erro) {
+    // Without a journal the load is whole: leftovers that cannot be removed (a folder that does not allow
+    // writing) do not stop the reading.
+    if (!interrompida) return;
     throw EErroGravacao(
         QStringLiteral(
             "A pasta \"%1\" tem uma troca de carga interrompida que não pôde ser concluída antes da "
