@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "cargabal/carga/TVektoCargaBal.h"
+#include "cargabal/gravacao/TrocaCarga.h"
 #include "cargabal/leitura/Leitura.h"
 #include "cli/Comandos.h"
 #include "cli/EscritaItensJson.h"
@@ -16,6 +17,8 @@ namespace {
 // Reads the load; what was left out goes to standard error.
 leitura::CargaLida lerCarga(TVektoCargaBalModelo modelo, const QString& pasta, QTextStream& erros) {
   if (pasta.trimmed().isEmpty()) throw EUso(QStringLiteral("informe a pasta da carga em --pasta"));
+  // A replacement a killed run left is finished first: the folder could hold a mix of two loads.
+  TrocaCarga::RecuperarAntesDeLer(pasta, std::chrono::seconds(60));
   leitura::CargaLida carga = leitura::LerCarga(modelo, pasta);
   for (const leitura::AvisoLeitura& aviso : carga.avisos) erros << leitura::DescreverAviso(aviso) << '\n';
   erros.flush();

@@ -23,6 +23,21 @@ int ComandoVerificar(const QStringList& argumentos, QTextStream& saida, QTextStr
           {tipo, NomeArquivo(carga.Modelo, tipo), simulacao.registrosPorTipo[static_cast<size_t>(k)]});
     }
     EscreverRelatorio(simulacao.notas, arquivos, saida);
+    // The Urano checksum sums the characters the item holds, as the layout says, also one the file can
+    // only hold as "?": the scale sums the "?" and finds that record's checksum wrong.
+    if (carga.Modelo == modUrano || carga.Modelo == modUranoS) {
+      QStringList itens;
+      for (const NotaTruncamento& nota : simulacao.notas)
+        if (nota.motivo == MotivoNota::CaractereSemCodigo && !itens.contains(QString::number(nota.item)))
+          itens << QString::number(nota.item);
+      if (!itens.isEmpty())
+        saida << QStringLiteral(
+                     "Atenção: a soma de verificação dos registros com caractere trocado por ? "
+                     "(item %1) conta o caractere original, como o leiaute manda; a balança vai "
+                     "achar a soma desses registros errada.")
+                     .arg(itens.join(QStringLiteral(", ")))
+              << '\n';
+    }
     // A note that changes nothing in the file (a word split between the label lines) is no cut.
     return static_cast<int>(TemAlteracao(simulacao.notas) ? kSaidaCortes : kSaidaSucesso);
   });

@@ -165,7 +165,7 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
     if (alterados) {
       produtos = &modulo.GridProdAll_CadCds;
       produtos->Open();
-      marcados = MarcarAlterados(*produtos, *modelo, pasta, saida);
+      marcados = MarcarAlterados(*produtos, *modelo, pasta, espera, saida);
       if (marcados == 0) {
         saida << QStringLiteral("nenhum produto alterado") << '\n';
         saida.flush();

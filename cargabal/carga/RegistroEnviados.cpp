@@ -1,5 +1,7 @@
 #include "cargabal/carga/RegistroEnviados.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -179,9 +181,17 @@ std::optional<RegistroEnviados> RegistroEnviados::Interpretar(const QByteArray& 
 }
 
 std::optional<RegistroEnviados> RegistroEnviados::LerArquivo(const QString& caminho) {
-  QFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::ReadOnly)) return std::nullopt;
-  return Interpretar(arquivo.readAll());
+  // A broken link or a file removed meanwhile is no record; anything else under the name is read as a
+  // regular file of bounded size, or refused.
+  if (!QFileInfo::exists(caminho)) return std::nullopt;
+  std::optional<RegistroEnviados> registro = Interpretar(leitura::LerArquivoDaPasta(caminho));
+  if (!registro)
+    qWarning().noquote() << QStringLiteral(
+                                "O registro do que foi enviado às balanças \"%1\" está danificado e não foi "
+                                "usado: ele é refeito a partir da carga que a pasta tem (sem ela, todo "
+                                "produto conta como novo).")
+                                .arg(QDir::toNativeSeparators(caminho));
+  return registro;
 }
 
 RegistroEnviados RegistroEnviados::Carregar(const QString& pasta, TVektoCargaBalModelo modelo,
@@ -191,19 +201,17 @@ RegistroEnviados RegistroEnviados::Carregar(const QString& pasta, TVektoCargaBal
     return std::move(*doArquivo);
   RegistroEnviados registro;
   if (!QFileInfo(base).isDir()) return registro;
+  // The files the runs into this folder leave out never reached the scales from it. A file that is not a
+  // regular one is refused (ECargaDanificada), not taken for a load that is not there.
+  leitura::BytesCarga bytes;
+  for (int t = 0; t < kQuantidadeTiposArquivo; ++t) {
+    const QString nome = cargabal::NomeArquivo(modelo, static_cast<TipoArquivo>(t));
+    if (nome.isEmpty() || descartados.contains(nome, Qt::CaseInsensitive)) continue;
+    if (!QFileInfo::exists(base + nome)) continue;
+    bytes[static_cast<size_t>(t)] = leitura::LerArquivoDaPasta(base + nome);
+  }
+  if (!bytes[static_cast<size_t>(TipoArquivo::Produtos)]) return registro;
   try {
-    // The files the runs into this folder leave out never reached the scales from it.
-    leitura::BytesCarga bytes;
-    bool algum = false;
-    for (int t = 0; t < kQuantidadeTiposArquivo; ++t) {
-      const QString nome = cargabal::NomeArquivo(modelo, static_cast<TipoArquivo>(t));
-      if (nome.isEmpty() || descartados.contains(nome, Qt::CaseInsensitive)) continue;
-      QFile arquivo(base + nome);
-      if (!arquivo.open(QIODevice::ReadOnly)) continue;
-      bytes[static_cast<size_t>(t)] = arquivo.readAll();
-      algum = true;
-    }
-    if (!algum || !bytes[static_cast<size_t>(TipoArquivo::Produtos)]) return registro;
     const leitura::CargaLida lida = leitura::LerCarga(modelo, bytes);
     registro.Atualizar(*lida.itens);
   } catch (const ErroCargaBal&) {

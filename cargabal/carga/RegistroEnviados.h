@@ -50,10 +50,13 @@ class RegistroEnviados {
 
   // The folder's record. Without a readable record file it is built from the load of `modelo` in the
   // folder, read back (the files named in `descartados` left out, as the runs into that folder leave
-  // them out); with no readable load either, it is empty and every product counts as new.
+  // them out); with no readable load either, it is empty and every product counts as new. Files that are
+  // not regular files of bounded size are refused (leitura::ECargaDanificada), never skipped.
   static RegistroEnviados Carregar(const QString& pasta, TVektoCargaBalModelo modelo,
                                    const QStringList& descartados = {});
-  // The record file alone; none when the folder has no record file or it is damaged.
+  // The record file alone; none when the folder has no record file or it is damaged (a damaged one is told
+  // through qWarning: standard error, and the window's log). Something under the record's name that is not
+  // a regular file of bounded size is refused (leitura::ECargaDanificada naming it).
   static std::optional<RegistroEnviados> LerArquivo(const QString& caminho);
   static std::optional<RegistroEnviados> Interpretar(const QByteArray& conteudo);
 

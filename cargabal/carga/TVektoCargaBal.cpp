@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include "cargabal/carga/RegistroEnviados.h"
 #include "cargabal/gravacao/TravaPasta.h"
@@ -72,21 +73,30 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
 
 QStringList TVektoCargaBal::prepararTroca(ExecucaoCarga& geracao, const QString& pasta, TrocaCarga& troca) {
   QStringList gravados;
-  QStringList nomesDoModelo;
+  QStringList nomesGravados;
   for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
     const auto tipo = static_cast<TipoArquivo>(k);
     const QString nome = NomeArquivo(Modelo, tipo);
     if (nome.isEmpty()) continue;  // a writer filled a kind its model has no file for
-    nomesDoModelo << nome;
     ListaLinhas& lista = geracao.lista(tipo);
     if (lista.vazia() || ArquivosDescartados.contains(nome, Qt::CaseInsensitive)) continue;
     troca.substituir(lista.terminar(), nome);
     lista.entregar();
     gravados.append(pasta + nome);
+    nomesGravados.append(nome);
   }
-  // The model's files this run does not write would mix an older load with this one.
-  for (const QString& nome : nomesDoModelo + ArquivosDescartados)
-    if (!gravados.contains(pasta + nome)) troca.remover(nome);
+  // Every other load file in the folder, of this model or of any other (whatever the letter case of its
+  // name), leaves it in the same replacement: a scale fed that folder, or `ler`, would otherwise mix it with
+  // this load. Names that several models share are written by this run or removed, never kept.
+  QSet<QString> nomesDeCarga;
+  for (const DescritorModelo& descritor : Descritores())
+    for (const char* nome : descritor.arquivos)
+      if (nome) nomesDeCarga.insert(QString::fromLatin1(nome));
+  const QStringList presentes =
+      QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& presente : presentes)
+    if (nomesDeCarga.contains(presente.toUpper()) && !nomesGravados.contains(presente))
+      troca.remover(presente);
   return gravados;
 }
 

@@ -13,6 +13,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -82,19 +83,31 @@ bool Ligar(const QString& existente, const QString& novo) {
   return !erro;
 }
 
-QString MotivoFalhaGravacao(const QString& pasta, const QString& detalhe, int erroSistema) {
-  bool cheio = false;
+bool DiscoCheio(const QString& pasta, int erroSistema) {
 #ifdef ENOSPC
-  cheio = erroSistema == ENOSPC;
+  if (erroSistema == ENOSPC) return true;
 #endif
 #ifdef EDQUOT
-  cheio = cheio || erroSistema == EDQUOT;
+  if (erroSistema == EDQUOT) return true;
 #endif
-  if (!cheio) {
-    const QStorageInfo disco(pasta);
-    cheio = disco.isValid() && disco.bytesAvailable() >= 0 && disco.bytesAvailable() < kQuaseCheio;
-  }
-  if (cheio) return QStringLiteral("o disco está cheio");
+  const QStorageInfo disco(pasta);
+  // The system's own folders (/proc, /sys) have no room at all: they are no disk, full or not.
+  if (!disco.isValid() || disco.bytesTotal() <= 0) return false;
+  if (disco.bytesAvailable() >= 0 && disco.bytesAvailable() < kQuaseCheio) return true;
+#ifndef Q_OS_WIN
+  // Room for bytes but none for one more file (every inode taken) is a full disk too.
+  struct statvfs info {};
+  if (::statvfs(QFile::encodeName(pasta).constData(), &info) == 0 && info.f_files > 0 && info.f_favail == 0)
+    return true;
+#endif
+  return false;
+}
+
+QString MotivoFalhaGravacao(const QString& pasta, const QString& detalhe, int erroSistema) {
+  if (DiscoCheio(pasta, erroSistema)) return QStringLiteral("o disco está cheio");
+  const QStorageInfo disco(pasta);
+  if (disco.isValid() && disco.bytesTotal() <= 0)
+    return QStringLiteral("a pasta não é de um disco (é uma pasta do sistema) e não permite gravação");
   // Qt's text for an error it was not told about says nothing to the operator.
   if (detalhe.isEmpty() || detalhe == QLatin1String("Unknown error"))
     return QStringLiteral("falha ao gravar os dados");

@@ -29,9 +29,13 @@ QString Renomear(const QString& de, const QString& para);
 // A second name for the file (a hard link); false where the file system has none.
 bool Ligar(const QString& existente, const QString& novo);
 
-// Why a write into `pasta` failed, in Portuguese: "o disco está cheio" when the system says so or the
-// disk has no room left, otherwise "falha ao gravar os dados" with the system's reason in brackets
-// (left out when the system gave none).
+// Whether the disk of `pasta` is full: the system said so (`erroSistema` ENOSPC, EDQUOT), or it has no
+// room left for bytes or for one more file (every inode taken). The system's own folders (/proc) are not.
+bool DiscoCheio(const QString& pasta, int erroSistema = 0);
+
+// Why a write into `pasta` failed, in Portuguese: "o disco está cheio" when the disk is full (DiscoCheio),
+// "a pasta não é de um disco ..." for the system's own folders (/proc), otherwise "falha ao gravar os dados"
+// with the system's reason in brackets (left out when the system gave none).
 QString MotivoFalhaGravacao(const QString& pasta, const QString& detalhe, int erroSistema = 0);
 
 }  // namespace cargabal

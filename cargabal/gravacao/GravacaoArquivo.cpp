@@ -37,9 +37,14 @@ QString modeloTemporario(const QFileInfo& destino) {
 
 ArquivoEmGravacao::ArquivoEmGravacao(const QString& caminho, LinhaDeGravacao* linha)
     : m_caminho(caminho), m_linha(linha), m_temporario(modeloTemporario(QFileInfo(caminho))) {
-  if (!m_temporario.open())
+  if (!m_temporario.open()) {
+    const int erro = errno;
+    // A full disk, or one with no file left to give (every inode taken), is said as such.
+    if (DiscoCheio(QFileInfo(caminho).absolutePath(), erro))
+      falharNaGravacao(m_temporario.errorString(), erro);
     falhar(QStringLiteral("não foi possível criar o arquivo (a pasta permite gravação?)"),
            m_temporario.errorString());
+  }
   // A temporary file is private to its owner; the load keeps the permissions of the file it replaces,
   // or those of an ordinary new file, so the scale's import software can read it.
   const QFileInfo destino(caminho);

@@ -4,10 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "cargabal/carga/RegistroEnviados.h"
 #include "cargabal/gravacao/Disco.h"
 #include "cargabal/gravacao/GravacaoArquivo.h"
+#include "cargabal/gravacao/TravaPasta.h"
+#include "cargabal/leitura/Leitura.h"
 #include "cargabal/modelo/EVektoCargaBal.h"
 #include "cargabal/modelo/Enumeracoes.h"
 #include "cargabal/modelo/Modelos.h"
@@ -41,10 +46,14 @@ QByteArray Serializar(const std::vector<TrocaCarga::Entrada>& entradas) {
   return texto + "fim\t" + QByteArray::number(static_cast<qulonglong>(entradas.size())) + '\n';
 }
 
+// A journal names at most the files of one load: far below this.
+constexpr qint64 kMaiorDiario = qint64(1) << 20;
+
+// False for a journal cut short or edited; something under its name that is not a regular file of
+// bounded size is refused (ECargaDanificada).
 bool Ler(const QString& caminho, std::vector<TrocaCarga::Entrada>& entradas) {
-  QFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::ReadOnly)) return false;
-  const QList<QByteArray> linhas = arquivo.readAll().split('\n');
+  if (!QFileInfo::exists(caminho)) return false;
+  const QList<QByteArray> linhas = leitura::LerArquivoDaPasta(caminho, kMaiorDiario).split('\n');
   // Header, entries, "fim N", and the empty text after the last line end.
   if (linhas.size() < 3 || linhas.first() != kCabecalho || !linhas.last().isEmpty()) return false;
   for (qsizetype i = 1; i + 2 < linhas.size(); ++i) {
@@ -70,6 +79,30 @@ QString Remover(const QString& caminho) {
   QFile arquivo(caminho);
   if (!arquivo.exists() || arquivo.remove()) return {};
   return arquivo.errorString();
+}
+
+bool MesmoArquivo(const QString& a, const QString& b) {
+  std::error_code erro;
+  return std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
+                                     std::filesystem::path(b.toStdU16String()), erro) &&
+         !erro;
+}
+
+// The entries whose new file is neither under its temporary name nor in place: removed by someone after
+// the run that wrote them stopped. Finishing such a replacement would mix that file of the old load with
+// the new load. A new file is in place when its name is there and, where an old file was, the old file
+// still has its second name beside it (the journal leaves the folder before the second names do).
+QStringList Desaparecidos(const QString& pasta, const std::vector<TrocaCarga::Entrada>& entradas) {
+  QStringList nomes;
+  for (const TrocaCarga::Entrada& e : entradas) {
+    if (e.temporario.isEmpty() || QFile::exists(pasta + e.temporario)) continue;
+    const QString nome = pasta + e.nome;
+    const QString anterior = pasta + Anterior(e.nome);
+    const bool colocado =
+        QFile::exists(nome) && (!e.tinhaAntigo || (QFile::exists(anterior) && !MesmoArquivo(nome, anterior)));
+    if (!colocado) nomes << e.nome;
+  }
+  return nomes;
 }
 
 // Puts every new file in place, keeping a second name for each old one. Empty when done; otherwise
@@ -119,15 +152,18 @@ QString Desfazer(const QString& pasta, const std::vector<TrocaCarga::Entrada>& e
   return {};
 }
 
-// After every new file is in place: the second names go, then the journal.
+// After every new file is in place: the journal goes, then the second names (a kill in between leaves
+// second names that the next run removes; while the journal is there, every old file still has its second
+// name, which tells a new file in place from one that never arrived).
 void Encerrar(const QString& pasta, const std::vector<TrocaCarga::Entrada>& entradas, const QString& diario) {
+  SincronizarPasta(pasta);
+  Remover(pasta + diario);
+  Passo();
   SincronizarPasta(pasta);
   for (const TrocaCarga::Entrada& e : entradas) {
     Remover(pasta + Anterior(e.nome));
     Passo();
   }
-  Remover(pasta + diario);
-  Passo();
   SincronizarPasta(pasta);
 }
 
@@ -223,6 +259,15 @@ void TrocaCarga::Recuperar(const QString& pastaInformada) {
     if (!Ler(pasta + kDiario, entradas)) {
       // Only a whole journal is ever put under this name; one cut short never started a replacement.
       Remover(pasta + kDiario);
+    } else if (const QStringList desaparecidos = Desaparecidos(pasta, entradas); !desaparecidos.isEmpty()) {
+      throw EErroGravacao(
+          QStringLiteral(
+              "A pasta \"%1\" tem uma troca de carga interrompida cujos arquivos novos %2 "
+              "desapareceram antes de serem colocados: os arquivos da pasta são de cargas "
+              "diferentes (misturados). Nada foi gravado nem lido; grave a carga de novo depois de "
+              "remover o arquivo \"%3\".")
+              .arg(QDir::toNativeSeparators(pastaInformada), desaparecidos.join(QStringLiteral(", ")),
+                   kDiario));
     } else if (Avancar(pasta, entradas).isEmpty()) {
       Encerrar(pasta, entradas, kDiario);
     } else {
@@ -241,6 +286,37 @@ void TrocaCarga::Recuperar(const QString& pastaInformada) {
   for (const QString& nome : nomes)
     if (EhTemporarioDoPrograma(nome)) removidos = QFile::remove(pasta + nome) || removidos;
   if (removidos) SincronizarPasta(pasta);
+}
+
+bool TrocaCarga::Interrompida(const QString& pastaInformada) {
+  const QString pasta = ComSeparador(pastaInformada);
+  return QFileInfo::exists(pasta + kDiario) || QFileInfo::exists(pasta + kDesfazer) ||
+         QFileInfo(pasta + kDiario).isSymLink() || QFileInfo(pasta + kDesfazer).isSymLink();
+}
+
+void TrocaCarga::RecuperarAntesDeLer(const QString& pasta, std::chrono::milliseconds espera) {
+  // Anything a run of this program left (a journal, second names, temporary files, its lock) is cleared
+  // under the lock; a folder without any is read as it stands.
+  const bool interrompida = Interrompida(pasta);
+  bool deixado = interrompida || QFileInfo(ComSeparador(pasta) + TravaPasta::NomeArquivo()).exists();
+  if (!deixado) {
+    const QStringList nomes = QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    deixado = std::any_of(nomes.begin(), nomes.end(), EhTemporarioDoPrograma);
+  }
+  if (!deixado) return;
+  try {
+    const TravaPasta trava(pasta, espera, {});
+    Recuperar(pasta);
+  } catch (const EErroGravacao& erro) {
+    // Without a journal the load is whole: leftovers that cannot be removed (a folder that does not allow
+    // writing) do not stop the reading.
+    if (!interrompida) return;
+    throw EErroGravacao(
+        QStringLiteral(
+            "A pasta \"%1\" tem uma troca de carga interrompida que não pôde ser concluída antes da "
+            "leitura, e a carga não foi lida: os arquivos da pasta podem ser de cargas diferentes. %2")
+            .arg(QDir::toNativeSeparators(QDir::cleanPath(pasta)), erro.mensagem()));
+  }
 }
 
 }  // namespace cargabal

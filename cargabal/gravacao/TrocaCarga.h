@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -40,8 +41,19 @@ class TrocaCarga {
 
   // Before a run writes into the folder: finishes or undoes a replacement a killed run left, and
   // removes the temporary files and second names left by this program. Throws EErroGravacao when an
-  // interrupted replacement can be neither finished nor undone.
+  // interrupted replacement can be neither finished nor undone, or when new files it names vanished
+  // before they were put in place (the folder then holds a mix, which is told, and the journal stays).
   static void Recuperar(const QString& pasta);
+
+  // Whether the folder holds the journal of a replacement that did not end.
+  static bool Interrompida(const QString& pasta);
+  // Before a run that only reads the folder (`ler`, `converter`, the comparison of `exportar --alterados`):
+  // an interrupted replacement is finished or undone under the folder's lock (TravaPasta, waiting at most
+  // `espera`), so that the run never reads a mix of two loads, and what a killed run left (second names,
+  // temporary files, its lock) is removed. Nothing is done, and no lock is taken, in a folder without any of
+  // these. Throws EErroGravacao (EPastaOcupada) when it cannot be done: the folder may
+  // hold a mix and must not be read.
+  static void RecuperarAntesDeLer(const QString& pasta, std::chrono::milliseconds espera);
 
   // The journal's name and the name of a load file's temporary files.
   static QString NomeDiario();

@@ -73,6 +73,17 @@ int64_t receita(Campos& r, TVektoCargaBalInformacaoExtra& t) {
 
 void LerFilizola(Contexto& c) {
   LerItens(c, 169, produto);
+  // The position has four digits: the sector lines of the items after the 9,999th carry it cut, and no
+  // item of that position is left to take them.
+  constexpr int kMaiorPosicao = 9999;
+  if (const ArquivoLido* setores = c.arquivo(TipoArquivo::Setores);
+      setores && c.itens.Count() > kMaiorPosicao)
+    c.avisos.push_back({setores->nome, 0,
+                        QStringLiteral("a carga tem %1 itens e este arquivo liga cada linha ao item pela "
+                                       "posição, com quatro dígitos: as linhas dos itens depois do 9999º não "
+                                       "se ligam a eles e ficam de fora (o setor e a tecla desses itens não "
+                                       "voltam)")
+                            .arg(c.itens.Count())});
   const auto codigos = CodigosDosItens(c, [](const Item& i) { return i.Codigo; });
   // The sector line carries the item's position, counting from 1.
   Juntar<Setor>(

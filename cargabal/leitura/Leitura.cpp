@@ -3,8 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstring>
 #include <unordered_map>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "cargabal/leitura/Leitores.h"
 #include "cargabal/registro/Windows1252.h"
@@ -56,7 +63,14 @@ ArquivoLido DividirLinhas(const QString& nome, const QByteArray& bytes, char16_t
     arquivo.linhas.emplace_back(inicio, i - inicio - (crAntes ? 1 : 0));
     inicio = i + 1;
   }
-  if (inicio < tamanho) arquivo.linhas.emplace_back(inicio, tamanho - inicio);
+  if (inicio < tamanho) {
+    // A file edited under DOS may end in Ctrl-Z, its end-of-file mark: named, not taken for a record.
+    if (tamanho - inicio == 1 && dados[inicio] == '\x1A')
+      throw ECargaDanificada(nome, static_cast<int>(arquivo.linhas.size()) + 1, 1,
+                             QStringLiteral("o arquivo termina com o byte 0x1A (Ctrl-Z, a marca de fim de "
+                                            "arquivo do DOS), que uma carga não tem; remova esse byte"));
+    arquivo.linhas.emplace_back(inicio, tamanho - inicio);
+  }
   return arquivo;
 }
 
@@ -89,10 +103,16 @@ QString Campos::decodificar(QByteArrayView bytes) {
 }
 
 // Every byte of a record is read by some field: numbers and constants are checked by their reading, the
-// bytes of a text here. NUL and the bytes Windows-1252 leaves undefined are not text.
+// bytes of a text here. NUL and the bytes Windows-1252 leaves undefined are not text; nor are the control
+// characters (TAB, CR, Ctrl-Z, ESC, DEL ...), which no writer puts into a text field (the Urano record
+// marks are constants of the record, not text).
 void Campos::verificarTexto(QByteArrayView valor, int coluna) const {
   for (qsizetype i = 0; i < valor.size(); ++i) {
     const auto b = static_cast<unsigned char>(valor[i]);
+    if (b != 0 && (b < 0x20 || b == 0x7F))
+      falhar(coluna + static_cast<int>(i),
+             QStringLiteral("o byte %1 é um caractere de controle, que não é texto de uma carga")
+                 .arg(QStringLiteral("0x%1").arg(b, 2, 16, QLatin1Char('0')).toUpper()));
     if (byteRecusado(b))
       falhar(coluna + static_cast<int>(i),
              QStringLiteral("o byte %1 não é texto Windows-1252")
@@ -123,6 +143,8 @@ int64_t Campos::inteiro(const char* campo, int largura, QChar preenchimento) {
   if (i == valor.size() && fill == '0' && largura > 0) return 0;
   const bool negativo = i < valor.size() && valor[i] == '-';
   if (negativo) ++i;
+  // A negative number in a field of one character keeps only its sign: -1 writes that again.
+  if (negativo && i == valor.size() && largura == 1) return -1;
   int64_t numero = 0;
   const qsizetype primeiroDigito = i;
   for (; i < valor.size(); ++i) {
@@ -266,33 +288,99 @@ QString acharArquivo(const QDir& pasta, const QStringList& presentes, const QStr
   return QString();
 }
 
-// A load file, mapped into memory when the system allows (a large load is read without copying it
-// first), read whole otherwise. The files stay open, and mapped, while the load is read.
-class ArquivosAbertos {
- public:
-  QByteArray bytes(const QString& caminho) {
-    auto arquivo = std::make_unique<QFile>(caminho);
-    if (!arquivo->open(QIODevice::ReadOnly))
-      throw ECargaDanificada(QStringLiteral("%1: não foi possível ler o arquivo (%2)")
-                                 .arg(QDir::toNativeSeparators(caminho), arquivo->errorString()));
-    const qint64 tamanho = arquivo->size();
-    if (tamanho > 0)
-      if (uchar* mapa = arquivo->map(0, tamanho)) {
-        m_abertos.push_back(std::move(arquivo));
-        return QByteArray::fromRawData(reinterpret_cast<const char*>(mapa), static_cast<qsizetype>(tamanho));
-      }
-    QByteArray tudo = arquivo->readAll();
-    if (arquivo->error() != QFileDevice::NoError)
-      throw ECargaDanificada(QStringLiteral("%1: não foi possível ler o arquivo (%2)")
-                                 .arg(QDir::toNativeSeparators(caminho), arquivo->errorString()));
-    return tudo;
-  }
+}  // namespace
 
- private:
-  std::vector<std::unique_ptr<QFile>> m_abertos;
-};
+std::function<void(const QString&)> AntesDeLerArquivo;
+
+namespace {
+
+[[noreturn]] void RecusarArquivo(const QString& caminho, const QString& motivo) {
+  throw ECargaDanificada(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(caminho), motivo));
+}
+
+QString NaoLido(const QString& detalhe) {
+  return QStringLiteral("não foi possível ler o arquivo (%1)").arg(detalhe);
+}
+
+void VerificarTamanho(const QString& caminho, qint64 tamanho, qint64 limite) {
+  if (tamanho > limite)
+    RecusarArquivo(caminho,
+                   QStringLiteral("o arquivo tem %1 bytes, mais do que os %2 que os programas leem de "
+                                  "uma pasta de carga; não foi lido")
+                       .arg(tamanho)
+                       .arg(limite));
+}
+
+[[noreturn]] void Mudou(const QString& caminho) {
+  RecusarArquivo(caminho, QStringLiteral("o arquivo mudou de tamanho enquanto era lido (outro programa está "
+                                         "gravando nele?); nada foi lido dele, tente de novo"));
+}
+
+#ifndef Q_OS_WIN
+QString TipoEspecial(mode_t modo) {
+  if (S_ISFIFO(modo)) return QStringLiteral("um FIFO (pipe nomeado)");
+  if (S_ISCHR(modo) || S_ISBLK(modo)) return QStringLiteral("um dispositivo");
+  if (S_ISDIR(modo)) return QStringLiteral("uma pasta");
+  if (S_ISSOCK(modo)) return QStringLiteral("um socket");
+  return QStringLiteral("um arquivo especial");
+}
+#endif
 
 }  // namespace
+
+QByteArray LerArquivoDaPasta(const QString& caminho, qint64 limite) {
+#ifndef Q_OS_WIN
+  // Opened without waiting: a FIFO would otherwise hold the run until some program writes into it.
+  const int arquivo =
+      ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (arquivo < 0) RecusarArquivo(caminho, NaoLido(qt_error_string(errno)));
+  struct Fechar {
+    int descritor;
+    ~Fechar() { ::close(descritor); }
+  } fechar{arquivo};
+  struct stat info {};
+  if (::fstat(arquivo, &info) != 0) RecusarArquivo(caminho, NaoLido(qt_error_string(errno)));
+  if (!S_ISREG(info.st_mode))
+    RecusarArquivo(caminho,
+                   QStringLiteral("não é um arquivo comum, é %1; os programas só leem arquivos comuns "
+                                  "de uma pasta de carga, e este não foi lido")
+                       .arg(TipoEspecial(info.st_mode)));
+  const qint64 tamanho = info.st_size;
+  VerificarTamanho(caminho, tamanho, limite);
+  if (AntesDeLerArquivo) AntesDeLerArquivo(caminho);
+  QByteArray bytes(static_cast<qsizetype>(tamanho), Qt::Uninitialized);
+  qint64 lidos = 0;
+  for (;;) {
+    // One byte more than measured: a file that grew meanwhile is told too.
+    char sobra;
+    char* destino = lidos < tamanho ? bytes.data() + lidos : &sobra;
+    const size_t quantos = lidos < tamanho ? static_cast<size_t>(tamanho - lidos) : 1;
+    const ssize_t n = ::read(arquivo, destino, quantos);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) RecusarArquivo(caminho, NaoLido(qt_error_string(errno)));
+    if (n == 0) break;
+    lidos += n;
+    if (lidos > tamanho) break;
+  }
+  if (lidos != tamanho) Mudou(caminho);
+  return bytes;
+#else
+  const QFileInfo info(caminho);
+  if (info.exists() && !info.isFile())
+    RecusarArquivo(caminho,
+                   QStringLiteral("não é um arquivo comum; os programas só leem arquivos comuns de uma "
+                                  "pasta de carga, e este não foi lido"));
+  QFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::ReadOnly)) RecusarArquivo(caminho, NaoLido(arquivo.errorString()));
+  const qint64 tamanho = arquivo.size();
+  VerificarTamanho(caminho, tamanho, limite);
+  if (AntesDeLerArquivo) AntesDeLerArquivo(caminho);
+  QByteArray bytes = arquivo.read(tamanho + 1);
+  if (arquivo.error() != QFileDevice::NoError) RecusarArquivo(caminho, NaoLido(arquivo.errorString()));
+  if (bytes.size() != tamanho) Mudou(caminho);
+  return bytes;
+#endif
+}
 
 char16_t FimDeRegistro(TVektoCargaBalModelo modelo) {
   return modelo == modUrano || modelo == modUranoS ? char16_t(0x03) : char16_t(0);
@@ -303,8 +391,9 @@ CargaLida LerCarga(TVektoCargaBalModelo modelo, const QString& caminhoPasta) {
   if (!QFileInfo(caminhoPasta).isDir())
     throw ECargaDanificada(
         QStringLiteral("%1: a pasta não existe").arg(QDir::toNativeSeparators(caminhoPasta)));
-  const QStringList presentes = pasta.entryList(QDir::Files | QDir::Hidden);
-  ArquivosAbertos abertos;
+  // Every kind of entry: one named like a load file that is not a regular file is refused, never skipped.
+  const QStringList presentes =
+      pasta.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   BytesCarga bytes;
   std::set<QString> nomesDoModelo;
   for (int t = 0; t < kQuantidadeTiposArquivo; ++t) {
@@ -318,7 +407,7 @@ CargaLida LerCarga(TVektoCargaBalModelo modelo, const QString& caminhoPasta) {
                                    .arg(QDir::toNativeSeparators(pasta.filePath(nome)), TextoModelo(modelo)));
       continue;
     }
-    bytes[t] = abertos.bytes(caminho);
+    bytes[t] = LerArquivoDaPasta(caminho);
   }
   CargaLida carga = LerCarga(modelo, bytes);
   // Files that belong to other models are told, never read.

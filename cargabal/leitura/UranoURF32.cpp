@@ -3,6 +3,8 @@
 // links to it, line for line. PRODUTOSINFORMACOESNUTRICIONAIS.TXT follows from the portions and is
 // checked, not kept.
 
+#include <QRegularExpression>
+
 #include "cargabal/leitura/Juntar.h"
 #include "cargabal/leitura/Leitores.h"
 #include "cargabal/registro/Mapeadores.h"
@@ -20,6 +22,16 @@ Dinheiro precoURF32(Campos& r) {
   const auto falhar = [&] {
     r.falharCampo("ValorVenda", coluna, QStringLiteral("\"%1\" não é um preço").arg(digitos));
   };
+  // A price too long for the field keeps its first nine characters ("6,804,510" of "6,804,510,00"): the
+  // integer digits kept, their last group completed with zeros and no cents, write those characters again.
+  static const QRegularExpression kCortado(QStringLiteral("^-?\\d{1,3}(,\\d{3})*(,\\d?)?$"));
+  const bool comCentavos = digitos.size() >= 4 && digitos[digitos.size() - 3] == u',';
+  if (!comCentavos && digitos.size() == 9 && kCortado.match(digitos).hasMatch()) {
+    QString inteiro = digitos;
+    inteiro += QString(3 - (digitos.size() - digitos.lastIndexOf(u',') - 1), u'0');
+    inteiro.remove(u',');
+    if (std::optional<Dinheiro> valor = Dinheiro::lerTexto(inteiro)) return *valor;
+  }
   if (digitos.size() < 4 || digitos[digitos.size() - 3] != u',') falhar();
   digitos.remove(u',');
   std::optional<Dinheiro> valor =

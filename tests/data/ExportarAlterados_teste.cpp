@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QProcess>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "BancoTemporario.h"
 
 namespace {
@@ -105,6 +109,48 @@ TEST_F(ExportarAlterados, SoOQueMudouDesdeAUltimaCarga) {
   ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
   EXPECT_EQ(e.saida, QStringLiteral("000013 CAFÉ EM GRÃOS: removido\n000015 alcatra caseira: removido\n"
                                     "nenhum produto alterado\n"));
+}
+
+// What a shop meets in the folder: a replacement a killed run left (finished, and nothing of it left
+// behind, although there is nothing to send), a line break inside a name (printed by name: one line per
+// product), and a FIFO planted under the record's name (refused with its name, never waited on).
+TEST_F(ExportarAlterados, SobrasDeUmaExecucaoMortaNomeComQuebraEFifo) {
+  Execucao e = exportar();
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  const QString temporario = pasta() + QStringLiteral(".ITENSMGV.TXT.abc123");
+  ASSERT_TRUE(QFile::copy(pasta() + QStringLiteral("ITENSMGV.TXT"), temporario));
+  {
+    QFile diario(pasta() + QStringLiteral(".cargabal-troca"));
+    ASSERT_TRUE(diario.open(QIODevice::WriteOnly));
+    diario.write("cargabal troca 1\nS\t1\t.ITENSMGV.TXT.abc123\tITENSMGV.TXT\nfim\t1\n");
+  }
+  e = exportar();
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_EQ(e.saida, QStringLiteral("nenhum produto alterado\n"));
+  for (const QString& sobra : {QStringLiteral(".cargabal-troca"), QStringLiteral(".ITENSMGV.TXT.anterior"),
+                               QStringLiteral(".ITENSMGV.TXT.abc123"), QStringLiteral(".cargabal.lck")})
+    EXPECT_FALSE(QFile::exists(pasta() + sobra)) << sobra.toStdString();
+
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("UPDATE emp_produto SET prd_nomecont = 'LINHA' || ascii_char(13) || "
+                     "ascii_char(10) || 'DUAS' WHERE prd_id = 10;\n"));
+  e = exportar();
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_TRUE(e.saida.contains(QStringLiteral("\n000010 LINHA<CR><LF>DUAS: ")) ||
+              e.saida.startsWith(QStringLiteral("000010 LINHA<CR><LF>DUAS: ")))
+      << e.saida.toStdString();
+  EXPECT_FALSE(e.saida.contains(u'\r')) << e.saida.toStdString();
+
+#ifdef Q_OS_UNIX
+  const QString registro = pasta() + QStringLiteral(".cargabal-enviados");
+  ASSERT_TRUE(QFile::remove(registro));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(registro).constData(), 0600), 0);
+  e = exportar();
+  EXPECT_EQ(e.codigo, 1);
+  EXPECT_TRUE(e.erros.contains(QStringLiteral(".cargabal-enviados: não é um arquivo comum, é um FIFO")))
+      << e.erros.toStdString();
+#endif
 }
 
 }  // namespace

@@ -293,6 +293,70 @@ TEST(CargaInteiraPassoAPasso, MortaEntreDoisPassosQuaisquerDaTrocaFicaVelhaOuNov
   EXPECT_GT(velhas, 0);
   EXPECT_GT(novas, 0);
 }
+#ifdef CARGABAL_PROGRAMA
+// `cargabal ler` of the folder: exit code, the document, the messages.
+Execucao Ler(const QString& pasta) {
+  return Gerar({QStringLiteral("ler"), QStringLiteral("--modelo"), QStringLiteral("modToledoMGV6"),
+                QStringLiteral("--pasta"), pasta});
+}
+
+QString NovaPastaCom(QTemporaryDir& pasta, int variante) {
+  TVektoCargaBal bal;
+  bal.Modelo = modToledoMGV6;
+  PreencherCargaCompleta(bal.Produtos(), 30, variante);
+  bal.GerarArquivos(pasta.path());
+  return pasta.path();
+}
+
+// A reader after a kill at any step of a replacement: `ler` finishes (or undoes) it under the folder's lock
+// first, reads the old or the new load whole, and leaves no journal, second name, temporary file or lock.
+TEST(CargaInteiraPassoAPasso, LerDepoisDeMortaEmQualquerPassoLeUmaCargaInteira) {
+  QTemporaryDir pastaVelha, pastaNova;
+  const QByteArray jsonVelha = Ler(NovaPastaCom(pastaVelha, 1)).saida;
+  const QByteArray jsonNova = Ler(NovaPastaCom(pastaNova, 2)).saida;
+  const Pasta velha = ConteudoDaPasta(pastaVelha.path()), nova = ConteudoDaPasta(pastaNova.path());
+  ASSERT_NE(jsonVelha, jsonNova);
+  QTemporaryDir contagem;
+  const int passos = GerarMorrendoNoPasso(NovaPastaCom(contagem, 1), 2, 0);
+  ASSERT_GT(passos, 11);
+  int velhas = 0, novas = 0;
+  for (int passo = 1; passo <= passos; ++passo) {
+    QTemporaryDir outra;
+    ASSERT_EQ(GerarMorrendoNoPasso(NovaPastaCom(outra, 1), 2, passo), -1) << "passo " << passo;
+    const Execucao lida = Ler(outra.path());
+    ASSERT_EQ(lida.codigo, 0) << "passo " << passo << ": " << lida.erros.toStdString();
+    ASSERT_TRUE(lida.saida == jsonVelha || lida.saida == jsonNova)
+        << "passo " << passo << ": carga misturada";
+    (lida.saida == jsonVelha ? velhas : novas)++;
+    const Pasta depois = ConteudoDaPasta(outra.path());
+    EXPECT_EQ(CompararPastas(depois, lida.saida == jsonVelha ? velha : nova), "") << "passo " << passo;
+  }
+  EXPECT_GT(velhas, 0);
+  EXPECT_GT(novas, 0);
+}
+
+// The interrupted run's new files removed before anyone finished the replacement: finishing it would
+// leave a mix. The reader says the folder is mixed and reads nothing; the journal stays for the next run.
+TEST(CargaInteiraPassoAPasso, TemporariosDesaparecidosAntesDaRecuperacaoSaoAvisados) {
+  QTemporaryDir contagem;
+  const int passos = GerarMorrendoNoPasso(NovaPastaCom(contagem, 1), 2, 0);
+  QTemporaryDir pasta;
+  // Half-way: some new files in place, the others still under their temporary names.
+  ASSERT_EQ(GerarMorrendoNoPasso(NovaPastaCom(pasta, 1), 2, passos / 2), -1);
+  int removidos = 0;
+  for (const QString& nome : QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden))
+    if (TrocaCarga::EhTemporarioDoPrograma(nome) && !nome.endsWith(QLatin1String(".anterior")))
+      removidos += QFile::remove(pasta.filePath(nome)) ? 1 : 0;
+  ASSERT_GT(removidos, 0);
+  const Execucao lida = Ler(pasta.path());
+  EXPECT_EQ(lida.codigo, 1);
+  EXPECT_TRUE(lida.saida.isEmpty());
+  EXPECT_TRUE(QString::fromUtf8(lida.erros).contains(QStringLiteral("são de cargas diferentes (misturados)")))
+      << lida.erros.toStdString();
+  EXPECT_TRUE(QFile::exists(pasta.filePath(TrocaCarga::NomeDiario())));
+  EXPECT_FALSE(QFile::exists(pasta.filePath(TravaPasta::NomeArquivo())));
+}
+#endif
 #endif
 
 // ---- A nearly full disk ----

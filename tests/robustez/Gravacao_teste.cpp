@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#endif
+
 #include "Cargas.h"
 #include "SistemaArquivos.h"
 #include "cargabal/carga/TVektoCargaBal.h"
@@ -58,6 +62,30 @@ QString GerarEm(TVektoCargaBal& bal, const QString& pasta, TVektoCargaBalModelo 
   }
   return {};
 }
+
+// The messages of a folder that cannot take a load: a disk with room for bytes but no file left to give
+// (every inode taken) is full; a folder of the system (/proc) is no disk at all, full or not.
+#ifdef Q_OS_LINUX
+TEST(GravacaoMensagens, SemInodesEDiscoCheioEProcNao) {
+  TVektoCargaBal bal;
+  const QString proc = GerarEm(bal, QStringLiteral("/proc"), modToledoMGV6, 1);
+  EXPECT_FALSE(proc.contains(QStringLiteral("o disco está cheio"))) << proc.toStdString();
+  EXPECT_TRUE(proc.contains(QStringLiteral("a pasta não é de um disco"))) << proc.toStdString();
+
+  if (!MontagensDisponiveis()) GTEST_SKIP() << MotivoSemMontagens().toStdString();
+  QTemporaryDir base;
+  const QByteArray montagem = QFile::encodeName(base.path());
+  ASSERT_EQ(mount("tmpfs", montagem.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=8m,nr_inodes=64"), 0);
+  for (int i = 0;; ++i) {
+    QFile vazio(base.filePath(QStringLiteral("ocupa%1").arg(i)));
+    if (!vazio.open(QIODevice::WriteOnly)) break;
+    ASSERT_LT(i, 100) << "o limite de inodes não vale";
+  }
+  const QString cheio = GerarEm(bal, base.path(), modToledoMGV6, 1);
+  umount2(montagem.constData(), MNT_DETACH);
+  EXPECT_TRUE(cheio.contains(QStringLiteral("o disco está cheio"))) << cheio.toStdString();
+}
+#endif
 
 class Gravacao : public testing::TestWithParam<TVektoCargaBalModelo> {};
 
