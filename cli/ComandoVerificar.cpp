@@ -1,13 +1,20 @@
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "cargabal/carga/TVektoCargaBal.h"
 #include "cli/Comandos.h"
+#include "cli/Execucao.h"
 #include "cli/Opcoes.h"
 #include "cli/Relatorio.h"
 
 namespace cargabal::cli {
 
 int ComandoVerificar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
-  return ExecutarComando(QStringLiteral("verificar"), erros, [&] {
-    const Opcoes opcoes(argumentos, {QStringLiteral("modelo"), QStringLiteral("itens")}, {});
+  Execucao execucao(QStringLiteral("verificar"), saida, erros);
+  return execucao.Executar([&] {
+    const Opcoes opcoes(argumentos,
+                        {QStringLiteral("modelo"), QStringLiteral("itens"), Execucao::OpcaoRelatorio()}, {});
+    execucao.Configurar(opcoes);
     TVektoCargaBal carga;
     carga.Modelo = ModeloDaOpcao(opcoes.obrigatoria(QStringLiteral("modelo")));
     carga.SetProdutos(CarregarItens(opcoes.obrigatoria(QStringLiteral("itens"))));
@@ -22,7 +29,19 @@ int ComandoVerificar(const QStringList& argumentos, QTextStream& saida, QTextStr
       arquivos.push_back(
           {tipo, NomeArquivo(carga.Modelo, tipo), simulacao.registrosPorTipo[static_cast<size_t>(k)]});
     }
-    EscreverRelatorio(simulacao.notas, arquivos, saida);
+    EscreverRelatorio(simulacao.notas, arquivos, execucao.Resultado());
+    if (execucao.ComRelatorio()) {
+      execucao.Informar(QStringLiteral("modelo"), NomeModelo(carga.Modelo));
+      execucao.Informar(QStringLiteral("itens"), carga.Produtos().Count());
+      // Nothing is written: each file of the model with the records it would get.
+      QJsonArray lista;
+      for (const RegistrosDoArquivo& arquivo : arquivos)
+        if (!arquivo.nome.isEmpty() && arquivo.registros > 0)
+          lista.append(QJsonObject{{QStringLiteral("nome"), arquivo.nome},
+                                   {QStringLiteral("registros"), arquivo.registros}});
+      execucao.Informar(QStringLiteral("arquivos"), lista);
+      execucao.InformarNotas(simulacao.notas);
+    }
     // A note that changes nothing in the file (a word split between the label lines) is no cut.
     return static_cast<int>(TemAlteracao(simulacao.notas) ? kSaidaCortes : kSaidaSucesso);
   });

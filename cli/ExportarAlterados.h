@@ -3,6 +3,10 @@
 #include <QString>
 #include <QTextStream>
 
+#include <QJsonObject>
+#include <vector>
+
+#include "cargabal/carga/AlteracoesEnviados.h"
 #include "cargabal/modelo/Enumeracoes.h"
 
 class TClientDataSet;
@@ -11,9 +15,13 @@ namespace cargabal::cli {
 
 // `exportar --alterados`: marks the rows of the all-products dataset whose product is new or differs
 // from the record of `pasta`, and prints one line per product that changed, those the record holds
-// that are no longer weighed products included ("removido": the scales keep them). The number of rows
-// marked, which the export then writes.
-int MarcarAlterados(TClientDataSet& todos, TVektoCargaBalModelo modelo, const QString& pasta,
-                    QTextStream& saida);
+// that are no longer weighed products included ("removido": the scales keep them). Every change, in
+// that order; the rows marked, which the export then writes, are those with an `indice`.
+std::vector<AlteracaoProduto> MarcarAlterados(TClientDataSet& todos, TVektoCargaBalModelo modelo,
+                                              const QString& pasta, QTextStream& saida);
+
+// The changes as the report carries them: "alterados" (código, descrição, situação "novo" or
+// "alterado", alteração) and "removidos" (código, descrição).
+QJsonObject AlteracoesEmJson(const std::vector<AlteracaoProduto>& alteracoes);
 
 }  // namespace cargabal::cli

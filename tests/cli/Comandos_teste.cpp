@@ -41,10 +41,14 @@ TEST_F(Comandos, AjudaExplicaCadaComando) {
           "\"Urano (S)\"", "Códigos de saída:"})
       EXPECT_TRUE(r.saida.contains(QString::fromUtf8(trecho))) << trecho;
   }
-  // With nothing to do, the help is shown but the run is a usage error.
-  const Resultado vazio = Executar({});
-  EXPECT_EQ(vazio.codigo, 2);
-  EXPECT_EQ(vazio.saida, Executar({"--help"}).saida);
+  // With nothing to do, the help goes where errors go (a script's output stays clean) and the run is a
+  // usage error; common switches alone are no command either.
+  for (const QStringList& argumentos : {QStringList{}, QStringList{"-q"}, QStringList{"--detalhes"}}) {
+    const Resultado vazio = Executar(argumentos);
+    EXPECT_EQ(vazio.codigo, 2);
+    EXPECT_TRUE(vazio.saida.isEmpty());
+    EXPECT_EQ(vazio.erros, Executar({"--help"}).saida);
+  }
 }
 
 #ifdef CARGABAL_COM_EXPORTAR
@@ -105,10 +109,12 @@ TEST_F(Comandos, ErrosDeUsoTerminamComCodigo2) {
       {{"voar"}, "cargabal: comando desconhecido: \"voar\""},
       // The list of files written is one path per line: a folder name with a line break would split one.
       {{"gerar", "--modelo", "modFilizola", "--itens", itens, "--saida", "carga\nfalsa"},
-       "cargabal gerar: a pasta de saída tem uma quebra de linha no nome; a lista de arquivos gravados mostra "
+       "cargabal gerar: a pasta de saída tem uma quebra de linha no nome; a lista de arquivos gravados "
+       "mostra "
        "um caminho por linha. Use uma pasta sem quebra de linha no nome."},
       {{"gerar", "--modelo", "modFilizola", "--itens", itens, "--saida", "carga\r"},
-       "cargabal gerar: a pasta de saída tem uma quebra de linha no nome; a lista de arquivos gravados mostra "
+       "cargabal gerar: a pasta de saída tem uma quebra de linha no nome; a lista de arquivos gravados "
+       "mostra "
        "um caminho por linha. Use uma pasta sem quebra de linha no nome."},
       {{"gerar", "--modelo", "modFilizola", "--itens", itens, "--saida", "x", "--esperar", "-1"},
        "cargabal gerar: --esperar precisa de um número de segundos entre 0 e 86400: \"-1\""},
