@@ -207,13 +207,19 @@ TEST_F(Exportar, RegistroDeEventosSemSenha) {
   EXPECT_FALSE(execucao.erros.contains(QStringLiteral("cargabal."))) << execucao.erros.toStdString();
 }
 
-// A shop's path with accents, under cron's empty environment and the C and POSIX locales as under UTF-8.
+// A shop's path and login with accents, under cron's empty environment and the C and POSIX locales as under
+// UTF-8.
 TEST_F(Exportar, CaminhoComAcentoEmQualquerLocale) {
   const QString pasta = banco.caminho(QStringLiteral("Loja São José"));
   ASSERT_TRUE(QDir().mkpath(pasta));
   const QString arquivo = QDir(pasta).filePath(QStringLiteral("CORVAN Ação.FDB"));
   ASSERT_TRUE(QFile::copy(banco.arquivoBanco(), arquivo));
-  banco.apontarPara(arquivo);
+  // A login with an accent too: the embedded engine takes any user, whose rights decide what it reads.
+  BancoTemporario::executarSql(arquivo,
+                               QStringLiteral("GRANT SELECT ON emp_produto TO USER \"JOSÉ\";\n"
+                                              "GRANT SELECT ON emp_produto_localizacao TO USER \"JOSÉ\";"));
+  banco.escreverConexoes(QStringLiteral("[LUMERIA]\nDatabase=%1\nUser_Name=JOSÉ\nPassword=%2\n")
+                             .arg(arquivo, QString::fromLatin1(BancoTemporario::kSenha)));
   struct Caso {
     const char* nome;
     const char* valor;
