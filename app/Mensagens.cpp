@@ -1,7 +1,16 @@
 #include "app/Mensagens.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <cstdio>
+
+#include "cargabal/log/Log.h"
+
+QString ComLocalDoLog(const QString& texto) {
+  const QString arquivo = cargabal::log::ArquivoLog();
+  if (arquivo.isEmpty()) return texto;
+  return texto + QStringLiteral("\n\nRegistro de eventos: %1").arg(QDir::toNativeSeparators(arquivo));
+}
 
 QString TituloAplicacao() {
   return QStringLiteral("Corvan - Balança");
@@ -20,16 +29,28 @@ void Escrever(const char* tipo, const QString& texto) {
   std::fprintf(stderr, "%s: %s\n", tipo, ParaCaixa(texto).toLocal8Bit().constData());
 }
 
+// Every box is a line of the log too: what the operator was told, and when.
+void Registrar(bool erro, const QString& texto) {
+  QString linha = ParaCaixa(texto);
+  linha.replace(u'\n', QStringLiteral(" / "));
+  if (erro)
+    qCWarning(lcJanela).noquote() << QStringLiteral("Caixa de erro: ") + linha;
+  else
+    qCInfo(lcJanela).noquote() << QStringLiteral("Caixa de informação: ") + linha;
+}
+
 }  // namespace
 
 void MensagensCaixa::informar(const QString& texto) {
+  Registrar(false, texto);
   if (m_silenciosa) return Escrever("Informação", texto);
   QMessageBox::information(m_janela, TituloAplicacao(), ParaCaixa(texto));
 }
 
 void MensagensCaixa::erro(const QString& texto) {
+  Registrar(true, texto);
   if (m_silenciosa) return Escrever("Erro", texto);
-  QMessageBox::critical(m_janela, TituloAplicacao(), ParaCaixa(texto));
+  QMessageBox::critical(m_janela, TituloAplicacao(), ParaCaixa(ComLocalDoLog(texto)));
 }
 
 bool MensagensCaixa::perguntar(const QString& texto) {

@@ -43,5 +43,9 @@ class MensagensConsole : public Mensagens {
   bool perguntar(const QString& texto) override;
 };
 
+// The text of an error box with the place of the window's log file at its end ("Registro de eventos:
+// /caminho/corvan-balanca.log"), for the IT person the operator calls; unchanged without a log file.
+QString ComLocalDoLog(const QString& texto);
+
 // The application's title: the task bar text and the title of every box.
 QString TituloAplicacao();

@@ -7,8 +7,13 @@
 //                                         the middle of a real "Gerar" of every product
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
+
+#include "app/ArquivoIni.h"
+#include "cargabal/log/Log.h"
 
 #include "app/Captura.h"
 #include "app/Encerramento.h"
@@ -41,6 +46,16 @@ int main(int argc, char* argv[]) {
     }
     return 0;
   }
+
+  // The log file lives in the window's state folder, beside its settings file; a folder the operator
+  // cannot write leaves the log on standard error alone (a warning says so).
+  const QString configuracao = CaminhoConfiguracao(QCoreApplication::applicationFilePath());
+  cargabal::log::DestinoLog destino;
+  destino.arquivo = QFileInfo(configuracao).absoluteDir().filePath(QStringLiteral("corvan-balanca.log"));
+  cargabal::log::IniciarLog(destino);
+  qCInfo(lcJanela).noquote() << QStringLiteral("CorvanCargaBal iniciado: %1 (configuração %2)")
+                                    .arg(QDir::toNativeSeparators(QCoreApplication::applicationFilePath()),
+                                         QDir::toNativeSeparators(configuracao));
 
   // Told to end (shutdown, log-off, SIGTERM): no more boxes, the window closes, and the program
   // leaves through its normal end, which closes the database connection.

@@ -9,10 +9,13 @@ void EscreverAjuda(QTextStream& saida) {
 
 Uso:
   cargabal gerar --modelo MODELO --itens ARQUIVO.json --saida PASTA [--estrito] [--esperar SEGUNDOS]
-  cargabal verificar --modelo MODELO --itens ARQUIVO.json
+                 [--relatorio json]
+  cargabal verificar --modelo MODELO --itens ARQUIVO.json [--relatorio json]
   cargabal previa --modelo MODELO --itens ARQUIVO.json [--item N]
   cargabal ler --modelo MODELO --pasta PASTA [--saida ITENS.json]
   cargabal converter --de MODELO --pasta PASTA --para MODELO --saida PASTA2 [--estrito]
+                     [--relatorio json]
+  Todos os comandos aceitam também -q (--quiet, --silencioso) e -v (--detalhes).
 )TXT");
 #ifdef CARGABAL_COM_EXPORTAR
   saida << QStringLiteral("  cargabal exportar ...   (veja \"cargabal exportar --help\")\n");
@@ -72,6 +75,22 @@ Opções:
                    desiste na hora).
   --pasta PASTA    A pasta onde está a carga a ler (ler, converter).
   --de, --para     Os modelos de origem e de destino de converter (nomes como em --modelo).
+  --relatorio json No fim (gerar, verificar, converter, exportar), um objeto JSON na saída padrão:
+                   "comando", "codigo" (o código de saída), "erro" (a mensagem, quando falhou),
+                   "modelo", "pasta", "itens" (exportar: "produtos"), "arquivos" (cada arquivo
+                   gravado com "caminho" e "bytes"; verificar: "nome" e "registros"), "notas" (item,
+                   codigo, arquivo, campo, valor, gravado, motivo, alteraValor), "camposAlterados",
+                   "avisosEtiqueta"; exportar --alterados: "alterados" e "removidos". As linhas para
+                   pessoas (a lista de arquivos, o relatório de verificar) vão então para a saída de
+                   erros. Uma linha de comando que não se lê (opção desconhecida, repetida ou
+                   sem valor) não tem relatório.
+  -q, --quiet, --silencioso
+                   Só os erros (e o relatório, se pedido) são escritos: nada de lista de arquivos,
+                   avisos de campos cortados ou contagens.
+  -v, --detalhes   Mostra na saída de erros o registro de eventos (categorias cargabal.banco,
+                   cargabal.carga, cargabal.cli): arquivo de conexões lido, banco conectado e em
+                   quanto tempo, configuração do Firebird, arquivos gravados, motivo de uma recusa.
+                   Sem -v, só os avisos. QT_LOGGING_RULES também vale.
 
 Documento de itens:
   {"itens": [{"Codigo": 42, "Descricao": "ALCATRA", "ValorVenda": "39.90", "Tipo": "tpvPeso",
@@ -87,8 +106,11 @@ Códigos de saída:
   1  itens recusados, carga danificada ou ausente (ler, converter) ou erro do gerador; a
      mensagem vai para a saída de erros
   2  linha de comando incorreta
-  3  algum campo seria cortado (verificar; gerar --estrito, que então não grava nada)
+  3  algum campo seria cortado (verificar; gerar, converter e exportar com --estrito, que
+     então não gravam nada)
   4  outra geração ocupou a pasta de saída durante toda a espera; nada foi gravado
+  5  o banco de dados não pôde ser alcançado (exportar: conexão recusada, servidor sem
+     resposta, nome do servidor não encontrado); uma falha passageira, que vale repetir
 )TXT");
 }
 

@@ -1,7 +1,10 @@
 #include <QDir>
+#include <QJsonValue>
 
 #include "cargabal/carga/TVektoCargaBal.h"
+#include "cargabal/modelo/Modelos.h"
 #include "cli/Comandos.h"
+#include "cli/Execucao.h"
 #include "cli/Opcoes.h"
 #include "cli/Relatorio.h"
 
@@ -15,49 +18,64 @@ QString pastaAbsoluta(const QString& pasta) {
   return PastaDeSaida(QDir(pasta).absolutePath());
 }
 
-void listar(const QStringList& arquivos, QTextStream& saida) {
-  for (const QString& arquivo : arquivos) saida << QDir::toNativeSeparators(arquivo) << '\n';
-  saida.flush();
-}
-
 }  // namespace
 
-int GerarCarga(TVektoCargaBal& carga, const QString& pastaSaida, bool estrito, QTextStream& saida,
-               QTextStream& erros) {
+QString NomeModelo(TVektoCargaBalModelo modelo) {
+  const std::string_view nome = NomeDe(modelo);
+  return QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
+}
+
+bool RecusarSeCortaria(TVektoCargaBal& carga, Execucao& execucao) {
+  const auto simulacao = carga.Simular(false);
+  if (!TemAlteracao(simulacao.notas)) return false;
+  EscreverAvisoNotas(simulacao.notas, execucao.Avisos());
+  execucao.InformarNotas(simulacao.notas);
+  execucao.Erros()
+      << QStringLiteral(
+             "Nada foi gravado: com --estrito a carga é recusada quando algum campo seria gravado "
+             "diferente do que os itens contêm.")
+      << '\n';
+  return true;
+}
+
+void ListarArquivos(const QStringList& arquivos, Execucao& execucao) {
+  QTextStream& resultado = execucao.Resultado();
+  for (const QString& arquivo : arquivos) resultado << QDir::toNativeSeparators(arquivo) << '\n';
+  resultado.flush();
+  if (execucao.ComRelatorio()) execucao.InformarArquivos(arquivos);
+}
+
+int GerarCarga(TVektoCargaBal& carga, const QString& pastaSaida, bool estrito, Execucao& execucao) {
   // Without a folder the generator refuses the run with its own message.
   const QString pasta = pastaAbsoluta(pastaSaida);
-  if (estrito) {
-    const auto simulacao = carga.Simular(false);
-    if (TemAlteracao(simulacao.notas)) {
-      EscreverAvisoNotas(simulacao.notas, erros);
-      erros << QStringLiteral(
-                   "Nada foi gravado: com --estrito a carga é recusada quando algum campo seria gravado "
-                   "diferente do que os itens contêm.")
-            << '\n';
-      return static_cast<int>(kSaidaCortes);
-    }
-  }
+  execucao.Informar(QStringLiteral("modelo"), NomeModelo(carga.Modelo));
+  execucao.Informar(QStringLiteral("pasta"), QDir::toNativeSeparators(pasta));
+  execucao.Informar(QStringLiteral("itens"), carga.Produtos().Count());
+  if (estrito && RecusarSeCortaria(carga, execucao)) return static_cast<int>(kSaidaCortes);
 
   // A run that fails lists nothing: the folder still holds the old load (its message says so).
   carga.GerarArquivos(pasta);
-  listar(carga.ArquivosGerados(), saida);
-  EscreverAvisoNotas(carga.Notas(), erros);
+  ListarArquivos(carga.ArquivosGerados(), execucao);
+  EscreverAvisoNotas(carga.Notas(), execucao.Avisos());
+  execucao.InformarNotas(carga.Notas());
   return static_cast<int>(kSaidaSucesso);
 }
 
 int ComandoGerar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
-  return ExecutarComando(QStringLiteral("gerar"), erros, [&] {
+  Execucao execucao(QStringLiteral("gerar"), saida, erros);
+  return execucao.Executar([&] {
     const Opcoes opcoes(argumentos,
                         {QStringLiteral("modelo"), QStringLiteral("itens"), QStringLiteral("saida"),
-                         QStringLiteral("esperar")},
+                         QStringLiteral("esperar"), Execucao::OpcaoRelatorio()},
                         {QStringLiteral("estrito")});
+    execucao.Configurar(opcoes);
     TVektoCargaBal carga;
     carga.Modelo = ModeloDaOpcao(opcoes.obrigatoria(QStringLiteral("modelo")));
     carga.EsperaPastaOcupada = EsperaDaOpcao(opcoes);
     const QString arquivoItens = opcoes.obrigatoria(QStringLiteral("itens"));
     carga.SetProdutos(CarregarItens(arquivoItens));
     return GerarCarga(carga, opcoes.valor(QStringLiteral("saida")), opcoes.tem(QStringLiteral("estrito")),
-                      saida, erros);
+                      execucao);
   });
 }
 

@@ -2,6 +2,7 @@
 // document or as the load of another scale model.
 
 #include <QDir>
+#include <QJsonArray>
 #include <QSaveFile>
 
 #include "cargabal/carga/TVektoCargaBal.h"
@@ -9,19 +10,25 @@
 #include "cargabal/leitura/Leitura.h"
 #include "cli/Comandos.h"
 #include "cli/EscritaItensJson.h"
+#include "cli/Execucao.h"
 #include "cli/Opcoes.h"
 
 namespace cargabal::cli {
 namespace {
 
-// Reads the load; what was left out goes to standard error.
-leitura::CargaLida lerCarga(TVektoCargaBalModelo modelo, const QString& pasta, QTextStream& erros) {
+// Reads the load; what was left out goes to the notices (and the report's "deixadosDeFora").
+leitura::CargaLida lerCarga(TVektoCargaBalModelo modelo, const QString& pasta, Execucao& execucao) {
   if (pasta.trimmed().isEmpty()) throw EUso(QStringLiteral("informe a pasta da carga em --pasta"));
   // A replacement a killed run left is finished first: the folder could hold a mix of two loads.
   TrocaCarga::RecuperarAntesDeLer(pasta, std::chrono::seconds(60));
   leitura::CargaLida carga = leitura::LerCarga(modelo, pasta);
-  for (const leitura::AvisoLeitura& aviso : carga.avisos) erros << leitura::DescreverAviso(aviso) << '\n';
-  erros.flush();
+  QJsonArray avisos;
+  for (const leitura::AvisoLeitura& aviso : carga.avisos) {
+    execucao.Avisos() << leitura::DescreverAviso(aviso) << '\n';
+    avisos.append(leitura::DescreverAviso(aviso));
+  }
+  execucao.Avisos().flush();
+  if (execucao.ComRelatorio()) execucao.Informar(QStringLiteral("deixadosDeFora"), avisos);
   return carga;
 }
 
@@ -37,15 +44,17 @@ void gravar(const QString& caminho, const QByteArray& documento) {
 }  // namespace
 
 int ComandoLer(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
-  return ExecutarComando(QStringLiteral("ler"), erros, [&] {
+  Execucao execucao(QStringLiteral("ler"), saida, erros);
+  return execucao.Executar([&] {
     const Opcoes opcoes(argumentos,
                         {QStringLiteral("modelo"), QStringLiteral("pasta"), QStringLiteral("saida")}, {});
+    execucao.Configurar(opcoes);
     const TVektoCargaBalModelo modelo = ModeloDaOpcao(opcoes.obrigatoria(QStringLiteral("modelo")));
     const QString pasta = opcoes.obrigatoria(QStringLiteral("pasta"));
     const QString destino = opcoes.valor(QStringLiteral("saida"));
     if (opcoes.tem(QStringLiteral("saida")) && destino.trimmed().isEmpty())
       throw EUso(QStringLiteral("informe o arquivo em --saida"));
-    const leitura::CargaLida carga = lerCarga(modelo, pasta, erros);
+    const leitura::CargaLida carga = lerCarga(modelo, pasta, execucao);
     const QByteArray documento = EscreverItensJson(*carga.itens, *carga.propriedades);
     if (destino.isEmpty() || destino == QLatin1String("-")) {
       saida << QString::fromUtf8(documento);
@@ -58,19 +67,22 @@ int ComandoLer(const QStringList& argumentos, QTextStream& saida, QTextStream& e
 }
 
 int ComandoConverter(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
-  return ExecutarComando(QStringLiteral("converter"), erros, [&] {
-    const Opcoes opcoes(
-        argumentos,
-        {QStringLiteral("de"), QStringLiteral("pasta"), QStringLiteral("para"), QStringLiteral("saida")},
-        {QStringLiteral("estrito")});
+  Execucao execucao(QStringLiteral("converter"), saida, erros);
+  return execucao.Executar([&] {
+    const Opcoes opcoes(argumentos,
+                        {QStringLiteral("de"), QStringLiteral("pasta"), QStringLiteral("para"),
+                         QStringLiteral("saida"), Execucao::OpcaoRelatorio()},
+                        {QStringLiteral("estrito")});
+    execucao.Configurar(opcoes);
     const TVektoCargaBalModelo de = ModeloDaOpcao(opcoes.obrigatoria(QStringLiteral("de")));
     const QString pasta = opcoes.obrigatoria(QStringLiteral("pasta"));
     TVektoCargaBal carga;
     carga.Modelo = ModeloDaOpcao(opcoes.obrigatoria(QStringLiteral("para")));
     const QString destino = opcoes.obrigatoria(QStringLiteral("saida"));
-    leitura::CargaLida lida = lerCarga(de, pasta, erros);
+    execucao.Informar(QStringLiteral("de"), NomeModelo(de));
+    leitura::CargaLida lida = lerCarga(de, pasta, execucao);
     carga.SetProdutos(std::move(lida.itens));
-    return GerarCarga(carga, destino, opcoes.tem(QStringLiteral("estrito")), saida, erros);
+    return GerarCarga(carga, destino, opcoes.tem(QStringLiteral("estrito")), execucao);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "cargabal/carga/TVektoCargaBal.h"
 #include "cli/Comandos.h"
+#include "cli/Execucao.h"
 #include "cli/Opcoes.h"
 #include "cli/Previa.h"
 
@@ -18,9 +19,11 @@ int posicaoDoItem(const QString& texto) {
 }  // namespace
 
 int ComandoPrevia(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
-  return ExecutarComando(QStringLiteral("previa"), erros, [&] {
+  Execucao execucao(QStringLiteral("previa"), saida, erros);
+  return execucao.Executar([&] {
     const Opcoes opcoes(argumentos,
                         {QStringLiteral("modelo"), QStringLiteral("itens"), QStringLiteral("item")}, {});
+    execucao.Configurar(opcoes);
     TVektoCargaBal carga;
     carga.Modelo = ModeloDaOpcao(opcoes.obrigatoria(QStringLiteral("modelo")));
     const QString arquivoItens = opcoes.obrigatoria(QStringLiteral("itens"));

@@ -1,13 +1,20 @@
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "cargabal/carga/TVektoCargaBal.h"
 #include "cli/Comandos.h"
+#include "cli/Execucao.h"
 #include "cli/Opcoes.h"
 #include "cli/Relatorio.h"
 
 namespace cargabal::cli {
 
 int ComandoVerificar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
-  return ExecutarComando(QStringLiteral("verificar"), erros, [&] {
-    const Opcoes opcoes(argumentos, {QStringLiteral("modelo"), QStringLiteral("itens")}, {});
+  Execucao execucao(QStringLiteral("verificar"), saida, erros);
+  return execucao.Executar([&] {
+    const Opcoes opcoes(argumentos,
+                        {QStringLiteral("modelo"), QStringLiteral("itens"), Execucao::OpcaoRelatorio()}, {});
+    execucao.Configurar(opcoes);
     TVektoCargaBal carga;
     carga.Modelo = ModeloDaOpcao(opcoes.obrigatoria(QStringLiteral("modelo")));
     carga.SetProdutos(CarregarItens(opcoes.obrigatoria(QStringLiteral("itens"))));
@@ -22,7 +29,19 @@ int ComandoVerificar(const QStringList& argumentos, QTextStream& saida, QTextStr
       arquivos.push_back(
           {tipo, NomeArquivo(carga.Modelo, tipo), simulacao.registrosPorTipo[static_cast<size_t>(k)]});
     }
-    EscreverRelatorio(simulacao.notas, arquivos, saida);
+    EscreverRelatorio(simulacao.notas, arquivos, execucao.Resultado());
+    if (execucao.ComRelatorio()) {
+      execucao.Informar(QStringLiteral("modelo"), NomeModelo(carga.Modelo));
+      execucao.Informar(QStringLiteral("itens"), carga.Produtos().Count());
+      // Nothing is written: each file of the model with the records it would get.
+      QJsonArray lista;
+      for (const RegistrosDoArquivo& arquivo : arquivos)
+        if (!arquivo.nome.isEmpty() && arquivo.registros > 0)
+          lista.append(QJsonObject{{QStringLiteral("nome"), arquivo.nome},
+                                   {QStringLiteral("registros"), arquivo.registros}});
+      execucao.Informar(QStringLiteral("arquivos"), lista);
+      execucao.InformarNotas(simulacao.notas);
+    }
     // The Urano checksum sums the characters the item holds, as the layout says, also one the file can
     // only hold as "?": the scale sums the "?" and finds that record's checksum wrong.
     if (carga.Modelo == modUrano || carga.Modelo == modUranoS) {
@@ -31,7 +50,7 @@ int ComandoVerificar(const QStringList& argumentos, QTextStream& saida, QTextStr
         if (nota.motivo == MotivoNota::CaractereSemCodigo && !itens.contains(QString::number(nota.item)))
           itens << QString::number(nota.item);
       if (!itens.isEmpty())
-        saida << QStringLiteral(
+        execucao.Resultado() << QStringLiteral(
                      "Atenção: a soma de verificação dos registros com caractere trocado por ? "
                      "(item %1) conta o caractere original, como o leiaute manda; a balança vai "
                      "achar a soma desses registros errada.")

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "cargabal/modelo/Enumeracoes.h"
+
 namespace cargabal {
 class TVektoCargaBal;
 }
@@ -35,9 +37,20 @@ int ComandoLer(const QStringList& argumentos, QTextStream& saida, QTextStream& e
 int ComandoConverter(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
 void EscreverAjuda(QTextStream& saida);
 
+class Execucao;
+
 // What `gerar` does once it has its items (also `converter`): with `estrito`, refuses a load in which a
 // field would be cut; then writes the files into `pasta`, lists them and reports what was cut.
-int GerarCarga(TVektoCargaBal& carga, const QString& pasta, bool estrito, QTextStream& saida,
-               QTextStream& erros);
+int GerarCarga(TVektoCargaBal& carga, const QString& pasta, bool estrito, Execucao& execucao);
+
+// --estrito: when a field of the load would reach the scale otherwise than the items hold, prints the
+// notes and the refusal and returns true (the run then writes nothing and ends with kSaidaCortes).
+bool RecusarSeCortaria(TVektoCargaBal& carga, Execucao& execucao);
+
+// The files written, one full path per line, on the run's result stream and in its report.
+void ListarArquivos(const QStringList& arquivos, Execucao& execucao);
+
+// The model's enumeration name ("modToledoMGV5"), as the report gives it.
+QString NomeModelo(TVektoCargaBalModelo modelo);
 
 }  // namespace cargabal::cli

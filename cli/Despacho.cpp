@@ -1,4 +1,6 @@
 #include "cli/Comandos.h"
+#include "cli/Execucao.h"
+#include "cli/Opcoes.h"
 
 #ifdef CARGABAL_COM_EXPORTAR
 #include "cli/Exportar.h"
@@ -14,13 +16,20 @@ bool pedeAjuda(const QString& argumento) {
 
 }  // namespace
 
-int ExecutarCargabal(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
+int ExecutarCargabal(const QStringList& argumentosDados, QTextStream& saida, QTextStream& erros) {
+  // The common switches may come before the command too ("cargabal -q exportar"): they go to it.
+  QStringList argumentos = argumentosDados;
+  QStringList comuns;
+  while (!argumentos.isEmpty() && Execucao::ChavesComuns().contains(NomeLongo(argumentos.first()).mid(2)))
+    comuns << argumentos.takeFirst();
   if (argumentos.isEmpty()) {
-    EscreverAjuda(saida);
+    // A script that forgot its command gets the usage where errors go, and a failure.
+    EscreverAjuda(erros);
+    erros.flush();
     return kSaidaUso;
   }
   const QString& comando = argumentos.first();
-  const QStringList resto = argumentos.mid(1);
+  const QStringList resto = argumentos.mid(1) + comuns;
   if (pedeAjuda(comando)) {
     EscreverAjuda(saida);
     return kSaidaSucesso;

@@ -3,16 +3,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <algorithm>
 #include <cstdio>
 
 #include "cargabal/carga/TVektoCargaBal.h"
+#include "cargabal/log/Log.h"
 #include "cargabal/modelo/Modelos.h"
 #include "cli/Comandos.h"
+#include "cli/Execucao.h"
 #include "cli/ExportarAlterados.h"
 #include "cli/Opcoes.h"
 #include "cli/Relatorio.h"
 #include "data/Carga.h"
+#include "data/ErroBanco.h"
 #include "data/TDm.h"
 #include "data/TDm_CorvanCargaBal.h"
 
@@ -33,7 +38,8 @@ void EscreverAjudaExportar(QTextStream& saida) {
   saida << QStringLiteral(
       "Uso: cargabal exportar [--codigo N | --descricao PREFIXO | --alterados] [--modelo MODELO]\n"
       "                       [--saida PASTA]\n"
-      "                       [--pasta-executavel PASTA] [--esperar SEGUNDOS]\n"
+      "                       [--pasta-executavel PASTA] [--esperar SEGUNDOS] [--estrito]\n"
+      "                       [--relatorio json] [-q | --quiet] [-v | --detalhes]\n"
       "\n"
       "Lê os produtos pesáveis do banco da loja (conexão \"LUMERIA\" de dbxconnections.ini, na pasta do\n"
       "executável) e grava a carga das balanças, como o botão \"Gerar\" da janela.\n"
@@ -50,10 +56,20 @@ void EscreverAjudaExportar(QTextStream& saida) {
       "executável\n"
       "  --pasta-executavel P  pasta onde procurar dbxconnections.ini e criar \"Arquivos Balança\"\n"
       "  --esperar SEGUNDOS    quanto esperar por outra geração que grava na mesma pasta (padrão 60)\n"
+      "  --estrito             se algum campo seria cortado, não grava nada e sai com 3\n"
+      "  --relatorio json      no fim, um objeto JSON na saída padrão (arquivos gravados com o tamanho,\n"
+      "                        notas, produtos alterados e removidos, contagens, código de saída); as\n"
+      "                        linhas para pessoas vão então para a saída de erros\n"
+      "  -q, --quiet, --silencioso\n"
+      "                        só os erros (e o relatório): nada de lista de arquivos, avisos ou contagem\n"
+      "  -v, --detalhes        o registro de eventos (arquivo de conexões, conexão e quanto demorou,\n"
+      "                        configuração do Firebird, arquivos gravados) na saída de erros\n"
       "\n"
       "Imprime os arquivos gravados (só quando a carga inteira foi gravada). Saída 0 em sucesso, 1 em\n"
-      "erro (a pasta continua com a carga anterior inteira), 2 em uso incorreto, 4 quando outra geração\n"
-      "ocupou a pasta durante toda a espera.\n");
+      "erro (a pasta continua com a carga anterior inteira; senha errada, tabela que falta), 2 em uso\n"
+      "incorreto, 3 quando --estrito recusou a carga, 4 quando outra geração ocupou a pasta durante toda\n"
+      "a espera, 5 quando o banco não pôde ser alcançado (conexão recusada, servidor sem resposta, nome\n"
+      "do servidor não encontrado: uma falha passageira, que uma tarefa agendada pode repetir).\n");
 }
 
 bool erroEhTerminal() {
@@ -116,6 +132,135 @@ TVektoCargaBalModelo modeloConfigurado(TDm_CorvanCargaBal& modulo) {
           .arg(formato));
 }
 
+// The export; a database that could not be reached ends it with its own exit code.
+int exportar(const QStringList& argumentos, Execucao& execucao) {
+  const Opcoes opcoes(argumentos,
+                      {QStringLiteral("codigo"), QStringLiteral("descricao"), QStringLiteral("modelo"),
+                       QStringLiteral("saida"), QStringLiteral("pasta-executavel"), QStringLiteral("esperar"),
+                       Execucao::OpcaoRelatorio()},
+                      {QStringLiteral("alterados"), QStringLiteral("estrito")});
+  execucao.Configurar(opcoes);
+  const bool alterados = opcoes.tem(QStringLiteral("alterados"));
+  if (alterados && (opcoes.tem(QStringLiteral("codigo")) || opcoes.tem(QStringLiteral("descricao"))))
+    throw EUso(QStringLiteral("use --alterados sem --codigo nem --descricao"));
+  if (opcoes.tem(QStringLiteral("codigo")) && opcoes.tem(QStringLiteral("descricao")))
+    throw EUso(QStringLiteral("use --codigo ou --descricao, não os dois"));
+  std::optional<int32_t> codigo;
+  if (opcoes.tem(QStringLiteral("codigo"))) codigo = codigoDaOpcao(opcoes.valor(QStringLiteral("codigo")));
+  // The filter box of the window turns letters into capitals; the search here does the same.
+  const QString descricao = opcoes.valor(QStringLiteral("descricao")).toUpper();
+  if (opcoes.tem(QStringLiteral("descricao")) && descricao.isEmpty())
+    throw EUso(QStringLiteral("--descricao precisa de um texto"));
+  std::optional<TVektoCargaBalModelo> modelo;
+  if (opcoes.tem(QStringLiteral("modelo"))) modelo = ModeloDaOpcao(opcoes.valor(QStringLiteral("modelo")));
+  if (opcoes.tem(QStringLiteral("saida")) && opcoes.valor(QStringLiteral("saida")).trimmed().isEmpty())
+    throw EUso(QStringLiteral("--saida precisa de uma pasta"));
+  const std::chrono::milliseconds espera = EsperaDaOpcao(opcoes);
+  const QString pastaExecutavel = opcoes.tem(QStringLiteral("pasta-executavel"))
+                                      ? QDir(opcoes.valor(QStringLiteral("pasta-executavel"))).absolutePath()
+                                      : QCoreApplication::applicationDirPath();
+
+  qCInfo(lcCli).noquote() << QStringLiteral("cargabal exportar: pasta do executável %1")
+                                 .arg(QDir::toNativeSeparators(pastaExecutavel));
+  TDm dm(pastaExecutavel);
+  TDm_CorvanCargaBal modulo(dm);
+  modulo.LigarCadeias();
+  if (!modelo) modelo = modeloConfigurado(modulo);
+
+  const QString pasta = PastaDeSaida(opcoes.tem(QStringLiteral("saida"))
+                                         ? QDir(opcoes.valor(QStringLiteral("saida"))).absolutePath() + u'/'
+                                         : PastaCarga(pastaExecutavel, *modelo));
+  execucao.Informar(QStringLiteral("modelo"), NomeModelo(*modelo));
+  execucao.Informar(QStringLiteral("pasta"), QDir::toNativeSeparators(pasta));
+
+  TClientDataSet* produtos = nullptr;
+  QString nenhum;
+  int marcados = 0;
+  if (alterados) {
+    produtos = &modulo.GridProdAll_CadCds;
+    produtos->Open();
+    const std::vector<AlteracaoProduto> alteracoes =
+        MarcarAlterados(*produtos, *modelo, pasta, espera, execucao.Resultado());
+    marcados = static_cast<int>(std::count_if(alteracoes.begin(), alteracoes.end(),
+                                              [](const AlteracaoProduto& a) { return a.indice >= 0; }));
+    if (execucao.ComRelatorio()) {
+      const QJsonObject json = AlteracoesEmJson(alteracoes);
+      for (auto it = json.begin(); it != json.end(); ++it) execucao.Informar(it.key(), it.value());
+    }
+    if (marcados == 0) {
+      execucao.Resultado() << QStringLiteral("nenhum produto alterado") << '\n';
+      execucao.Resultado().flush();
+      execucao.Informar(QStringLiteral("produtos"), 0);
+      execucao.Informar(QStringLiteral("arquivos"), QJsonArray());
+      qCInfo(lcCli) << "cargabal exportar --alterados: nenhum produto alterado, nada gravado";
+      return static_cast<int>(kSaidaSucesso);
+    }
+  } else if (codigo) {
+    produtos = &modulo.GridProdCod_CadCds;
+    produtos->FetchParams();
+    produtos->SetParamAsInteger(QStringLiteral("COD"), *codigo);
+    produtos->Open();
+    nenhum = QStringLiteral("Produto não encontrado: o código %1 não existe ou não é vendido por peso.")
+                 .arg(*codigo);
+  } else if (!descricao.isEmpty()) {
+    produtos = &modulo.GridProdNome_CadCds;
+    produtos->Open();
+    produtos->SetFiltered(false);
+    produtos->SetFilter(FiltroDescricao(descricao));
+    produtos->SetFiltered(true);
+    nenhum =
+        QStringLiteral("Produto não encontrado: nenhum produto pesável tem descrição começando por \"%1\".")
+            .arg(descricao);
+  } else {
+    produtos = &modulo.GridProdAll_CadCds;
+    produtos->Open();
+    nenhum = QStringLiteral("Não foi encontrado produtos pesáveis no cadastro.");
+  }
+  if (produtos->RecordCount() == 0) throw ErroCargaBal(nenhum);
+
+  TVektoCargaBal carga;
+  carga.Modelo = *modelo;
+  carga.EsperaPastaOcupada = espera;
+  // The window's Filizola load keeps the item file only; the side files leave the folder in the same
+  // replacement as the old load.
+  carga.ArquivosDescartados = ArquivosDescartadosNaJanela(*modelo);
+  carga.Produtos().Reservar(alterados ? marcados : produtos->RecordCount());
+  AdicionarItens(*produtos, carga.Produtos(), alterados);
+  carga.RegistrarEnviados = true;
+  // The database is not needed any more: an embedded file is free for the window again.
+  dm.MyDB().Close();
+  execucao.Informar(QStringLiteral("produtos"), carga.Produtos().Count());
+  if (opcoes.tem(QStringLiteral("estrito")) && RecusarSeCortaria(carga, execucao))
+    return static_cast<int>(kSaidaCortes);
+
+  // A folder that cannot be made is refused by the generator with its own message.
+  QDir().mkpath(pasta);
+
+  BarraProgresso barra(execucao.Erros());
+  if (erroEhTerminal() && !execucao.Silenciosa())
+    carga.OnProgresso = [&barra](const QString& mensagem, int32_t atual, int32_t total) {
+      barra(mensagem, atual, total);
+    };
+  try {
+    carga.GerarArquivos(pasta);
+  } catch (...) {
+    // Nothing is listed: the folder holds the old load, as the message says.
+    barra.terminar();
+    throw;
+  }
+  barra.terminar();
+
+  ListarArquivos(carga.ArquivosGerados(), execucao);
+  execucao.Avisos() << QStringLiteral("%1 no formato %2 para %3")
+                           .arg(Plural(carga.Produtos().Count(), QStringLiteral("produto exportado"),
+                                       QStringLiteral("produtos exportados")),
+                                TextoModelo(*modelo), QDir::toNativeSeparators(pasta))
+                    << '\n';
+  EscreverAvisoNotas(carga.Notas(), execucao.Avisos());
+  execucao.InformarNotas(carga.Notas());
+  return static_cast<int>(kSaidaSucesso);
+}
+
 }  // namespace
 
 int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
@@ -123,115 +268,13 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
     EscreverAjudaExportar(saida);
     return kSaidaSucesso;
   }
-  return ExecutarComando(QStringLiteral("exportar"), erros, [&] {
-    const Opcoes opcoes(
-        argumentos,
-        {QStringLiteral("codigo"), QStringLiteral("descricao"), QStringLiteral("modelo"),
-         QStringLiteral("saida"), QStringLiteral("pasta-executavel"), QStringLiteral("esperar")},
-        {QStringLiteral("alterados")});
-    const bool alterados = opcoes.tem(QStringLiteral("alterados"));
-    if (alterados && (opcoes.tem(QStringLiteral("codigo")) || opcoes.tem(QStringLiteral("descricao"))))
-      throw EUso(QStringLiteral("use --alterados sem --codigo nem --descricao"));
-    if (opcoes.tem(QStringLiteral("codigo")) && opcoes.tem(QStringLiteral("descricao")))
-      throw EUso(QStringLiteral("use --codigo ou --descricao, não os dois"));
-    std::optional<int32_t> codigo;
-    if (opcoes.tem(QStringLiteral("codigo"))) codigo = codigoDaOpcao(opcoes.valor(QStringLiteral("codigo")));
-    // The filter box of the window turns letters into capitals; the search here does the same.
-    const QString descricao = opcoes.valor(QStringLiteral("descricao")).toUpper();
-    if (opcoes.tem(QStringLiteral("descricao")) && descricao.isEmpty())
-      throw EUso(QStringLiteral("--descricao precisa de um texto"));
-    std::optional<TVektoCargaBalModelo> modelo;
-    if (opcoes.tem(QStringLiteral("modelo"))) modelo = ModeloDaOpcao(opcoes.valor(QStringLiteral("modelo")));
-    if (opcoes.tem(QStringLiteral("saida")) && opcoes.valor(QStringLiteral("saida")).trimmed().isEmpty())
-      throw EUso(QStringLiteral("--saida precisa de uma pasta"));
-    const std::chrono::milliseconds espera = EsperaDaOpcao(opcoes);
-    const QString pastaExecutavel =
-        opcoes.tem(QStringLiteral("pasta-executavel"))
-            ? QDir(opcoes.valor(QStringLiteral("pasta-executavel"))).absolutePath()
-            : QCoreApplication::applicationDirPath();
-
-    TDm dm(pastaExecutavel);
-    TDm_CorvanCargaBal modulo(dm);
-    modulo.LigarCadeias();
-    if (!modelo) modelo = modeloConfigurado(modulo);
-
-    const QString pasta = PastaDeSaida(opcoes.tem(QStringLiteral("saida"))
-                                           ? QDir(opcoes.valor(QStringLiteral("saida"))).absolutePath() + u'/'
-                                           : PastaCarga(pastaExecutavel, *modelo));
-
-    TClientDataSet* produtos = nullptr;
-    QString nenhum;
-    int marcados = 0;
-    if (alterados) {
-      produtos = &modulo.GridProdAll_CadCds;
-      produtos->Open();
-      marcados = MarcarAlterados(*produtos, *modelo, pasta, espera, saida);
-      if (marcados == 0) {
-        saida << QStringLiteral("nenhum produto alterado") << '\n';
-        saida.flush();
-        return static_cast<int>(kSaidaSucesso);
-      }
-    } else if (codigo) {
-      produtos = &modulo.GridProdCod_CadCds;
-      produtos->FetchParams();
-      produtos->SetParamAsInteger(QStringLiteral("COD"), *codigo);
-      produtos->Open();
-      nenhum = QStringLiteral("Produto não encontrado: o código %1 não existe ou não é vendido por peso.")
-                   .arg(*codigo);
-    } else if (!descricao.isEmpty()) {
-      produtos = &modulo.GridProdNome_CadCds;
-      produtos->Open();
-      produtos->SetFiltered(false);
-      produtos->SetFilter(FiltroDescricao(descricao));
-      produtos->SetFiltered(true);
-      nenhum =
-          QStringLiteral("Produto não encontrado: nenhum produto pesável tem descrição começando por \"%1\".")
-              .arg(descricao);
-    } else {
-      produtos = &modulo.GridProdAll_CadCds;
-      produtos->Open();
-      nenhum = QStringLiteral("Não foi encontrado produtos pesáveis no cadastro.");
-    }
-    if (produtos->RecordCount() == 0) throw ErroCargaBal(nenhum);
-
-    TVektoCargaBal carga;
-    carga.Modelo = *modelo;
-    carga.EsperaPastaOcupada = espera;
-    // The window's Filizola load keeps the item file only; the side files leave the folder in the same
-    // replacement as the old load.
-    carga.ArquivosDescartados = ArquivosDescartadosNaJanela(*modelo);
-    carga.Produtos().Reservar(alterados ? marcados : produtos->RecordCount());
-    AdicionarItens(*produtos, carga.Produtos(), alterados);
-    carga.RegistrarEnviados = true;
-    // The database is not needed any more: an embedded file is free for the window again.
-    dm.MyDB().Close();
-
-    // A folder that cannot be made is refused by the generator with its own message.
-    QDir().mkpath(pasta);
-
-    BarraProgresso barra(erros);
-    if (erroEhTerminal())
-      carga.OnProgresso = [&barra](const QString& mensagem, int32_t atual, int32_t total) {
-        barra(mensagem, atual, total);
-      };
+  Execucao execucao(QStringLiteral("exportar"), saida, erros);
+  return execucao.Executar([&] {
     try {
-      carga.GerarArquivos(pasta);
-    } catch (...) {
-      // Nothing is listed: the folder holds the old load, as the message says.
-      barra.terminar();
-      throw;
+      return exportar(argumentos, execucao);
+    } catch (const ErroBancoInacessivel& erro) {
+      throw ESaida(erro.mensagem(), kSaidaBancoInacessivel);
     }
-    barra.terminar();
-
-    for (const QString& arquivo : carga.ArquivosGerados()) saida << QDir::toNativeSeparators(arquivo) << '\n';
-    saida.flush();
-    erros << QStringLiteral("%1 no formato %2 para %3")
-                 .arg(Plural(carga.Produtos().Count(), QStringLiteral("produto exportado"),
-                             QStringLiteral("produtos exportados")),
-                      TextoModelo(*modelo), QDir::toNativeSeparators(pasta))
-          << '\n';
-    EscreverAvisoNotas(carga.Notas(), erros);
-    return static_cast<int>(kSaidaSucesso);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "cli/ExportarAlterados.h"
 
+#include <QJsonArray>
+
 #include "cargabal/gravacao/TrocaCarga.h"
 #include "cli/TextoLegivel.h"
 #include "data/ProdutosAlterados.h"
@@ -7,11 +9,11 @@
 
 namespace cargabal::cli {
 
-int MarcarAlterados(TClientDataSet& todos, TVektoCargaBalModelo modelo, const QString& pasta,
-                    std::chrono::milliseconds espera, QTextStream& saida) {
+std::vector<AlteracaoProduto> MarcarAlterados(TClientDataSet& todos, TVektoCargaBalModelo modelo,
+                                              const QString& pasta, std::chrono::milliseconds espera,
+                                              QTextStream& saida) {
   TrocaCarga::RecuperarAntesDeLer(pasta, espera);
   const std::vector<AlteracaoProduto> alteracoes = ProdutosAlterados(todos, modelo, pasta);
-  int marcados = 0;
   for (const AlteracaoProduto& a : alteracoes) {
     // 001001 ALCATRA BOVINA: preço 39,90 → 41,50
     saida << QStringLiteral("%1 %2: %3")
@@ -20,10 +22,27 @@ int MarcarAlterados(TClientDataSet& todos, TVektoCargaBalModelo modelo, const QS
           << '\n';
     if (a.indice < 0) continue;
     todos.DefinirValor(a.indice, QStringLiteral("TARCALC_STATUSINSERCAO"), QStringLiteral("T"));
-    ++marcados;
   }
   saida.flush();
-  return marcados;
+  return alteracoes;
+}
+
+QJsonObject AlteracoesEmJson(const std::vector<AlteracaoProduto>& alteracoes) {
+  QJsonArray alterados, removidos;
+  for (const AlteracaoProduto& a : alteracoes) {
+    QJsonObject produto{{QStringLiteral("codigo"), static_cast<qint64>(a.Codigo)},
+                        {QStringLiteral("descricao"), a.Descricao}};
+    if (a.situacao == AlteracaoProduto::Situacao::Removido) {
+      removidos.append(produto);
+      continue;
+    }
+    produto.insert(QStringLiteral("situacao"), a.situacao == AlteracaoProduto::Situacao::Novo
+                                                   ? QStringLiteral("novo")
+                                                   : QStringLiteral("alterado"));
+    produto.insert(QStringLiteral("alteracao"), a.texto);
+    alterados.append(produto);
+  }
+  return {{QStringLiteral("alterados"), alterados}, {QStringLiteral("removidos"), removidos}};
 }
 
 }  // namespace cargabal::cli

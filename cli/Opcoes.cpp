@@ -3,12 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "cargabal/modelo/Modelos.h"
 #include "cli/DocumentoItens.h"
+#include "cli/Execucao.h"
 #include "cli/LeitorItensJson.h"
 #include "cli/PaginasGrandes.h"
 
@@ -19,9 +18,17 @@
 
 namespace cargabal::cli {
 
-Opcoes::Opcoes(const QStringList& argumentos, const QStringList& comValor, const QStringList& semValor) {
+QString NomeLongo(const QString& argumento) {
+  if (argumento == QLatin1String("-q") || argumento == QLatin1String("--quiet"))
+    return QStringLiteral("--silencioso");
+  if (argumento == QLatin1String("-v")) return QStringLiteral("--detalhes");
+  return argumento;
+}
+
+Opcoes::Opcoes(const QStringList& argumentos, const QStringList& comValor, QStringList semValor) {
+  semValor << Execucao::ChavesComuns();
   for (qsizetype i = 0; i < argumentos.size(); ++i) {
-    const QString& argumento = argumentos[i];
+    const QString argumento = NomeLongo(argumentos[i]);
     if (!argumento.startsWith(QLatin1String("--")) || argumento.size() == 2)
       throw EUso(QStringLiteral("argumento inesperado: \"%1\"").arg(argumento));
     const qsizetype igual = argumento.indexOf(u'=');
@@ -45,31 +52,6 @@ Opcoes::Opcoes(const QStringList& argumentos, const QStringList& comValor, const
 QString Opcoes::obrigatoria(const QString& nome) const {
   if (!tem(nome)) throw EUso(QStringLiteral("falta a opção --%1").arg(nome));
   return valor(nome);
-}
-
-int ExecutarComando(const QString& comando, QTextStream& erros, const std::function<int()>& corpo) {
-  try {
-    return corpo();
-  } catch (const EUso& erro) {
-    erros << "cargabal " << comando << ": " << erro.mensagem() << '\n'
-          << QStringLiteral("Use \"cargabal --help\" para ver os comandos e as opções.") << '\n';
-    return 2;
-  } catch (const EPastaOcupada& erro) {
-    erros << erro.mensagem() << '\n';
-    return 4;
-  } catch (const ErroCargaBal& erro) {
-    erros << erro.mensagem() << '\n';
-    return 1;
-  } catch (const std::bad_alloc&) {
-    erros << QStringLiteral(
-                 "Memória insuficiente para esta carga: nada foi gravado. Divida os itens em cargas menores "
-                 "ou feche outros programas.")
-          << '\n';
-    return 1;
-  } catch (const std::exception& erro) {
-    erros << QString::fromUtf8(erro.what()) << '\n';
-    return 1;
-  }
 }
 
 QString PastaDeSaida(const QString& pasta) {

@@ -22,11 +22,12 @@ class EUso : public ErroCargaBal {
 };
 
 // The options of one command: "--nome valor" or "--nome=valor" for the options that take a value,
-// "--nome" alone for the switches. Anything else (an unknown option, a stray word, an option given
-// twice or without its value) is a usage error.
+// "--nome" alone for the switches, and the common switches of every command (Execucao::ChavesComuns;
+// -q and --quiet are --silencioso, -v is --detalhes). Anything else (an unknown option, a stray word, an
+// option given twice or without its value) is a usage error.
 class Opcoes {
  public:
-  Opcoes(const QStringList& argumentos, const QStringList& comValor, const QStringList& semValor);
+  Opcoes(const QStringList& argumentos, const QStringList& comValor, QStringList semValor);
 
   bool tem(const QString& nome) const { return m_valores.contains(nome); }
   QString valor(const QString& nome) const { return m_valores.value(nome); }
@@ -37,10 +38,8 @@ class Opcoes {
   QHash<QString, QString> m_valores;
 };
 
-// Runs the body of a command and turns what it throws into what the user sees: a usage error
-// prints the reason and a pointer to the help (exit 2); a folder kept busy by another run prints its
-// message (exit 4); any other error prints its message exactly as it was raised (exit 1).
-int ExecutarComando(const QString& comando, QTextStream& erros, const std::function<int()>& corpo);
+// The long name of a short or alternative spelling of a common switch ("-q" is "--silencioso").
+QString NomeLongo(const QString& argumento);
 
 // The output folder as a run takes it: refused (usage error) when its name holds a line break, which
 // would make the one-path-per-line list of written files ambiguous.

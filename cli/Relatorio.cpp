@@ -140,9 +140,9 @@ void contarNotas(const NotasTruncamento& notas, std::map<TipoArquivo, ResumoArqu
   }
 }
 
-// The fields the scale receives otherwise than the items hold. A control character in a field that is
-// also cut gives two notes of one field.
-qsizetype camposAlterados(const NotasTruncamento& notas) {
+}  // namespace
+
+qsizetype CamposAlterados(const NotasTruncamento& notas) {
   qsizetype campos = 0;
   const NotaTruncamento* anterior = nullptr;
   for (const NotaTruncamento& nota : notas) {
@@ -156,6 +156,8 @@ qsizetype camposAlterados(const NotasTruncamento& notas) {
   return campos;
 }
 
+namespace {
+
 qsizetype avisosEtiqueta(const NotasTruncamento& notas) {
   return std::count_if(notas.begin(), notas.end(),
                        [](const NotaTruncamento& n) { return !AlteraValor(n.motivo); });
@@ -165,7 +167,7 @@ qsizetype avisosEtiqueta(const NotasTruncamento& notas) {
 
 void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros) {
   if (notas.empty()) return;
-  const qsizetype alterados = camposAlterados(notas);
+  const qsizetype alterados = CamposAlterados(notas);
   const qsizetype avisos = avisosEtiqueta(notas);
   const QString textoAvisos =
       Plural(avisos, QStringLiteral("aviso sobre a etiqueta"), QStringLiteral("avisos sobre a etiqueta"));
@@ -212,7 +214,7 @@ void EscreverRelatorio(const NotasTruncamento& notas, const std::vector<Registro
   QSet<int> itensAfetados;
   for (const NotaTruncamento& nota : notas)
     if (AlteraValor(nota.motivo)) itensAfetados.insert(nota.item);
-  const qsizetype alterados = camposAlterados(notas);
+  const qsizetype alterados = CamposAlterados(notas);
   if (alterados == 0) {
     saida << "Nenhum campo será cortado ou alterado.\n";
   } else {

@@ -33,6 +33,10 @@ struct RegistrosDoArquivo {
 void EscreverRelatorio(const NotasTruncamento& notas, const std::vector<RegistrosDoArquivo>& arquivos,
                        QTextStream& saida);
 
+// The fields the scale receives otherwise than the items hold. A control character in a field that is
+// also cut gives two notes of one field.
+qsizetype CamposAlterados(const NotasTruncamento& notas);
+
 // "1 campo", "3 campos".
 QString Plural(qsizetype quantidade, const QString& singular, const QString& plural);
 

@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "cargabal/log/Log.h"
 #include "cli/Comandos.h"
 
 #ifdef Q_OS_WIN
@@ -13,6 +14,8 @@
 
 int main(int argc, char* argv[]) {
   QCoreApplication aplicacao(argc, argv);
+  // Warnings only until -v asks for more; standard error, or the journal under systemd.
+  cargabal::log::IniciarLog({});
 #ifdef Q_OS_WIN
   // The messages carry accents: the console must read our UTF-8 as UTF-8.
   SetConsoleOutputCP(CP_UTF8);

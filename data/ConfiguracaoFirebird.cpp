@@ -4,8 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <clocale>
 #include <memory>
 #include <mutex>
+
+#include "cargabal/log/Log.h"
+
+#ifndef Q_OS_WIN
+#include <langinfo.h>
+#endif
 
 namespace {
 
@@ -48,12 +55,56 @@ QByteArray incluirInstalacao(const QString& nome) {
   return QFileInfo::exists(original) ? "include " + QFile::encodeName(original) + '\n' : QByteArray();
 }
 
+// The Firebird client takes the database's name, the login and the role in the character set of the
+// process's LC_CTYPE and turns them into UTF-8 (Qt hands them over in UTF-8, its local 8-bit encoding
+// on Unix). Under cron (no LANG), LANG=C or LC_ALL=POSIX that set is ASCII, and an accent in a path
+// ends the attach with "Cannot transliterate character between character sets". LC_CTYPE alone
+// becomes UTF-8 for the process then, so the names reach the client as they are; messages, dates and
+// numbers keep the environment's locale.
+void nomesEmUtf8() {
+  const char* conjunto = nl_langinfo(CODESET);
+  if (conjunto && (qstricmp(conjunto, "UTF-8") == 0 || qstricmp(conjunto, "utf8") == 0)) return;
+  for (const char* nome : {"C.UTF-8", "C.utf8", "en_US.UTF-8", "pt_BR.UTF-8"}) {
+    if (std::setlocale(LC_CTYPE, nome)) {
+      qCInfo(lcBanco).noquote() << QStringLiteral(
+                                       "Caracteres do ambiente em %1: LC_CTYPE do processo passou a %2 para "
+                                       "os nomes de arquivo e o login do cliente Firebird")
+                                       .arg(QString::fromLatin1(conjunto ? conjunto : "?"),
+                                            QString::fromLatin1(nome));
+      return;
+    }
+  }
+  qCWarning(lcBanco).noquote()
+      << QStringLiteral(
+             "Nenhum locale UTF-8 instalado: caminhos e logins com acento podem falhar no cliente "
+             "Firebird (LC_CTYPE em %1)")
+             .arg(QString::fromLatin1(conjunto ? conjunto : "?"));
+}
+
 void preparar(int segundos) {
-  if (qEnvironmentVariableIsSet("FIREBIRD")) return;
-  if (!QFileInfo::exists(QString::fromLatin1(kPastaInstalacao) + QStringLiteral("/firebird.conf"))) return;
+  nomesEmUtf8();
+  if (qEnvironmentVariableIsSet("FIREBIRD")) {
+    qCInfo(lcBanco).noquote() << QStringLiteral(
+                                     "Configuração do cliente Firebird: a da variável FIREBIRD (%1)")
+                                     .arg(qEnvironmentVariable("FIREBIRD"));
+    return;
+  }
+  if (!QFileInfo::exists(QString::fromLatin1(kPastaInstalacao) + QStringLiteral("/firebird.conf"))) {
+    qCInfo(lcBanco).noquote() << QStringLiteral(
+                                     "Configuração do cliente Firebird: a da instalação (%1 não existe)")
+                                     .arg(QString::fromLatin1(kPastaInstalacao));
+    return;
+  }
+  const auto semPropria = [](const QString& motivo) {
+    qCWarning(lcBanco).noquote()
+        << QStringLiteral(
+               "Configuração própria do cliente Firebird não criada (%1): vale a da instalação, "
+               "e o banco embutido não é compartilhado entre a janela e o cargabal")
+               .arg(motivo);
+  };
   auto pasta =
       std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("corvan-firebird-XXXXXX")));
-  if (!pasta->isValid()) return;
+  if (!pasta->isValid()) return semPropria(pasta->errorString());
   const QByteArray firebird =
       "# Configuração do cliente Firebird deste processo (Corvan Balança).\n"
       "ServerMode = SuperClassic\n"
@@ -64,9 +115,15 @@ void preparar(int segundos) {
                 incluirInstalacao(QStringLiteral("databases.conf"))) ||
       !escrever(pasta->filePath(QStringLiteral("plugins.conf")),
                 incluirInstalacao(QStringLiteral("plugins.conf"))))
-    return;  // the installation's configuration stays in force
+    return semPropria(QStringLiteral("não foi possível gravar em %1").arg(pasta->path()));
   copiarConjuntosDeCaracteres(pasta->path());
   qputenv("FIREBIRD", QFile::encodeName(pasta->path()));
+  qCInfo(lcBanco).noquote() << QStringLiteral(
+                                   "Configuração própria do cliente Firebird: %1 (ServerMode = SuperClassic, "
+                                   "ConnectionTimeout = %2, inclui a de %3)")
+                                   .arg(pasta->path())
+                                   .arg(segundos)
+                                   .arg(QString::fromLatin1(kPastaInstalacao));
   g_pasta = std::move(pasta);
   g_tempoLimite = segundos;
 }

@@ -10,6 +10,8 @@
 //     processes (the window and a scheduled `cargabal exportar` on one file), coordinated through
 //     Firebird's lock files; in the default mode (Super) the first process holds the file alone;
 //   - ConnectionTimeout, the time limit of the process's first connection (SondaConexao.cpp).
+// Before that, on Unix, a process whose LC_CTYPE is not UTF-8 (cron's empty environment, LANG=C) gets
+// LC_CTYPE C.UTF-8, so that a database path or a login with accents reaches the client unchanged.
 // Nothing is changed when FIREBIRD is already set (the operator's own configuration), on Windows
 // (where the client reads the firebird.conf beside fbclient.dll) or where the Debian layout of
 // Firebird 3 is missing. Runs once; later calls do nothing.

@@ -8,3 +8,10 @@ class ErroBanco : public ErroComMensagem {
  public:
   using ErroComMensagem::ErroComMensagem;
 };
+
+// The database could not be reached: the server refused the connection, gave no answer in time, or its
+// host name was not found. A passing outage, unlike a wrong password or a missing table (ErroBanco).
+class ErroBancoInacessivel : public ErroBanco {
+ public:
+  using ErroBanco::ErroBanco;
+};

@@ -3,10 +3,12 @@
 #include <QSqlQuery>
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 
+#include "cargabal/log/Log.h"
 #include "data/ConfiguracaoFirebird.h"
 #include "data/ErroBanco.h"
 #include "data/LinhasIni.h"
@@ -21,6 +23,19 @@ QAtomicInt g_proximaConexao;
 QString semSenha(QString texto, const QString& senha) {
   if (senha.size() >= 3) texto.replace(senha, QStringLiteral("****"));
   return texto;
+}
+
+// The Firebird client's words for a server it could not reach (refused, host name not found, link
+// broken): its messages are English whatever the locale, and QIBASE keeps only the SQL code, which a
+// wrong password shares.
+bool FalhaDeRede(const QString& mensagem) {
+  static const char* const kSinais[] = {"Unable to complete network request to host",
+                                        "Failed to establish a connection", "Failed to locate host machine",
+                                        "Error reading data from the connection",
+                                        "Error writing data to the connection"};
+  for (const char* sinal : kSinais)
+    if (mensagem.contains(QLatin1String(sinal), Qt::CaseInsensitive)) return true;
+  return false;
 }
 
 }  // namespace
@@ -102,10 +117,27 @@ void TSQLConnection::Open() {
   const auto resumo = [&](const QString& texto) {
     return texto.size() > kLimite ? texto.left(kLimite) + QStringLiteral("…") : texto;
   };
-  const auto falhar = [&](const QString& detalhe) {
-    throw ErroBanco(semSenha(QStringLiteral("Não foi possível conectar ao banco de dados \"%1\": %2")
-                                 .arg(resumo(database), resumo(semSenha(detalhe, acesso.senha))),
-                             acesso.senha));
+  QElapsedTimer relogio;
+  relogio.start();
+  const bool servidor = EnderecoDeServidor(database);
+  qCDebug(lcBanco).noquote() << QStringLiteral(
+                                    "Conectando a \"%1\" (%2), usuário \"%3\", conjunto %4, limite %5 s")
+                                    .arg(resumo(database),
+                                         servidor ? QStringLiteral("servidor Firebird")
+                                                  : QStringLiteral("arquivo pelo motor embutido"),
+                                         resumo(acesso.usuario), acesso.charset)
+                                    .arg(limite);
+  const auto falhar = [&](const QString& detalhe, bool inacessivel) {
+    qCInfo(lcBanco).noquote() << semSenha(QStringLiteral("Falha ao conectar a \"%1\" em %2 ms: %3")
+                                              .arg(resumo(database))
+                                              .arg(relogio.elapsed())
+                                              .arg(resumo(semSenha(detalhe, acesso.senha))),
+                                          acesso.senha);
+    const QString mensagem = semSenha(QStringLiteral("Não foi possível conectar ao banco de dados \"%1\": %2")
+                                          .arg(resumo(database), resumo(semSenha(detalhe, acesso.senha))),
+                                      acesso.senha);
+    if (inacessivel || FalhaDeRede(detalhe)) throw ErroBancoInacessivel(mensagem);
+    throw ErroBanco(mensagem);
   };
 
   const QString semResposta =
@@ -114,12 +146,11 @@ void TSQLConnection::Open() {
           "conexões).")
           .arg(limite)
           .arg(m_ConnectionName);
-  const bool servidor = EnderecoDeServidor(database);
   // QIBASE's own attach waits as long as the process's firebird.conf says (SondaConexao.cpp).
   const bool limitadoPelaConfiguracao = TempoLimiteConfiguracaoFirebird() == limite;
   if (servidor && !limitadoPelaConfiguracao) {
     const ResultadoSonda sonda = SondarServidor(acesso, limite);
-    if (!sonda.conectou) falhar(sonda.semResposta ? semResposta : sonda.erro);
+    if (!sonda.conectou) falhar(sonda.semResposta ? semResposta : sonda.erro, sonda.semResposta);
   }
 
   banco.setDatabaseName(database);
@@ -130,14 +161,16 @@ void TSQLConnection::Open() {
   if (!acesso.papel.isEmpty()) opcoes << QStringLiteral("ISC_DPB_SQL_ROLE_NAME=%1").arg(acesso.papel);
   banco.setConnectOptions(opcoes.join(u';'));
 
-  QElapsedTimer relogio;
-  relogio.start();
+  QElapsedTimer relogioQt;
+  relogioQt.start();
   const bool aberto = banco.open();
   banco.setPassword(QString());
-  if (!aberto)
-    falhar(servidor && limitadoPelaConfiguracao && EsgotouOTempo(relogio.elapsed(), limite)
-               ? semResposta
-               : banco.lastError().text());
+  if (!aberto) {
+    const bool esgotou = servidor && limitadoPelaConfiguracao && EsgotouOTempo(relogioQt.elapsed(), limite);
+    falhar(esgotou ? semResposta : banco.lastError().text(), esgotou);
+  }
+  qCInfo(lcBanco).noquote()
+      << QStringLiteral("Conectado a \"%1\" em %2 ms").arg(resumo(database)).arg(relogio.elapsed());
 }
 
 void TSQLConnection::Close() {
@@ -180,4 +213,8 @@ void TSQLConnection::LoadParamsFromIniFile(const QString& arquivo) {
   }
   m_Params = params;
   m_ParamsLoaded = true;
+  cargabal::log::OcultarNoLog(Param(QStringLiteral("Password")));
+  qCInfo(lcBanco).noquote() << QStringLiteral("Arquivo de conexões lido: %1 (seção [%2], %3 parâmetros)")
+                                   .arg(QDir::toNativeSeparators(arquivo), m_ConnectionName)
+                                   .arg(params.size());
 }

@@ -32,7 +32,8 @@ class TSQLConnection {
   std::function<void(TSQLConnection&)> BeforeConnect;
 
   bool Connected() const;
-  // Connects if closed: BeforeConnect, then the attach with the current parameters. Throws ErroBanco.
+  // Connects if closed: BeforeConnect, then the attach with the current parameters. Throws ErroBanco;
+  // ErroBancoInacessivel when the server could not be reached (refused, no answer, unknown host).
   // A server that does not answer within ConnectionTimeout seconds fails the attempt.
   void Open();
 

@@ -1,12 +1,15 @@
 #include "cargabal/carga/TVektoCargaBal.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
 
 #include "cargabal/carga/RegistroEnviados.h"
 #include "cargabal/gravacao/TravaPasta.h"
 #include "cargabal/gravacao/TrocaCarga.h"
+#include "cargabal/log/Log.h"
+#include "cargabal/modelo/Modelos.h"
 #include "cargabal/registro/Windows1252.h"
 
 namespace cargabal {
@@ -39,6 +42,8 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
 
   m_ArquivosGerados.clear();
   m_Notas.clear();
+  QElapsedTimer relogio;
+  relogio.start();
   const QString pasta = comDelimitador(ADiretorio);
   const int32_t n = m_Produtos->Count();
   const TravaPasta trava(pasta, EsperaPastaOcupada, [&] {
@@ -68,6 +73,17 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
   }
   troca.executar();
   m_ArquivosGerados = gravados;
+  for (const QString& arquivo : gravados)
+    qCInfo(lcCarga).noquote() << QStringLiteral("Arquivo gravado: %1 (%2 bytes)")
+                                     .arg(QDir::toNativeSeparators(arquivo))
+                                     .arg(QFileInfo(arquivo).size());
+  qCInfo(lcCarga).noquote() << QStringLiteral(
+                                   "Carga de %1 produtos no formato %2 gravada em %3 em %4 ms (%5 notas)")
+                                   .arg(n)
+                                   .arg(QString::fromUtf8(Descritor(Modelo).texto),
+                                        QDir::toNativeSeparators(pasta))
+                                   .arg(relogio.elapsed())
+                                   .arg(m_Notas.size());
   if (OnProgresso) OnProgresso(QStringLiteral("Terminado"), n, n);
 }
 

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <stdexcept>
 
@@ -19,6 +20,7 @@
 #include "app/BarraProgresso.h"
 #include "app/TextoOperador.h"
 #include "app/Traducao.h"
+#include "cargabal/log/Log.h"
 
 namespace {
 
@@ -246,6 +248,35 @@ class OperadorTeste : public QObject {
     QVERIFY(!caixas.perguntar(QStringLiteral("Gerar a carga?")));
     botoes.sort();
     QCOMPARE(botoes, (QStringList{"Não", "Sim"}));
+  }
+
+  // The IT person the operator calls finds the window's log from the box itself; the box is in it too.
+  void caixaDeErroDizOndeEstaORegistro() {
+    QTemporaryDir estado;
+    QVERIFY(estado.isValid());
+    const QString arquivo = QDir(estado.path()).filePath(QStringLiteral("corvan-balanca.log"));
+    cargabal::log::DestinoLog destino;
+    destino.arquivo = arquivo;
+    cargabal::log::IniciarLog(destino);
+    MensagensCaixa caixas;
+    QString texto;
+    QTimer::singleShot(0, [&] {
+      auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!caixa) return;
+      texto = caixa->text();
+      caixa->accept();
+    });
+    caixas.erro(QStringLiteral("Não foi possível conectar ao banco de dados \"/dados/CORVAN.FDB\""));
+    QVERIFY2(texto.endsWith(QStringLiteral("\n\nRegistro de eventos: ") + QDir::toNativeSeparators(arquivo)),
+             qPrintable(texto));
+    QFile registro(arquivo);
+    QVERIFY(registro.open(QIODevice::ReadOnly));
+    QVERIFY(registro.readAll().contains("aviso cargabal.janela: Caixa de erro: Não foi possível conectar"));
+
+    // Without a log file the text is the message alone.
+    cargabal::log::IniciarLog({});
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(ComLocalDoLog(QStringLiteral("x")), QStringLiteral("x"));
   }
 
   void menuDaCaixaDeFiltroEmPortugues() {

@@ -41,10 +41,14 @@ TEST_F(Comandos, AjudaExplicaCadaComando) {
           "\"Urano (S)\"", "Códigos de saída:"})
       EXPECT_TRUE(r.saida.contains(QString::fromUtf8(trecho))) << trecho;
   }
-  // With nothing to do, the help is shown but the run is a usage error.
-  const Resultado vazio = Executar({});
-  EXPECT_EQ(vazio.codigo, 2);
-  EXPECT_EQ(vazio.saida, Executar({"--help"}).saida);
+  // With nothing to do, the help goes where errors go (a script's output stays clean) and the run is a
+  // usage error; common switches alone are no command either.
+  for (const QStringList& argumentos : {QStringList{}, QStringList{"-q"}, QStringList{"--detalhes"}}) {
+    const Resultado vazio = Executar(argumentos);
+    EXPECT_EQ(vazio.codigo, 2);
+    EXPECT_TRUE(vazio.saida.isEmpty());
+    EXPECT_EQ(vazio.erros, Executar({"--help"}).saida);
+  }
 }
 
 #ifdef CARGABAL_COM_EXPORTAR

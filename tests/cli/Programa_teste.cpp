@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 #include "tests/cli/ApoioCli.h"
 
@@ -82,6 +87,38 @@ TEST_F(Programa, GerarOExemploListaOsArquivosNaOrdemEAvisaOCorte) {
                   .contains("002210PQUEIJO MU\xC7"
                             "ARELA FATIAD0005490"));
 }
+
+#ifndef Q_OS_WIN
+// Started by systemd, standard error is the journal's stream (JOURNAL_STREAM names its device and inode):
+// each log line carries the journal's priority instead of the time. A stream it does not name is a
+// terminal's or a file's, with the time.
+TEST_F(Programa, RegistroComPrioridadeDoDiarioSoNoFluxoDoDiario) {
+  const QString saida = pastaDeSaida();
+  const QString arquivoErros = raiz.filePath(QStringLiteral("erros.txt"));
+  for (const bool diario : {true, false}) {
+    QFile(arquivoErros).remove();
+    Gravar(arquivoErros, QByteArray());
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(arquivoErros).constData(), &info), 0);
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(
+        QStringLiteral("JOURNAL_STREAM"),
+        diario ? QStringLiteral("%1:%2").arg(info.st_dev).arg(info.st_ino) : QStringLiteral("1:1"));
+    QProcess processo;
+    processo.setProcessEnvironment(ambiente);
+    processo.setStandardErrorFile(arquivoErros, QIODevice::Append);
+    processo.start(QStringLiteral(CARGABAL_PROGRAMA), {"-v", "gerar", "--modelo", "modFilizola", "--itens",
+                                                       documento(kItemDoExemplo), "--saida", saida});
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 0);
+    const QByteArray erros = Ler(arquivoErros);
+    const QByteArray linha = "cargabal.carga: Arquivo gravado: ";
+    EXPECT_EQ(erros.contains("\n<6>" + linha) || erros.startsWith("<6>" + linha), diario)
+        << erros.toStdString();
+    EXPECT_EQ(erros.contains(" info " + linha), !diario) << erros.toStdString();
+  }
+}
+#endif
 
 TEST_F(Programa, ItensDaEntradaPadrao) {
   const QString saida = pastaDeSaida();

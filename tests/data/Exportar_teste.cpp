@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include "BancoTemporario.h"
 
@@ -17,11 +22,14 @@ struct Execucao {
   QString erros;
 };
 
-// `cargabal exportar` as a scheduled task runs it: the built program, its own process.
-Execucao exportar(const QStringList& argumentos) {
+// `cargabal exportar` as a scheduled task runs it: the built program, its own process, in the given
+// environment (this one's when none is given).
+Execucao exportar(const QStringList& argumentos,
+                  const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
   Execucao execucao;
 #ifdef CARGABAL_PROGRAMA
   QProcess processo;
+  processo.setProcessEnvironment(ambiente);
   processo.start(QStringLiteral(CARGABAL_PROGRAMA), QStringList{QStringLiteral("exportar")} + argumentos);
   if (!processo.waitForFinished(120000)) return execucao;
   execucao.codigo = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
@@ -146,6 +154,179 @@ TEST_F(Exportar, SemArquivoDeConexoesNemSenhaNaMensagem) {
   EXPECT_EQ(execucao.codigo, 1);
   EXPECT_TRUE(execucao.erros.contains(QStringLiteral("nao-existe.fdb"))) << execucao.erros.toStdString();
   EXPECT_FALSE(execucao.erros.contains(QString::fromLatin1(BancoTemporario::kSenha)));
+}
+
+// A server that cannot be reached is a passing outage (5), which a scheduled job may retry; a database
+// file that is not there (above) stays a refusal (1).
+TEST_F(Exportar, BancoInacessivelTerminaComCodigo5) {
+  for (const char* database :
+       {"127.0.0.1/1:/dados/CORVAN.FDB", "servidor-que-nao-existe.invalid:/dados/CORVAN.FDB"}) {
+    banco.escreverConexoes(
+        QStringLiteral("[LUMERIA]\nDatabase=%1\nUser_Name=sysdba\nPassword=%2\n"
+                       "ConnectionTimeout=5\n")
+            .arg(QString::fromLatin1(database), QString::fromLatin1(BancoTemporario::kSenha)));
+    const Execucao execucao = exportar(comPasta({QStringLiteral("--modelo"), QStringLiteral("Filizola")}));
+    EXPECT_EQ(execucao.codigo, 5) << database << ": " << execucao.erros.toStdString();
+    EXPECT_TRUE(execucao.erros.contains(QStringLiteral("Não foi possível conectar ao banco de dados")))
+        << execucao.erros.toStdString();
+    EXPECT_FALSE(execucao.erros.contains(QString::fromLatin1(BancoTemporario::kSenha)));
+    EXPECT_TRUE(execucao.saida.isEmpty());
+  }
+}
+
+// Every debug line on, the program's and Qt's: the log tells each step and never the password, on a run
+// that connects and on one that fails.
+TEST_F(Exportar, RegistroDeEventosSemSenha) {
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=true"));
+  const QString senha = QString::fromLatin1(BancoTemporario::kSenha);
+  Execucao execucao = exportar(
+      comPasta({QStringLiteral("-v"), QStringLiteral("--modelo"), QStringLiteral("Filizola")}), ambiente);
+  ASSERT_EQ(execucao.codigo, 0) << execucao.erros.toStdString();
+  for (const char* trecho : {"cargabal.banco: Arquivo de conexões lido: ", "cargabal.banco: Conectando a \"",
+                             "cargabal.banco: Conectado a \"", "cargabal.carga: Arquivo gravado: ",
+                             "cargabal.carga: Carga de 6 produtos no formato Filizola"})
+    EXPECT_TRUE(execucao.erros.contains(QString::fromUtf8(trecho))) << trecho << "\n"
+                                                                    << execucao.erros.toStdString();
+  EXPECT_FALSE(execucao.erros.contains(senha)) << execucao.erros.toStdString();
+  EXPECT_FALSE(execucao.saida.contains(senha));
+
+  banco.apontarPara(banco.caminho(QStringLiteral("nao-existe.fdb")));
+  execucao = exportar(
+      comPasta({QStringLiteral("--detalhes"), QStringLiteral("--modelo"), QStringLiteral("Filizola")}),
+      ambiente);
+  EXPECT_EQ(execucao.codigo, 1);
+  EXPECT_TRUE(execucao.erros.contains(QStringLiteral("cargabal.banco: Falha ao conectar a")))
+      << execucao.erros.toStdString();
+  EXPECT_FALSE(execucao.erros.contains(senha)) << execucao.erros.toStdString();
+
+  // Without -v only warnings: none on a run that works.
+  banco.apontarPara(banco.arquivoBanco());
+  execucao = exportar(comPasta({QStringLiteral("--modelo"), QStringLiteral("Filizola")}));
+  ASSERT_EQ(execucao.codigo, 0);
+  EXPECT_FALSE(execucao.erros.contains(QStringLiteral("cargabal."))) << execucao.erros.toStdString();
+}
+
+// A shop's path and login with accents, under cron's empty environment and the C and POSIX locales as under
+// UTF-8.
+TEST_F(Exportar, CaminhoComAcentoEmQualquerLocale) {
+  const QString pasta = banco.caminho(QStringLiteral("Loja São José"));
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  const QString arquivo = QDir(pasta).filePath(QStringLiteral("CORVAN Ação.FDB"));
+  ASSERT_TRUE(QFile::copy(banco.arquivoBanco(), arquivo));
+  // A login with an accent too: the embedded engine takes any user, whose rights decide what it reads.
+  BancoTemporario::executarSql(arquivo,
+                               QStringLiteral("GRANT SELECT ON emp_produto TO USER \"JOSÉ\";\n"
+                                              "GRANT SELECT ON emp_produto_localizacao TO USER \"JOSÉ\";"));
+  banco.escreverConexoes(QStringLiteral("[LUMERIA]\nDatabase=%1\nUser_Name=JOSÉ\nPassword=%2\n")
+                             .arg(arquivo, QString::fromLatin1(BancoTemporario::kSenha)));
+  struct Caso {
+    const char* nome;
+    const char* valor;
+  };
+  for (const Caso& caso : {Caso{nullptr, nullptr}, Caso{"LANG", "C"}, Caso{"LC_ALL", "C"},
+                           Caso{"LC_ALL", "POSIX"}, Caso{"LANG", "C.UTF-8"}}) {
+    // As `env -i`: nothing of this environment, not even PATH or HOME.
+    QProcessEnvironment ambiente;
+    ambiente.insert(QStringLiteral("CARGABAL_TESTE"), QStringLiteral("1"));
+    if (caso.nome) ambiente.insert(QString::fromLatin1(caso.nome), QString::fromLatin1(caso.valor));
+    const Execucao execucao =
+        exportar(comPasta({QStringLiteral("--modelo"), QStringLiteral("Filizola"), QStringLiteral("--saida"),
+                           banco.caminho(QStringLiteral("carga"))}),
+                 ambiente);
+    EXPECT_EQ(execucao.codigo, 0) << (caso.nome ? caso.nome : "sem LANG") << "="
+                                  << (caso.valor ? caso.valor : "") << ": " << execucao.erros.toStdString();
+    EXPECT_TRUE(execucao.erros.contains(QStringLiteral("6 produtos exportados")))
+        << execucao.erros.toStdString();
+  }
+}
+
+QJsonObject relatorio(const Execucao& execucao) {
+  QJsonParseError erro{};
+  const QJsonDocument documento = QJsonDocument::fromJson(execucao.saida.toUtf8(), &erro);
+  EXPECT_EQ(erro.error, QJsonParseError::NoError) << execucao.saida.toStdString();
+  return documento.object();
+}
+
+TEST_F(Exportar, RelatorioJsonDosAlteradosERemovidos) {
+  const QStringList argumentos =
+      comPasta({QStringLiteral("--modelo"), QStringLiteral("Toledo MGV5"), QStringLiteral("--alterados"),
+                QStringLiteral("--relatorio"), QStringLiteral("json")});
+  // First load: every product is new.
+  Execucao execucao = exportar(argumentos);
+  ASSERT_EQ(execucao.codigo, 0) << execucao.erros.toStdString();
+  QJsonObject json = relatorio(execucao);
+  EXPECT_EQ(json[QStringLiteral("comando")].toString(), QStringLiteral("exportar"));
+  EXPECT_EQ(json[QStringLiteral("codigo")].toInt(-1), 0);
+  EXPECT_EQ(json[QStringLiteral("modelo")].toString(), QStringLiteral("modToledoMGV5"));
+  EXPECT_EQ(json[QStringLiteral("produtos")].toInt(), BancoTemporario::kPesados);
+  EXPECT_EQ(json[QStringLiteral("alterados")].toArray().size(), BancoTemporario::kPesados);
+  EXPECT_EQ(json[QStringLiteral("alterados")][0][QStringLiteral("situacao")].toString(),
+            QStringLiteral("novo"));
+  EXPECT_TRUE(json[QStringLiteral("removidos")].toArray().isEmpty());
+  const QJsonArray arquivos = json[QStringLiteral("arquivos")].toArray();
+  ASSERT_FALSE(arquivos.isEmpty());
+  for (const QJsonValue& arquivo : arquivos)
+    EXPECT_EQ(arquivo[QStringLiteral("bytes")].toInteger(-1),
+              QFileInfo(arquivo[QStringLiteral("caminho")].toString()).size());
+  EXPECT_TRUE(json[QStringLiteral("notas")].isArray());
+  // The lines for a person went to standard error.
+  EXPECT_TRUE(execucao.erros.contains(QStringLiteral("000010 ALCATRA BOVINA: novo")))
+      << execucao.erros.toStdString();
+
+  // A price changed, a product no longer weighed.
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("UPDATE emp_produto SET prd_pcovenda_emb1 = 51.50 WHERE prd_id = 10;\n"
+                     "UPDATE emp_produto SET prd_produtopesado_cxa = 'F' WHERE prd_id = 14;"));
+  execucao = exportar(argumentos);
+  ASSERT_EQ(execucao.codigo, 0) << execucao.erros.toStdString();
+  json = relatorio(execucao);
+  const QJsonArray alterados = json[QStringLiteral("alterados")].toArray();
+  ASSERT_EQ(alterados.size(), 1) << execucao.saida.toStdString();
+  EXPECT_EQ(alterados[0][QStringLiteral("codigo")].toInt(), 10);
+  EXPECT_EQ(alterados[0][QStringLiteral("situacao")].toString(), QStringLiteral("alterado"));
+  EXPECT_TRUE(alterados[0][QStringLiteral("alteracao")].toString().startsWith(QStringLiteral("preço")));
+  const QJsonArray removidos = json[QStringLiteral("removidos")].toArray();
+  ASSERT_EQ(removidos.size(), 1);
+  EXPECT_EQ(removidos[0][QStringLiteral("codigo")].toInt(), 14);
+  EXPECT_EQ(removidos[0][QStringLiteral("descricao")].toString(), QStringLiteral("COXÃO MOLE"));
+  EXPECT_EQ(json[QStringLiteral("produtos")].toInt(), 1);
+
+  // Nothing new: nothing written, and the report says so.
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("UPDATE emp_produto SET prd_produtopesado_cxa = 'T' WHERE prd_id = 14;"));
+  execucao = exportar(argumentos);
+  ASSERT_EQ(execucao.codigo, 0) << execucao.erros.toStdString();
+  json = relatorio(execucao);
+  EXPECT_EQ(json[QStringLiteral("produtos")].toInt(-1), 0);
+  EXPECT_TRUE(json[QStringLiteral("arquivos")].toArray().isEmpty());
+  EXPECT_TRUE(json[QStringLiteral("alterados")].toArray().isEmpty());
+  EXPECT_TRUE(execucao.erros.contains(QStringLiteral("nenhum produto alterado")));
+}
+
+TEST_F(Exportar, EstritoRecusaCargaComCampoCortado) {
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral(
+          "INSERT INTO emp_produto VALUES (30, 'QUEIJO MUÇARELA FATIADO ESPECIAL', 59.90, 5, 1, 'T');"));
+  const QString pasta = pastaCarga("Filizola");
+  Execucao execucao =
+      exportar(comPasta({QStringLiteral("--modelo"), QStringLiteral("Filizola"), QStringLiteral("--estrito"),
+                         QStringLiteral("--relatorio"), QStringLiteral("json")}));
+  EXPECT_EQ(execucao.codigo, 3) << execucao.erros.toStdString();
+  EXPECT_TRUE(execucao.erros.contains(QStringLiteral("Nada foi gravado: com --estrito")));
+  EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(relatorio(execucao)[QStringLiteral("camposAlterados")].toInt(), 1);
+
+  // Without --estrito the load goes, with the note; -q keeps it all quiet.
+  execucao =
+      exportar(comPasta({QStringLiteral("--modelo"), QStringLiteral("Filizola"), QStringLiteral("-q")}));
+  EXPECT_EQ(execucao.codigo, 0) << execucao.erros.toStdString();
+  EXPECT_TRUE(execucao.saida.isEmpty());
+  EXPECT_TRUE(execucao.erros.isEmpty()) << execucao.erros.toStdString();
+  EXPECT_FALSE(QDir(pasta).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace

@@ -299,6 +299,39 @@ TEST_F(ServidorComConfiguracao, ExportarComoUmaTarefaAgendada) {
               esperado.value(QStringLiteral("CADTXT.TXT")));
   EXPECT_FALSE(erros.contains(g_servidor->senha()));
 }
+
+// A scheduled job retries a server that is away (exit 5), not a login or a database the server refuses
+// (exit 1).
+TEST_F(ServidorComConfiguracao, ExportarSeparaServidorForaDoArDeRecusa) {
+  const QString ini = QDir(exe.path()).filePath(QStringLiteral("dbxconnections.ini"));
+  const QByteArray original = g_servidor->arquivoConexoes(banco);
+  const auto exportar = [&](const QByteArray& conexoes) {
+    QFile arquivo(ini);
+    EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(conexoes);
+    arquivo.close();
+    QProcess programa;
+    programa.start(QStringLiteral(CARGABAL_PROGRAMA),
+                   {QStringLiteral("exportar"), QStringLiteral("--pasta-executavel"), exe.path()});
+    EXPECT_TRUE(programa.waitForFinished(120000));
+    const QString erros = QString::fromUtf8(programa.readAllStandardError());
+    EXPECT_FALSE(erros.contains(g_servidor->senha())) << erros.toStdString();
+    return std::make_pair(programa.exitCode(), erros);
+  };
+  QByteArray senhaErrada = original;
+  senhaErrada.replace(g_servidor->senha().toUtf8(), "senha-errada");
+  EXPECT_EQ(exportar(senhaErrada).first, 1);
+  QByteArray semArquivo = original;
+  semArquivo.replace(QFile::encodeName(banco), QFile::encodeName(banco + QStringLiteral(".nao-existe")));
+  EXPECT_EQ(exportar(semArquivo).first, 1);
+
+  ASSERT_TRUE(g_servidor->parar()) << motivo();
+  const auto [codigo, erros] = exportar(original);
+  EXPECT_EQ(codigo, 5) << erros.toStdString();
+  EXPECT_TRUE(erros.contains(QStringLiteral("Não foi possível conectar ao banco de dados")))
+      << erros.toStdString();
+  ASSERT_TRUE(g_servidor->iniciar()) << motivo();
+}
 #endif
 
 }  // namespace
