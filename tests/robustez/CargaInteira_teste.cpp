@@ -335,6 +335,30 @@ TEST(CargaInteiraPassoAPasso, LerDepoisDeMortaEmQualquerPassoLeUmaCargaInteira) 
   EXPECT_GT(novas, 0);
 }
 
+// An interrupted replacement in a folder that no longer allows writing cannot be finished: the reader
+// refuses the folder, which may hold a mix, instead of reading it.
+TEST(CargaInteiraPassoAPasso, TrocaInterrompidaNumaPastaSomenteLeituraNaoELida) {
+  if (!MontagensDisponiveis()) GTEST_SKIP() << MotivoSemMontagens().toStdString();
+  QTemporaryDir contagem;
+  const int passos = GerarMorrendoNoPasso(NovaPastaCom(contagem, 1), 2, 0);
+  PastaLimitada pasta(8 << 20);
+  ASSERT_TRUE(pasta.valida()) << pasta.erro().toStdString();
+  {
+    TVektoCargaBal bal;
+    bal.Modelo = modToledoMGV6;
+    PreencherCargaCompleta(bal.Produtos(), 30, 1);
+    bal.GerarArquivos(pasta.caminho());
+  }
+  ASSERT_EQ(GerarMorrendoNoPasso(pasta.caminho(), 2, passos / 2), -1);
+  ASSERT_TRUE(pasta.somenteLeitura(true)) << pasta.erro().toStdString();
+  const Execucao lida = Ler(pasta.caminho());
+  pasta.somenteLeitura(false);
+  EXPECT_EQ(lida.codigo, 1);
+  EXPECT_TRUE(lida.saida.isEmpty());
+  EXPECT_TRUE(QString::fromUtf8(lida.erros).contains(QStringLiteral("a carga não foi lida")))
+      << lida.erros.toStdString();
+}
+
 // The interrupted run's new files removed before anyone finished the replacement: finishing it would
 // leave a mix. The reader says the folder is mixed and reads nothing; the journal stays for the next run.
 TEST(CargaInteiraPassoAPasso, TemporariosDesaparecidosAntesDaRecuperacaoSaoAvisados) {
