@@ -300,12 +300,16 @@ Execucao Ler(const QString& pasta) {
                 QStringLiteral("--pasta"), pasta});
 }
 
-QString NovaPastaCom(QTemporaryDir& pasta, int variante) {
+// The folder, with the whole load of `variante` written into it.
+QString ComCarga(const QString& pasta, int variante) {
   TVektoCargaBal bal;
   bal.Modelo = modToledoMGV6;
   PreencherCargaCompleta(bal.Produtos(), 30, variante);
-  bal.GerarArquivos(pasta.path());
-  return pasta.path();
+  bal.GerarArquivos(pasta);
+  return pasta;
+}
+QString NovaPastaCom(QTemporaryDir& pasta, int variante) {
+  return ComCarga(pasta.path(), variante);
 }
 
 // A reader after a kill at any step of a replacement: `ler` finishes (or undoes) it under the folder's lock
@@ -343,13 +347,7 @@ TEST(CargaInteiraPassoAPasso, TrocaInterrompidaNumaPastaSomenteLeituraNaoELida) 
   const int passos = GerarMorrendoNoPasso(NovaPastaCom(contagem, 1), 2, 0);
   PastaLimitada pasta(8 << 20);
   ASSERT_TRUE(pasta.valida()) << pasta.erro().toStdString();
-  {
-    TVektoCargaBal bal;
-    bal.Modelo = modToledoMGV6;
-    PreencherCargaCompleta(bal.Produtos(), 30, 1);
-    bal.GerarArquivos(pasta.caminho());
-  }
-  ASSERT_EQ(GerarMorrendoNoPasso(pasta.caminho(), 2, passos / 2), -1);
+  ASSERT_EQ(GerarMorrendoNoPasso(ComCarga(pasta.caminho(), 1), 2, passos / 2), -1);
   ASSERT_TRUE(pasta.somenteLeitura(true)) << pasta.erro().toStdString();
   const Execucao lida = Ler(pasta.caminho());
   pasta.somenteLeitura(false);
