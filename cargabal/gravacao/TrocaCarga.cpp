@@ -305,6 +305,8 @@ void TrocaCarga::RecuperarAntesDeLer(const QString& pasta, std::chrono::millisec
   }
   if (!deixado) return;
   try {
+    // A folder that does not allow writing cannot take the lock (not even one its dead owner left).
+    if (!QFileInfo(pasta).isWritable()) throw EErroGravacao(QStringLiteral("A pasta não permite gravação."));
     const TravaPasta trava(pasta, espera, {});
     Recuperar(pasta);
   } catch (const EErroGravacao& erro) {

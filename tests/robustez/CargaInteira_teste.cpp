@@ -300,12 +300,16 @@ Execucao Ler(const QString& pasta) {
                 QStringLiteral("--pasta"), pasta});
 }
 
-QString NovaPastaCom(QTemporaryDir& pasta, int variante) {
+// The folder, with the whole load of `variante` written into it.
+QString ComCarga(const QString& pasta, int variante) {
   TVektoCargaBal bal;
   bal.Modelo = modToledoMGV6;
   PreencherCargaCompleta(bal.Produtos(), 30, variante);
-  bal.GerarArquivos(pasta.path());
-  return pasta.path();
+  bal.GerarArquivos(pasta);
+  return pasta;
+}
+QString NovaPastaCom(QTemporaryDir& pasta, int variante) {
+  return ComCarga(pasta.path(), variante);
 }
 
 // A reader after a kill at any step of a replacement: `ler` finishes (or undoes) it under the folder's lock
@@ -333,6 +337,24 @@ TEST(CargaInteiraPassoAPasso, LerDepoisDeMortaEmQualquerPassoLeUmaCargaInteira) 
   }
   EXPECT_GT(velhas, 0);
   EXPECT_GT(novas, 0);
+}
+
+// An interrupted replacement in a folder that no longer allows writing cannot be finished: the reader
+// refuses the folder, which may hold a mix, instead of reading it.
+TEST(CargaInteiraPassoAPasso, TrocaInterrompidaNumaPastaSomenteLeituraNaoELida) {
+  if (!MontagensDisponiveis()) GTEST_SKIP() << MotivoSemMontagens().toStdString();
+  QTemporaryDir contagem;
+  const int passos = GerarMorrendoNoPasso(NovaPastaCom(contagem, 1), 2, 0);
+  PastaLimitada pasta(8 << 20);
+  ASSERT_TRUE(pasta.valida()) << pasta.erro().toStdString();
+  ASSERT_EQ(GerarMorrendoNoPasso(ComCarga(pasta.caminho(), 1), 2, passos / 2), -1);
+  ASSERT_TRUE(pasta.somenteLeitura(true)) << pasta.erro().toStdString();
+  const Execucao lida = Ler(pasta.caminho());
+  pasta.somenteLeitura(false);
+  EXPECT_EQ(lida.codigo, 1);
+  EXPECT_TRUE(lida.saida.isEmpty());
+  EXPECT_TRUE(QString::fromUtf8(lida.erros).contains(QStringLiteral("a carga não foi lida")))
+      << lida.erros.toStdString();
 }
 
 // The interrupted run's new files removed before anyone finished the replacement: finishing it would
