@@ -10,9 +10,11 @@
 #include "cargabal/modelo/Modelos.h"
 #include "cli/Comandos.h"
 #include "cli/ExportarAlterados.h"
+#include "cli/ExportarParada.h"
 #include "cli/Opcoes.h"
 #include "cli/Relatorio.h"
 #include "data/Carga.h"
+#include "data/ErroBanco.h"
 #include "data/TDm.h"
 #include "data/TDm_CorvanCargaBal.h"
 
@@ -123,7 +125,8 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
     EscreverAjudaExportar(saida);
     return kSaidaSucesso;
   }
-  return ExecutarComando(QStringLiteral("exportar"), erros, [&] {
+  ParadaPorSinal parada;
+  const auto exportar = [&] {
     const Opcoes opcoes(
         argumentos,
         {QStringLiteral("codigo"), QStringLiteral("descricao"), QStringLiteral("modelo"),
@@ -214,6 +217,7 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
       carga.OnProgresso = [&barra](const QString& mensagem, int32_t atual, int32_t total) {
         barra(mensagem, atual, total);
       };
+    carga.OnProgresso = parada.ComVerificacao(std::move(carga.OnProgresso));
     try {
       carga.GerarArquivos(pasta);
     } catch (...) {
@@ -232,7 +236,18 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
           << '\n';
     EscreverAvisoNotas(carga.Notas(), erros);
     return static_cast<int>(kSaidaSucesso);
-  });
+  };
+  return parada.Codigo(ExecutarComando(QStringLiteral("exportar"), erros, [&] {
+    try {
+      return exportar();
+    } catch (const ErroBancoInterrompido&) {
+      parada.Verificar();
+      throw;
+    } catch (const ErroBancoInacessivel& erro) {
+      erros << erro.mensagem() << '\n';
+      return static_cast<int>(kSaidaBancoInacessivel);
+    }
+  }));
 }
 
 }  // namespace cargabal::cli

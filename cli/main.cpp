@@ -7,11 +7,18 @@
 
 #include "cli/Comandos.h"
 
+#ifdef CARGABAL_COM_EXPORTAR
+#include "cli/ExportarParada.h"
+#endif
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
 
 int main(int argc, char* argv[]) {
+#ifdef CARGABAL_COM_EXPORTAR
+  cargabal::cli::ReservarSinaisDoExportar(argc, argv);
+#endif
   QCoreApplication aplicacao(argc, argv);
 #ifdef Q_OS_WIN
   // The messages carry accents: the console must read our UTF-8 as UTF-8.

@@ -107,7 +107,8 @@ TEST_F(ServidorMudo, ExportarDesisteNoLimiteComCodigoDeErro) {
   const qint64 decorrido = relogio.elapsed();
   const QString erros = QString::fromUtf8(programa.readAllStandardError());
   EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(programa.exitCode(), 1) << erros.toStdString();
+  // A server that does not answer is a database that cannot be reached: a scheduled job may retry.
+  EXPECT_EQ(programa.exitCode(), 5) << erros.toStdString();
   EXPECT_TRUE(erros.contains(QStringLiteral("não respondeu em %1 s").arg(kLimite))) << erros.toStdString();
   EXPECT_GE(decorrido, kLimiteMs - 250);
   EXPECT_LT(decorrido, kLimiteMs + kFolgaMs);
