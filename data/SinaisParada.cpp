@@ -42,7 +42,9 @@ void Devolver() {
 
 Espera::Espera(std::function<void(int)> aoSinal) : m_aoSinal(std::move(aoSinal)) {
 #ifdef Q_OS_UNIX
-  Reservar();  // in case main did not, at least for the threads started from here on
+  // In case main did not, at least for the threads started from here on.
+  const sigset_t bloqueados = Conjunto();
+  ::pthread_sigmask(SIG_BLOCK, &bloqueados, &m_mascaraAnterior);
   g_fim = false;
   m_linha = std::thread([this] {
     const sigset_t conjunto = Conjunto();
@@ -65,6 +67,7 @@ Espera::~Espera() {
     ::pthread_kill(m_linha.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
     m_linha.join();
   }
+  ::pthread_sigmask(SIG_SETMASK, &m_mascaraAnterior, nullptr);
 #endif
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 #include <thread>
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#endif
 
 // The stop signals of POSIX (SIGTERM, SIGINT, SIGHUP: a shop's PC shutting down, a service manager,
 // `timeout`, Ctrl-C, a closed terminal) taken by a thread of the program's own instead of by a handler.
@@ -16,7 +21,8 @@ void Reservar();
 void Devolver();
 
 // While it lives, a thread takes the signals with sigwait and calls `aoSinal(numero)` on that thread.
-// Does nothing on Windows. One per process.
+// The creating thread has the signals blocked until the end, when its own mask comes back (destroy it
+// on the thread that made it). Does nothing on Windows. One per process.
 class Espera {
  public:
   explicit Espera(std::function<void(int)> aoSinal);
@@ -27,6 +33,9 @@ class Espera {
  private:
   std::function<void(int)> m_aoSinal;
   std::thread m_linha;
+#ifdef Q_OS_UNIX
+  sigset_t m_mascaraAnterior;
+#endif
 };
 
 // "SIGTERM", "SIGINT", "SIGHUP"; "sinal N" for any other.
