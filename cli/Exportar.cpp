@@ -55,7 +55,9 @@ void EscreverAjudaExportar(QTextStream& saida) {
       "\n"
       "Imprime os arquivos gravados (só quando a carga inteira foi gravada). Saída 0 em sucesso, 1 em\n"
       "erro (a pasta continua com a carga anterior inteira), 2 em uso incorreto, 4 quando outra geração\n"
-      "ocupou a pasta durante toda a espera.\n");
+      "ocupou a pasta durante toda a espera, 5 quando o banco não respondeu dentro de ConnectionTimeout,\n"
+      "128 + o número do sinal (143 SIGTERM, 130 SIGINT, 129 SIGHUP) quando um pedido de encerramento\n"
+      "interrompeu a geração antes de a carga nova estar no lugar (a pasta continua com a anterior).\n");
 }
 
 bool erroEhTerminal() {
