@@ -5,57 +5,30 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <atomic>
 #endif
+
+#include "data/VigiaServidor.h"
+
+#include "data/SinaisParada.h"
 
 namespace {
 
 #ifdef Q_OS_UNIX
-// The signals stay blocked; one thread takes them with sigwait and writes one byte into a socket
-// pair, which the user interface thread reads through a notifier.
+// The thread that takes the signals (SinaisParada.h) writes one byte into a socket pair, which the user
+// interface thread reads through a notifier.
 int g_par[2] = {-1, -1};
-std::atomic<bool> g_fim = false;
-
-sigset_t Sinais() {
-  sigset_t sinais;
-  sigemptyset(&sinais);
-  sigaddset(&sinais, SIGTERM);
-  sigaddset(&sinais, SIGINT);
-  sigaddset(&sinais, SIGHUP);
-  return sinais;
-}
-
-void Esperar() {
-  const sigset_t sinais = Sinais();
-  for (;;) {
-    int sinal = 0;
-    if (::sigwait(&sinais, &sinal) != 0) continue;
-    if (g_fim) return;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t escrito = ::write(g_par[0], &byte, 1);
-  }
-}
 #endif
 
 }  // namespace
 
 void Encerramento::ReservarSinais() {
-#ifdef Q_OS_UNIX
-  const sigset_t sinais = Sinais();
-  ::pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
-#endif
+  sinais::Reservar();
 }
 
 void Encerramento::DevolverSinais() {
-#ifdef Q_OS_UNIX
-  const sigset_t sinais = Sinais();
-  ::pthread_sigmask(SIG_UNBLOCK, &sinais, nullptr);
-#endif
+  sinais::Devolver();
 }
 
 Encerramento::Encerramento(QObject* parent) : QObject(parent) {
@@ -69,9 +42,12 @@ Encerramento::Encerramento(QObject* parent) : QObject(parent) {
       [[maybe_unused]] const ssize_t lidos = ::read(g_par[1], bytes, sizeof bytes);
       avisar();
     });
-    ReservarSinais();  // in case main did not, at least for the threads started from here on
-    g_fim = false;
-    m_espera = std::thread(Esperar);
+    m_espera = std::make_unique<sinais::Espera>([](int) {
+      // A wait on a silent database server would keep the window from seeing the request.
+      InterromperEsperas();
+      const char byte = 1;
+      [[maybe_unused]] const ssize_t escrito = ::write(g_par[0], &byte, 1);
+    });
   }
 #endif
 #ifndef QT_NO_SESSIONMANAGER
@@ -85,12 +61,8 @@ Encerramento::Encerramento(QObject* parent) : QObject(parent) {
 
 Encerramento::~Encerramento() {
 #ifdef Q_OS_UNIX
-  if (m_espera.joinable()) {
-    g_fim = true;
-    // The signal is blocked in every thread and taken by sigwait() in this one: it wakes the thread,
-    // which sees g_fim and returns; nothing is terminated.
-    ::pthread_kill(m_espera.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
-    m_espera.join();
+  if (m_espera) {
+    m_espera.reset();
     delete m_notificador;
     ::close(g_par[0]);
     ::close(g_par[1]);

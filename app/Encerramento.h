@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <thread>
+#include <memory>
 
 class QSocketNotifier;
+namespace sinais {
+class Espera;
+}
 
 // Tells the program that the system wants it to end: SIGTERM, SIGINT or SIGHUP on POSIX (a shop's
 // PC shutting down, a service manager, a closed terminal), the end of the Windows session (log-off
@@ -37,5 +40,5 @@ class Encerramento : public QObject {
 
   bool m_pedido = false;
   QSocketNotifier* m_notificador = nullptr;
-  std::thread m_espera;
+  std::unique_ptr<sinais::Espera> m_espera;
 };

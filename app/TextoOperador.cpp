@@ -35,9 +35,10 @@ const QString kNomeInterno =
 QString TextoParaOperador(const QString& texto) {
   static const QRegularExpression fechado(QStringLiteral("^Operação não permitida: o conjunto de dados ") +
                                           kNomeInterno + QStringLiteral(" está fechado\\.?$"));
-  static const QRegularExpression consulta(QStringLiteral("^Erro ao (preparar|abrir|ler) a consulta ") +
-                                               kNomeInterno + QStringLiteral(":\\s*(.*)$"),
-                                           QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression consulta(
+      QStringLiteral("^Erro ao (preparar|abrir|ler) a consulta ") + kNomeInterno +
+          QStringLiteral("(?::\\s*|\\..*?Detalhe do Firebird:\\s*)(.*)$"),
+      QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression semArquivo(
       QStringLiteral("^Driver/Connection Registry File '(.*)' not found$"));
   static const QRegularExpression nome(QStringLiteral("\\b") + kNomeInterno + QStringLiteral("\\b"));

@@ -14,6 +14,7 @@
 #include "cli/Comandos.h"
 #include "cli/Execucao.h"
 #include "cli/ExportarAlterados.h"
+#include "cli/ExportarParada.h"
 #include "cli/Opcoes.h"
 #include "cli/Relatorio.h"
 #include "data/Carga.h"
@@ -69,7 +70,9 @@ void EscreverAjudaExportar(QTextStream& saida) {
       "erro (a pasta continua com a carga anterior inteira; senha errada, tabela que falta), 2 em uso\n"
       "incorreto, 3 quando --estrito recusou a carga, 4 quando outra geração ocupou a pasta durante toda\n"
       "a espera, 5 quando o banco não pôde ser alcançado (conexão recusada, servidor sem resposta, nome\n"
-      "do servidor não encontrado: uma falha passageira, que uma tarefa agendada pode repetir).\n");
+      "do servidor não encontrado: uma falha passageira, que uma tarefa agendada pode repetir), 128 + o\n"
+      "número do sinal (143 SIGTERM, 130 SIGINT, 129 SIGHUP) quando um pedido de encerramento interrompeu\n"
+      "a geração antes de a carga nova estar no lugar (a pasta continua com a anterior).\n");
 }
 
 bool erroEhTerminal() {
@@ -133,7 +136,7 @@ TVektoCargaBalModelo modeloConfigurado(TDm_CorvanCargaBal& modulo) {
 }
 
 // The export; a database that could not be reached ends it with its own exit code.
-int exportar(const QStringList& argumentos, Execucao& execucao) {
+int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& parada) {
   const Opcoes opcoes(argumentos,
                       {QStringLiteral("codigo"), QStringLiteral("descricao"), QStringLiteral("modelo"),
                        QStringLiteral("saida"), QStringLiteral("pasta-executavel"), QStringLiteral("esperar"),
@@ -241,6 +244,7 @@ int exportar(const QStringList& argumentos, Execucao& execucao) {
     carga.OnProgresso = [&barra](const QString& mensagem, int32_t atual, int32_t total) {
       barra(mensagem, atual, total);
     };
+  carga.OnProgresso = parada.ComVerificacao(std::move(carga.OnProgresso));
   try {
     carga.GerarArquivos(pasta);
   } catch (...) {
@@ -268,14 +272,18 @@ int ComandoExportar(const QStringList& argumentos, QTextStream& saida, QTextStre
     EscreverAjudaExportar(saida);
     return kSaidaSucesso;
   }
+  ParadaPorSinal parada;
   Execucao execucao(QStringLiteral("exportar"), saida, erros);
-  return execucao.Executar([&] {
+  return parada.Codigo(execucao.Executar([&] {
     try {
-      return exportar(argumentos, execucao);
+      return exportar(argumentos, execucao, parada);
+    } catch (const ErroBancoInterrompido&) {
+      parada.Verificar();
+      throw;
     } catch (const ErroBancoInacessivel& erro) {
       throw ESaida(erro.mensagem(), kSaidaBancoInacessivel);
     }
-  });
+  }));
 }
 
 }  // namespace cargabal::cli

@@ -3,15 +3,13 @@
 #include <QString>
 #include <QStringView>
 
+#include "cargabal/modelo/NomesControle.h"
+
 namespace cargabal::cli {
 
-// The name of a control character (C0 U+0000 to U+001F, DEL, C1 U+0080 to U+009F): "STX", "LF", "DEL",
-// "NEL"; empty for any other character. The Urano records carry these, and a terminal would act on them
-// instead of showing them.
-QString NomeControle(char16_t caractere);
-
-// The text with each control character written as its name in angle brackets: "<STX>ABC<ETX>".
-QString ComControlesNomeados(QStringView texto);
+// Control characters by name (NomesControle.h), as every report of the command line shows them.
+using cargabal::ComControlesNomeados;
+using cargabal::NomeControle;
 
 // How much of a value a report shows.
 inline constexpr int kLimiteValorLegivel = 80;

@@ -8,11 +8,18 @@
 #include "cargabal/log/Log.h"
 #include "cli/Comandos.h"
 
+#ifdef CARGABAL_COM_EXPORTAR
+#include "cli/ExportarParada.h"
+#endif
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
 
 int main(int argc, char* argv[]) {
+#ifdef CARGABAL_COM_EXPORTAR
+  cargabal::cli::ReservarSinaisDoExportar(argc, argv);
+#endif
   QCoreApplication aplicacao(argc, argv);
   // Warnings only until -v asks for more; standard error, or the journal under systemd.
   cargabal::log::IniciarLog({});

@@ -1,5 +1,6 @@
 #include "data/ConfiguracaoFirebird.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 
 #ifndef Q_OS_WIN
 #include <langinfo.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -53,6 +55,45 @@ bool escrever(const QString& caminho, const QByteArray& conteudo) {
 QByteArray incluirInstalacao(const QString& nome) {
   const QString original = QString::fromLatin1(kPastaInstalacao) + u'/' + nome;
   return QFileInfo::exists(original) ? "include " + QFile::encodeName(original) + '\n' : QByteArray();
+}
+
+const char kCabecalho[] = "# Configuração do cliente Firebird deste processo (Corvan Balança).\n";
+const char kArquivoDono[] = "processo";
+
+// This process as the owner file names it: its id and its start time (in clock ticks after the boot),
+// so that a later process with the same id does not pass for it.
+QByteArray identidade(qint64 processo) {
+  QFile estado(QStringLiteral("/proc/%1/stat").arg(processo));
+  if (!estado.open(QIODevice::ReadOnly)) return {};
+  const QByteArray linha = estado.readAll();
+  // The name in parentheses may hold blanks; the fields after it are plain numbers.
+  const qsizetype fim = linha.lastIndexOf(')');
+  if (fim < 0) return {};
+  const QList<QByteArray> campos = linha.mid(fim + 2).split(' ');
+  // starttime is field 22 of the whole line, the 20th after the name.
+  return campos.size() > 19 ? QByteArray::number(processo) + ' ' + campos[19] : QByteArray();
+}
+
+// The folders that a process killed before its end left behind (SIGKILL, a crash, a power cut): each
+// names its owner in kArquivoDono. Only a folder of this user, with this program's firebird.conf, whose
+// owner is no longer running, is removed; any other is left alone.
+void removerSobras() {
+  const QDir temporaria = QDir::temp();
+  const QFileInfoList pastas = temporaria.entryInfoList({QStringLiteral("corvan-firebird-??????")},
+                                                        QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+  for (const QFileInfo& pasta : pastas) {
+    if (pasta.isSymLink() || pasta.ownerId() != ::getuid()) continue;
+    QFile conf(pasta.filePath() + QStringLiteral("/firebird.conf"));
+    QFile dono(pasta.filePath() + u'/' + QString::fromLatin1(kArquivoDono));
+    if (!conf.open(QIODevice::ReadOnly) || !conf.read(sizeof kCabecalho - 1).startsWith(kCabecalho) ||
+        !dono.open(QIODevice::ReadOnly))
+      continue;
+    const QByteArray nome = dono.read(64).trimmed();
+    bool numero = false;
+    const qint64 processo = nome.split(' ').value(0).toLongLong(&numero);
+    if (!numero || processo <= 0 || identidade(processo) == nome) continue;  // still running
+    QDir(pasta.filePath()).removeRecursively();
+  }
 }
 
 // The Firebird client takes the database's name, the login and the role in the character set of the
@@ -102,11 +143,12 @@ void preparar(int segundos) {
                "e o banco embutido não é compartilhado entre a janela e o cargabal")
                .arg(motivo);
   };
+  removerSobras();
   auto pasta =
       std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("corvan-firebird-XXXXXX")));
   if (!pasta->isValid()) return semPropria(pasta->errorString());
   const QByteArray firebird =
-      "# Configuração do cliente Firebird deste processo (Corvan Balança).\n"
+      QByteArray(kCabecalho) +
       "ServerMode = SuperClassic\n"
       "ConnectionTimeout = " +
       QByteArray::number(segundos) + '\n' + incluirInstalacao(QStringLiteral("firebird.conf"));
@@ -114,7 +156,9 @@ void preparar(int segundos) {
       !escrever(pasta->filePath(QStringLiteral("databases.conf")),
                 incluirInstalacao(QStringLiteral("databases.conf"))) ||
       !escrever(pasta->filePath(QStringLiteral("plugins.conf")),
-                incluirInstalacao(QStringLiteral("plugins.conf"))))
+                incluirInstalacao(QStringLiteral("plugins.conf"))) ||
+      !escrever(pasta->filePath(QString::fromLatin1(kArquivoDono)),
+                identidade(QCoreApplication::applicationPid()) + '\n'))
     return semPropria(QStringLiteral("não foi possível gravar em %1").arg(pasta->path()));
   copiarConjuntosDeCaracteres(pasta->path());
   qputenv("FIREBIRD", QFile::encodeName(pasta->path()));

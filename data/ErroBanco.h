@@ -15,3 +15,14 @@ class ErroBancoInacessivel : public ErroBanco {
  public:
   using ErroBanco::ErroBanco;
 };
+
+// A stop signal ended the wait on the database (InterromperEsperas, VigiaServidor.h).
+class ErroBancoInterrompido : public ErroBanco {
+ public:
+  using ErroBanco::ErroBanco;
+};
+
+// The Portuguese sentence (what failed, what to do) followed by the Firebird client's own text, in
+// English, on one line: its line breaks become " - " and any other control character its name
+// ("<CR>"), so that a message box or a log line shows it whole.
+QString ComDetalheDoFirebird(const QString& frase, const QString& detalhe);

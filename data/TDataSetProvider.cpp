@@ -30,17 +30,18 @@ void TDataSetProvider::ApplyUpdates(const TFieldDefs& campos, const std::vector<
   TSQLConnection& conexao = *DataSet->SQLConnection;
   conexao.Open();
   QSqlDatabase banco = conexao.Banco();
-  if (!banco.transaction()) {
-    const QString mensagem =
-        QStringLiteral("Não foi possível iniciar a transação: %1").arg(banco.lastError().text());
-    conexao.DescartarSeInativa();
-    throw ErroBanco(mensagem);
-  }
+  EsperaVigiada espera = conexao.Vigiar();
+  if (!banco.transaction())
+    conexao.FalharComando(
+        espera, QStringLiteral("ao iniciar a gravação em %1").arg(UpdateTableName),
+        QStringLiteral("Não foi possível iniciar a gravação em %1: nada foi gravado.").arg(UpdateTableName),
+        TSQLConnection::TextoDoCliente(banco.lastError()));
 
-  auto falhar = [&](const QString& mensagem) {
-    banco.rollback();
-    conexao.DescartarSeInativa();
-    throw ErroBanco(mensagem);
+  // `etapa` says what waited, `frase` what failed; the detail is the client's.
+  auto falhar = [&](const QString& etapa, const QString& frase, const QSqlError& erro) {
+    const QString detalhe = TSQLConnection::TextoDoCliente(erro);
+    if (!espera.Esgotou() && !espera.Interrompida()) banco.rollback();
+    conexao.FalharComando(espera, etapa, frase, detalhe);
   };
 
   for (const TAlteracao& alteracao : alteracoes) {
@@ -78,13 +79,22 @@ void TDataSetProvider::ApplyUpdates(const TFieldDefs& campos, const std::vector<
                                condicoes.join(QStringLiteral(" AND "))));
     }
     for (const QVariant& parametro : parametros) comando.addBindValue(parametro);
+    const QString etapa = QStringLiteral("ao gravar em %1").arg(UpdateTableName);
     if (!comando.exec())
-      falhar(QStringLiteral("Erro ao gravar em %1: %2").arg(UpdateTableName, comando.lastError().text()));
+      falhar(etapa,
+             QStringLiteral("Erro ao gravar em %1: a gravação foi desfeita, nada foi alterado.")
+                 .arg(UpdateTableName),
+             comando.lastError());
     if (alteracao.tipo == TAlteracao::Modificacao && comando.numRowsAffected() != 1)
-      falhar(QStringLiteral("Erro ao gravar em %1: o registro não foi encontrado ou foi alterado por outro "
+      falhar(etapa,
+             QStringLiteral("Erro ao gravar em %1: o registro não foi encontrado ou foi alterado por outro "
                             "usuário.")
-                 .arg(UpdateTableName));
+                 .arg(UpdateTableName),
+             QSqlError());
+    espera.Progresso();
   }
   if (!banco.commit())
-    falhar(QStringLiteral("Erro ao confirmar a gravação: %1").arg(banco.lastError().text()));
+    falhar(QStringLiteral("ao confirmar a gravação em %1").arg(UpdateTableName),
+           QStringLiteral("Erro ao confirmar a gravação em %1: nada foi alterado.").arg(UpdateTableName),
+           banco.lastError());
 }

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QSqlError>
+#include <optional>
 
 #include "cargabal/log/Log.h"
 #include "data/ConfiguracaoFirebird.h"
@@ -38,7 +40,32 @@ bool FalhaDeRede(const QString& mensagem) {
   return false;
 }
 
+// The connection file holds the database's login: readable by every user of the computer, it hands the
+// shop's database to anyone who logs in. Said once per file and process, on standard error and in the log.
+void AvisarSeLegivelPorTodos(const QString& arquivo) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(arquivo);
+#else
+  static QSet<QString> avisados;
+  if (!QFile::permissions(arquivo).testFlag(QFileDevice::ReadOther) || avisados.contains(arquivo)) return;
+  avisados.insert(arquivo);
+  qCWarning(lcBanco).noquote()
+      << QStringLiteral(
+             "Aviso: o arquivo de conexões \"%1\" pode ser lido por qualquer usuário deste "
+             "computador e guarda a senha do banco de dados. Deixe-o só para o dono e o grupo "
+             "dos operadores: chmod 640 \"%1\"")
+             .arg(QDir::toNativeSeparators(arquivo));
+#endif
+}
+
 }  // namespace
+
+const QString TSQLConnection::kInterrompida =
+    QStringLiteral("A leitura do banco de dados foi interrompida por um pedido de encerramento.");
+
+QString TSQLConnection::TextoDoCliente(const QSqlError& erro) {
+  return erro.databaseText().trimmed().isEmpty() ? erro.text() : erro.databaseText();
+}
 
 TSQLConnection::TSQLConnection()
     : m_NomeQt(QStringLiteral("TSQLConnection#%1").arg(g_proximaConexao.fetchAndAddRelaxed(1))) {
@@ -46,10 +73,7 @@ TSQLConnection::TSQLConnection()
 }
 
 TSQLConnection::~TSQLConnection() {
-  {
-    QSqlDatabase banco = QSqlDatabase::database(m_NomeQt, false);
-    if (banco.isOpen()) banco.close();
-  }
+  Close();
   QSqlDatabase::removeDatabase(m_NomeQt);
 }
 
@@ -87,6 +111,7 @@ int TSQLConnection::TempoLimiteConexao() const {
 
 void TSQLConnection::Open() {
   if (Connected()) return;
+  if (EsperasInterrompidas()) throw ErroBancoInterrompido(kInterrompida);
   if (BeforeConnect) BeforeConnect(*this);
 
   const QString database = Param(QStringLiteral("Database")).trimmed();
@@ -139,6 +164,16 @@ void TSQLConnection::Open() {
     if (inacessivel || FalhaDeRede(detalhe)) throw ErroBancoInacessivel(mensagem);
     throw ErroBanco(mensagem);
   };
+  // The client's own text comes after what to check.
+  const auto recusada = [&](const QString& detalhe) {
+    falhar(ComDetalheDoFirebird(
+               QStringLiteral("verifique o endereço (Database), o usuário e a senha da seção [%1] do arquivo "
+                              "de conexões e se o servidor Firebird está no ar e acessível por este "
+                              "computador.")
+                   .arg(m_ConnectionName),
+               detalhe),
+           false);
+  };
 
   const QString semResposta =
       QStringLiteral(
@@ -146,11 +181,18 @@ void TSQLConnection::Open() {
           "conexões).")
           .arg(limite)
           .arg(m_ConnectionName);
-  // QIBASE's own attach waits as long as the process's firebird.conf says (SondaConexao.cpp).
+  // QIBASE's own attach waits as long as the process's firebird.conf says (SondaConexao.cpp) for the
+  // server's first answer, and without limit for the later ones: the watch bounds the whole attach.
   const bool limitadoPelaConfiguracao = TempoLimiteConfiguracaoFirebird() == limite;
   if (servidor && !limitadoPelaConfiguracao) {
+    const EsperaVigiada espera = EsperaVigiada::DaConexao(limite);
     const ResultadoSonda sonda = SondarServidor(acesso, limite);
-    if (!sonda.conectou) falhar(sonda.semResposta ? semResposta : sonda.erro, sonda.semResposta);
+    if (espera.Interrompida()) throw ErroBancoInterrompido(kInterrompida);
+    if (espera.Esgotou()) falhar(semResposta, true);
+    if (!sonda.conectou) {
+      if (sonda.semResposta) falhar(semResposta, true);
+      recusada(sonda.erro);
+    }
   }
 
   banco.setDatabaseName(database);
@@ -163,29 +205,69 @@ void TSQLConnection::Open() {
 
   QElapsedTimer relogioQt;
   relogioQt.start();
+  std::optional<EsperaVigiada> espera;
+  if (servidor) espera.emplace(EsperaVigiada::DaConexao(limite));
   const bool aberto = banco.open();
   banco.setPassword(QString());
+  if (espera && (espera->Esgotou() || espera->Interrompida())) {
+    // Cut at the limit, even if the attach ended meanwhile: the link is dead.
+    if (aberto) banco.close();
+    if (espera->Interrompida()) throw ErroBancoInterrompido(kInterrompida);
+    falhar(semResposta, true);
+  }
   if (!aberto) {
-    const bool esgotou = servidor && limitadoPelaConfiguracao && EsgotouOTempo(relogioQt.elapsed(), limite);
-    falhar(esgotou ? semResposta : banco.lastError().text(), esgotou);
+    if (servidor && limitadoPelaConfiguracao && EsgotouOTempo(relogioQt.elapsed(), limite))
+      falhar(semResposta, true);
+    recusada(TextoDoCliente(banco.lastError()));
   }
   qCInfo(lcBanco).noquote()
       << QStringLiteral("Conectado a \"%1\" em %2 ms").arg(resumo(database)).arg(relogio.elapsed());
+  m_sockets = espera ? espera->SocketsNovos() : SocketsDaConexao();
+  m_limite = limite;
+  m_database = resumo(database);
+}
+
+void TSQLConnection::FalharComando(const EsperaVigiada& espera, const QString& etapa, const QString& frase,
+                                   const QString& detalhe) {
+  if (espera.Interrompida() || espera.Esgotou()) {
+    Close();
+    if (espera.Interrompida()) throw ErroBancoInterrompido(kInterrompida);
+    throw ErroBancoInacessivel(
+        QStringLiteral(
+            "O servidor do banco de dados \"%1\" parou de responder: nenhuma resposta em %2 s %3 "
+            "(limite ConnectionTimeout da seção [%4] do arquivo de conexões). Verifique o servidor "
+            "Firebird e a rede e tente de novo.")
+            .arg(m_database)
+            .arg(m_limite)
+            .arg(etapa, m_ConnectionName));
+  }
+  DescartarSeInativa();
+  throw ErroBanco(ComDetalheDoFirebird(frase, detalhe));
 }
 
 void TSQLConnection::Close() {
   QSqlDatabase banco = Banco();
   if (!banco.isOpen()) return;
-  banco.close();
+  {
+    // The detach waits for the server's answer too; a silent server has its link cut, and the
+    // connection counts as closed all the same.
+    const EsperaVigiada espera = Vigiar();
+    banco.close();
+  }
+  m_sockets.clear();
   m_ParamsLoaded = false;
 }
 
 void TSQLConnection::DescartarSeInativa() {
   QSqlDatabase banco = Banco();
   if (!banco.isOpen()) return;
-  QSqlQuery sonda(banco);
-  if (sonda.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE")) && sonda.next()) return;
-  sonda = QSqlQuery();
+  {
+    const EsperaVigiada espera = Vigiar();
+    QSqlQuery sonda(banco);
+    const bool responde = sonda.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE")) && sonda.next();
+    sonda = QSqlQuery();
+    if (responde && !espera.Esgotou() && !espera.Interrompida()) return;
+  }
   Close();
 }
 
@@ -197,6 +279,7 @@ void TSQLConnection::LoadParamsFromIniFile(const QString& arquivo) {
   if (!ini.open(QIODevice::ReadOnly))
     throw ErroBanco(QStringLiteral("Não foi possível ler o arquivo de conexões '%1': %2")
                         .arg(arquivo, ini.errorString()));
+  AvisarSeLegivelPorTodos(arquivo);
 
   // Read by the INI rules rather than QSettings: values are Windows paths whose backslashes
   // QSettings would take as escapes, and the entries must keep the file's order.

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+#include "data/VigiaServidor.h"
 
 // A named SQL connection to a Firebird database through Qt's QIBASE driver, holding its settings as
 // an ordered name=value parameter list. A `Database` with a host ("servidor:/caminho/CORVAN.FDB",
@@ -34,8 +37,20 @@ class TSQLConnection {
   bool Connected() const;
   // Connects if closed: BeforeConnect, then the attach with the current parameters. Throws ErroBanco;
   // ErroBancoInacessivel when the server could not be reached (refused, no answer, unknown host).
-  // A server that does not answer within ConnectionTimeout seconds fails the attempt.
+  // A server that does not answer within ConnectionTimeout seconds fails the attempt, also when it
+  // goes silent in the middle of the attach (VigiaServidor.h).
   void Open();
+
+  // Watches one wait on the open connection (a statement, its rows, a commit): a server that gives no
+  // answer for ConnectionTimeout seconds has its link cut, so that the wait ends. Nothing is watched
+  // on an embedded file.
+  EsperaVigiada Vigiar() const { return EsperaVigiada(m_sockets, m_limite); }
+  // After a watched command that failed: throws ErroBancoInacessivel when the watch cut a silent
+  // server (`etapa` says what was waiting: "ao ler a consulta X"), ErroBancoInterrompido when a stop
+  // signal cut it, and otherwise ErroBanco with `frase` and the client's `detalhe`
+  // (ComDetalheDoFirebird). The dead link is closed first, so that the next command connects again.
+  [[noreturn]] void FalharComando(const EsperaVigiada& espera, const QString& etapa, const QString& frase,
+                                  const QString& detalhe);
 
   // Seconds to wait for the server's answer when connecting: the parameter ConnectionTimeout, 15 when
   // missing; a value that is not a number of seconds from 1 to 3600 throws ErroBanco.
@@ -54,6 +69,11 @@ class TSQLConnection {
   void LoadParamsFromIniFile(const QString& arquivo);
   bool ParamsLoaded() const { return m_ParamsLoaded; }
 
+  // The message of a command that a stop signal cut.
+  static const QString kInterrompida;
+  // The Firebird client's own text of a driver error (Qt's words when there is none).
+  static QString TextoDoCliente(const QSqlError& erro);
+
   // The Qt connection behind it (unique per instance); valid while the object lives.
   QSqlDatabase Banco() const;
 
@@ -63,4 +83,8 @@ class TSQLConnection {
   QStringList m_Params;
   bool m_ParamsLoaded = false;
   QString m_NomeQt;
+  // Of the open connection: its sockets, its limit and its database, for the watch and its message.
+  SocketsDaConexao m_sockets;
+  int m_limite = kTempoLimitePadrao;
+  QString m_database;
 };

@@ -92,7 +92,8 @@ SQL
 }
 
 # The port goes into firebird.conf: given on the command line instead, the server would ignore the
-# bind address and listen on every interface.
+# bind address and listen on every interface. The traffic is not encrypted: the tests' relay that goes
+# silent at a given statement (tests/robustez/ProxyMudo.cpp) finds it in the clear.
 escrever_conf() {
   cat >"$PASTA/firebird.conf" <<CONF
 RemoteServicePort = $1
@@ -100,7 +101,7 @@ RemoteBindAddress = 127.0.0.1
 SecurityDatabase = $PASTA/security3.fdb
 AuthServer = Srp
 UserManager = Srp
-WireCrypt = Enabled
+WireCrypt = Disabled
 ServerMode = Super
 GuardianOption = 0
 UdfAccess = None
