@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
     }
     modelos.push_back(*modelo);
   } else if (argc == 1) {
-    for (size_t m = 0; m < NomesEnumeracao<TVektoCargaBalModelo>::kNomes.size(); ++m)
-      modelos.push_back(static_cast<TVektoCargaBalModelo>(m));
+    for (const DescritorModelo& d : Descritores()) modelos.push_back(d.modelo);
   }
 
   std::printf("%-24s %9s %10s %12s %10s %12s\n", "modelo", "itens", "geração s", "MB gravados", "MB pico",
