@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
   bool linear = true;
   for (const TVektoCargaBalModelo modelo : modelos) {
     std::vector<long> codigos;
+    codigos.reserve(kTamanhos.size());
     for (long n : kTamanhos) codigos.push_back(static_cast<long>(modelo) * kPorModelo + n);
     // In a child process (--um CODIGO) this measures and exits; here it gets one result per size.
     const std::vector<bench::Medida> medidas = bench::MedirPorTamanho(argc, argv, codigos, medir);
