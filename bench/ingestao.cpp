@@ -43,15 +43,27 @@ void EscreverDocumento(const QString& caminho, long itens) {
   for (long k = 0; k < itens; ++k) {
     const std::string n = std::to_string(k + 1);
     const long centavos = 1990 + (k * 37) % 900000;
-    bloco += "    {\n      \"Codigo\": " + n + ",\n      \"Descricao\": \"PRODUTO PESÁVEL " + n +
-             "\",\n      \"ValorVenda\": \"" + std::to_string(centavos / 100) + "." +
-             (centavos % 100 < 10 ? "0" : "") + std::to_string(centavos % 100) + "\",\n      \"Tipo\": \"" +
-             (k % 5 == 0 ? "tpvUnidade" : "tpvPeso") +
-             "\",\n      \"ModeloEtiqueta\": 1,\n      \"Validade\": " + std::to_string(k % 365) +
-             ",\n      \"Setor\": {\n        \"Codigo\": " + std::to_string(k % 20 + 1) +
-             ",\n        \"Descricao\": \"SETOR " + std::to_string(k % 20 + 1) +
-             "\"\n      },\n      \"InformacaoExtra\": {\n        \"Receita\": \"\"\n      }\n    }" +
-             (k + 1 < itens ? ",\n" : "\n");
+    const std::string setor = std::to_string(k % 20 + 1);
+    const std::string partes[] = {
+        "    {\n      \"Codigo\": ",
+        n,
+        ",\n      \"Descricao\": \"PRODUTO PESÁVEL ",
+        n,
+        "\",\n      \"ValorVenda\": \"",
+        std::to_string(centavos / 100),
+        centavos % 100 < 10 ? ".0" : ".",
+        std::to_string(centavos % 100),
+        "\",\n      \"Tipo\": \"",
+        k % 5 == 0 ? "tpvUnidade" : "tpvPeso",
+        "\",\n      \"ModeloEtiqueta\": 1,\n      \"Validade\": ",
+        std::to_string(k % 365),
+        ",\n      \"Setor\": {\n        \"Codigo\": ",
+        setor,
+        ",\n        \"Descricao\": \"SETOR ",
+        setor,
+        "\"\n      },\n      \"InformacaoExtra\": {\n        \"Receita\": \"\"\n      }\n    }",
+        k + 1 < itens ? ",\n" : "\n"};
+    for (const std::string& parte : partes) bloco += parte;
     if (bloco.size() > (1 << 21)) {
       arquivo.write(bloco.data(), static_cast<qint64>(bloco.size()));
       bloco.clear();
@@ -78,6 +90,7 @@ Processo Rodar(const std::vector<std::string>& argumentos) {
   const pid_t filho = fork();
   if (filho == 0) {
     std::vector<char*> argv;
+    argv.reserve(argumentos.size() + 1);
     for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);

@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
     }
     modelos.push_back(*modelo);
   } else if (argc == 1) {
-    for (size_t m = 0; m < NomesEnumeracao<TVektoCargaBalModelo>::kNomes.size(); ++m)
-      modelos.push_back(static_cast<TVektoCargaBalModelo>(m));
+    for (const DescritorModelo& d : Descritores()) modelos.push_back(d.modelo);
   }
 
   std::printf("%-24s %9s %10s %12s %10s %12s\n", "modelo", "itens", "geração s", "MB gravados", "MB pico",
@@ -114,6 +113,7 @@ int main(int argc, char** argv) {
   bool linear = true;
   for (const TVektoCargaBalModelo modelo : modelos) {
     std::vector<long> codigos;
+    codigos.reserve(kTamanhos.size());
     for (long n : kTamanhos) codigos.push_back(static_cast<long>(modelo) * kPorModelo + n);
     // In a child process (--um CODIGO) this measures and exits; here it gets one result per size.
     const std::vector<bench::Medida> medidas = bench::MedirPorTamanho(argc, argv, codigos, medir);

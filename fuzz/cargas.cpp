@@ -15,7 +15,7 @@ using namespace cargabal;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   if (tamanho < 1) return 0;
-  const auto modelo = static_cast<TVektoCargaBalModelo>(dados[0] % 11);
+  const auto modelo = Descritores()[dados[0] % Descritores().size()].modelo;
   const QByteArray resto(reinterpret_cast<const char*>(dados + 1), static_cast<qsizetype>(tamanho - 1));
   const QList<QByteArray> partes = resto.split('\xFF');
   leitura::BytesCarga bytes;

@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     if (mensagem.isEmpty() || atual < 0 || atual > total) Falhar("progresso inválido", mensagem);
   };
   const QString pasta = PastaSaida();
-  for (size_t m = 0; m < NomesEnumeracao<TVektoCargaBalModelo>::kNomes.size(); ++m) {
-    bal.Modelo = static_cast<TVektoCargaBalModelo>(m);
+  for (const DescritorModelo& d : Descritores()) {
+    bal.Modelo = d.modelo;
     try {
       bal.Simular(true);
       // The streamed simulation of `verificar` and `previa --item N`.

@@ -191,9 +191,9 @@ bool TrocaCarga::EhTemporarioDoPrograma(const QString& nome) {
   static const QRegularExpression padrao = [] {
     QStringList nomes{QRegularExpression::escape(kDiario),
                       QRegularExpression::escape(RegistroEnviados::NomeArquivo())};
-    for (int m = modFilizola; m <= modTriunfoRdc429; ++m)
+    for (const DescritorModelo& d : Descritores())
       for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
-        const QString n = NomeArquivo(static_cast<TVektoCargaBalModelo>(m), static_cast<TipoArquivo>(k));
+        const QString n = NomeArquivo(d.modelo, static_cast<TipoArquivo>(k));
         if (!n.isEmpty()) nomes << QRegularExpression::escape(n);
       }
     nomes.removeDuplicates();

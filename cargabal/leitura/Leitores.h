@@ -7,21 +7,10 @@
 
 namespace cargabal::leitura {
 
-void LerFilizola(Contexto& c);
-void LerToledo(Contexto& c);     // Toledo (TXITENS.TXT)
-void LerToledoMGV(Contexto& c);  // Toledo MGV5 Ver1, MGV5, MGV6, MGV7 and Triunfo
-void LerUrano(Contexto& c);      // Urano and Urano S
-void LerUranoURF32(Contexto& c);
-void LerRamuza(Contexto& c);
+// The readers (LerFilizola ...) and their property sets are declared with the model descriptors
+// (cargabal/modelo/Modelos.h), which name them.
 
 // Which lines a layout splits its files into (see DividirLinhas): the Urano records end in ETX.
 char16_t FimDeRegistro(TVektoCargaBalModelo modelo);
-
-extern const Propriedades kPropriedadesFilizola;
-extern const Propriedades kPropriedadesToledo;
-const Propriedades& PropriedadesToledoMGV(TVektoCargaBalModelo modelo);
-extern const Propriedades kPropriedadesUrano;
-extern const Propriedades kPropriedadesUranoURF32;
-extern const Propriedades kPropriedadesRamuza;
 
 }  // namespace cargabal::leitura

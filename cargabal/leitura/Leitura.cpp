@@ -383,7 +383,7 @@ QByteArray LerArquivoDaPasta(const QString& caminho, qint64 limite) {
 }
 
 char16_t FimDeRegistro(TVektoCargaBalModelo modelo) {
-  return modelo == modUrano || modelo == modUranoS ? char16_t(0x03) : char16_t(0);
+  return Descritor(modelo).registros == FimDeRegistros::ETXAntesDeCRLF ? char16_t(0x03) : char16_t(0);
 }
 
 CargaLida LerCarga(TVektoCargaBalModelo modelo, const QString& caminhoPasta) {
@@ -412,10 +412,9 @@ CargaLida LerCarga(TVektoCargaBalModelo modelo, const QString& caminhoPasta) {
   CargaLida carga = LerCarga(modelo, bytes);
   // Files that belong to other models are told, never read.
   std::set<QString> outros;
-  for (size_t m = 0; m < NomesEnumeracao<TVektoCargaBalModelo>::kNomes.size(); ++m)
+  for (const DescritorModelo& d : Descritores())
     for (int t = 0; t < kQuantidadeTiposArquivo; ++t) {
-      const QString nome =
-          NomeArquivo(static_cast<TVektoCargaBalModelo>(m), static_cast<TipoArquivo>(t)).toUpper();
+      const QString nome = NomeArquivo(d.modelo, static_cast<TipoArquivo>(t)).toUpper();
       if (!nome.isEmpty() && !nomesDoModelo.count(nome)) outros.insert(nome);
     }
   for (const QString& presente : presentes)
@@ -441,31 +440,7 @@ CargaLida LerCarga(TVektoCargaBalModelo modelo, const BytesCarga& bytes) {
   if (!c.arquivo(TipoArquivo::Produtos))
     throw ECargaDanificada(QStringLiteral("%1: arquivo não encontrado; a carga %2 começa por ele")
                                .arg(NomeArquivo(modelo, TipoArquivo::Produtos), TextoModelo(modelo)));
-  switch (modelo) {
-    case modFilizola:
-      LerFilizola(c);
-      break;
-    case modToledo:
-      LerToledo(c);
-      break;
-    case modUrano:
-    case modUranoS:
-      LerUrano(c);
-      break;
-    case modToledoMGV5:
-    case modToledoMGV6:
-    case modToledoMGV7:
-    case modToledoMGV5Ver1:
-    case modTriunfoRdc429:
-      LerToledoMGV(c);
-      break;
-    case modUranoURF32:
-      LerUranoURF32(c);
-      break;
-    case modRamuza:
-      LerRamuza(c);
-      break;
-  }
+  if (const auto leitor = Descritor(modelo).leitor) leitor(c);
   return carga;
 }
 
@@ -484,21 +459,9 @@ const Propriedades& NutrientesClassicos() {
 }
 
 const Propriedades& PropriedadesDoModelo(TVektoCargaBalModelo modelo) {
-  switch (modelo) {
-    case modFilizola:
-      return kPropriedadesFilizola;
-    case modToledo:
-      return kPropriedadesToledo;
-    case modUrano:
-    case modUranoS:
-      return kPropriedadesUrano;
-    case modUranoURF32:
-      return kPropriedadesUranoURF32;
-    case modRamuza:
-      return kPropriedadesRamuza;
-    default:
-      return PropriedadesToledoMGV(modelo);
-  }
+  static const Propriedades kNenhuma;
+  const auto propriedades = Descritor(modelo).propriedades;
+  return propriedades ? propriedades(modelo) : kNenhuma;
 }
 
 }  // namespace cargabal::leitura

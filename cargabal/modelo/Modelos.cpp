@@ -33,6 +33,7 @@ std::vector<TVektoCargaBalModelo> ModelosDaJanela() {
     return a->janela.posicao < b->janela.posicao;
   });
   std::vector<TVektoCargaBalModelo> modelos;
+  modelos.reserve(oferecidos.size());
   for (const DescritorModelo* d : oferecidos) modelos.push_back(d->modelo);
   return modelos;
 }

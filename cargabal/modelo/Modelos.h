@@ -1,14 +1,18 @@
 #pragma once
 
 // Every scale model in one place: its texts, its writer and layout version, the Toledo family's
-// profile, the file name of each kind of output file and the rule of its text code. The run, the
-// readers, the command line's help and the window's format list all take their facts from here; a
-// model added to the enumeration without its descriptor does not compile (see Descritor).
+// profile, the file name of each kind of output file, the rule of its text code, its reader, the
+// properties its layout carries and how its records end. The run, the readers, the command line's
+// help, the window's format list, the fuzz targets and the tests take their facts and their lists of
+// models from here; a model added to the enumeration without its complete descriptor does not
+// compile (see Descritor).
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +48,37 @@ void GerarUrano(ExecucaoCarga& g);
 void GerarUranoS(ExecucaoCarga& g);
 void GerarUranoURF32(ExecucaoCarga& g);
 void GerarRamuza(ExecucaoCarga& g);
+
+// The readers, one per layout (cargabal/leitura/), each the inverse of the writer of the same name,
+// and the property paths each layout carries ("Codigo", "Setor.Descricao" ...).
+namespace leitura {
+struct Contexto;
+using Propriedades = std::set<std::string>;
+void LerFilizola(Contexto& c);
+void LerToledo(Contexto& c);     // Toledo (TXITENS.TXT)
+void LerToledoMGV(Contexto& c);  // Toledo MGV5 Ver1, MGV5, MGV6, MGV7 and Triunfo
+void LerUrano(Contexto& c);      // Urano and Urano S
+void LerUranoURF32(Contexto& c);
+void LerRamuza(Contexto& c);
+extern const Propriedades kPropriedadesFilizola;
+extern const Propriedades kPropriedadesToledo;
+extern const Propriedades kPropriedadesUrano;
+extern const Propriedades kPropriedadesUranoURF32;
+extern const Propriedades kPropriedadesRamuza;
+const Propriedades& PropriedadesToledoMGV(TVektoCargaBalModelo modelo);
+// A set that is the same for every model of a layout, in the form the descriptor holds.
+template <const Propriedades& kConjunto>
+const Propriedades& Sempre(TVektoCargaBalModelo) {
+  return kConjunto;
+}
+}  // namespace leitura
+
+// How the records of a layout's files end, for reading them back.
+enum class FimDeRegistros {
+  Nenhum,         // no descriptor says this: a descriptor must choose
+  Linha,          // CR LF (LF alone is read too)
+  ETXAntesDeCRLF  // ETX and then CR LF; an LF inside the record is data (Urano, Urano S)
+};
 
 // What sets one member of the Toledo MGV family apart (Toledo MGV5 Ver1, MGV5, MGV6, MGV7 and
 // Triunfo MGV5 Ver2 RDC429); the writer and the reader of the family both follow it.
@@ -83,6 +118,9 @@ struct DescritorModelo {
   RegraCodigoTexto codigoTexto;
   // The file name of each kind, in TipoArquivo order; none where the model has no file of that kind.
   std::array<const char*, kQuantidadeTiposArquivo> arquivos;
+  void (*leitor)(leitura::Contexto&);
+  const leitura::Propriedades& (*propriedades)(TVektoCargaBalModelo);  // what the layout carries
+  FimDeRegistros registros;
   ModeloNaJanela janela = {};
 };
 
@@ -96,9 +134,13 @@ constexpr std::array<const char*, kQuantidadeTiposArquivo> kArquivosUrano = {"PR
 
 using P = PerfilToledo;
 using R = RegraCodigoTexto;
+using F = FimDeRegistros;
+using leitura::Sempre;
+
+constexpr size_t kQuantidadeModelos = NomesEnumeracao<TVektoCargaBalModelo>::kNomes.size();
 
 // In enumeration order.
-inline constexpr std::array<DescritorModelo, 11> kTodos = {{
+inline constexpr std::array<DescritorModelo, kQuantidadeModelos> kTodos = {{
     {modFilizola,
      "Filizola",
      GerarFilizola,
@@ -106,6 +148,9 @@ inline constexpr std::array<DescritorModelo, 11> kTodos = {{
      std::nullopt,
      R::Normalizado,
      {"CADTXT.TXT", "SETORTXT.TXT", "REC_ASS.TXT", "NUTRI.TXT"},
+     leitura::LerFilizola,
+     Sempre<leitura::kPropriedadesFilizola>,
+     F::Linha,
      {.posicao = 2, .soArquivoDeItens = true}},
     {modToledo,
      "Toledo",
@@ -113,9 +158,14 @@ inline constexpr std::array<DescritorModelo, 11> kTodos = {{
      0,
      std::nullopt,
      R::Nenhuma,
-     {"TXITENS.TXT", nullptr, nullptr, nullptr, nullptr, nullptr, "TARA.TXT"}},
-    {modUrano, "Urano", GerarUrano, 0, std::nullopt, R::Nenhuma, kArquivosUrano},
-    {modUranoS, "Urano (S)", GerarUranoS, 0, std::nullopt, R::Nenhuma, kArquivosUrano},
+     {"TXITENS.TXT", nullptr, nullptr, nullptr, nullptr, nullptr, "TARA.TXT"},
+     leitura::LerToledo,
+     Sempre<leitura::kPropriedadesToledo>,
+     F::Linha},
+    {modUrano, "Urano", GerarUrano, 0, std::nullopt, R::Nenhuma, kArquivosUrano, leitura::LerUrano,
+     Sempre<leitura::kPropriedadesUrano>, F::ETXAntesDeCRLF},
+    {modUranoS, "Urano (S)", GerarUranoS, 0, std::nullopt, R::Nenhuma, kArquivosUrano, leitura::LerUrano,
+     Sempre<leitura::kPropriedadesUrano>, F::ETXAntesDeCRLF},
     {modToledoMGV5,
      "Toledo MGV5",
      GerarToledo,
@@ -123,13 +173,16 @@ inline constexpr std::array<DescritorModelo, 11> kTodos = {{
      P{P::Item::MGV5, P::Nutricional::Classico, P::Tara::Curta, true, false, false},
      R::Normalizado,
      kArquivosToledoMGV,
+     leitura::LerToledoMGV,
+     leitura::PropriedadesToledoMGV,
+     F::Linha,
      {.posicao = 1, .limparStatusAoFim = true}},
     {modToledoMGV6, "Toledo MGV6", GerarToledo, 3,
      P{P::Item::MGV6, P::Nutricional::Classico, P::Tara::MGV6, true, true, true}, R::Normalizado,
-     kArquivosToledoMGV},
+     kArquivosToledoMGV, leitura::LerToledoMGV, leitura::PropriedadesToledoMGV, F::Linha},
     {modToledoMGV7, "Toledo MGV7", GerarToledo, 4,
      P{P::Item::MGV6, P::Nutricional::MGV7, P::Tara::MGV6, true, true, true}, R::Normalizado,
-     kArquivosToledoMGV},
+     kArquivosToledoMGV, leitura::LerToledoMGV, leitura::PropriedadesToledoMGV, F::Linha},
     {modUranoURF32,
      "Urano URF32",
      GerarUranoURF32,
@@ -137,24 +190,39 @@ inline constexpr std::array<DescritorModelo, 11> kTodos = {{
      std::nullopt,
      R::Nenhuma,
      {"PRODUTOS.TXT", nullptr, "RECEITAS.TXT", "INFORMACOESNUTRICIONAIS.TXT",
-      "PRODUTOSINFORMACOESNUTRICIONAIS.TXT", "PRODUTOSRECEITAS.TXT"}},
-    {modRamuza, "Ramuza", GerarRamuza, 0, std::nullopt, R::Nenhuma, {"RAMUZA_ORIGINAL.TXT"}},
+      "PRODUTOSINFORMACOESNUTRICIONAIS.TXT", "PRODUTOSRECEITAS.TXT"},
+     leitura::LerUranoURF32,
+     Sempre<leitura::kPropriedadesUranoURF32>,
+     F::Linha},
+    {modRamuza,
+     "Ramuza",
+     GerarRamuza,
+     0,
+     std::nullopt,
+     R::Nenhuma,
+     {"RAMUZA_ORIGINAL.TXT"},
+     leitura::LerRamuza,
+     Sempre<leitura::kPropriedadesRamuza>,
+     F::Linha},
     // No scale documents names for this variant; it saves under the Toledo MGV5 names.
     {modToledoMGV5Ver1, "Toledo MGV5 Ver1", GerarToledo, 1,
      P{P::Item::MGV5Ver1, P::Nutricional::Classico, P::Tara::Curta, false, false, false}, R::DoItem,
-     kArquivosToledoMGV},
+     kArquivosToledoMGV, leitura::LerToledoMGV, leitura::PropriedadesToledoMGV, F::Linha},
     {modTriunfoRdc429, "Triunfo MGV5 Ver2 RDC429", GerarToledo, 4,
      P{P::Item::MGV6, P::Nutricional::Triunfo, P::Tara::Curta, true, true, true}, R::Normalizado,
-     kArquivosToledoMGV},
+     kArquivosToledoMGV, leitura::LerToledoMGV, leitura::PropriedadesToledoMGV, F::Linha},
 }};
 
-// A descriptor is complete when it names its model, has a text, a writer and an item file, and a
-// Toledo family profile exactly when its writer is the family's with a version above 0.
+// A descriptor is complete when it names its model, has a text, a writer, an item file, a reader, its
+// properties and its end of records, and a Toledo family profile exactly when its writer is the
+// family's with a version above 0 (and then the family's reader).
 constexpr bool Completo(const DescritorModelo& d, size_t ordinal) {
   if (static_cast<size_t>(d.modelo) != ordinal) return false;
   if (!d.texto || !d.texto[0] || !d.escritor || !d.arquivos[0]) return false;
+  if (!d.leitor || !d.propriedades || d.registros == FimDeRegistros::Nenhum) return false;
   const bool familia = d.escritor == GerarToledo && d.versao > 0;
   if (familia != d.perfilToledo.has_value()) return false;
+  if (familia != (d.leitor == leitura::LerToledoMGV)) return false;
   if (d.perfilToledo && d.perfilToledo->item == P::Item::MGV5Ver1) return d.codigoTexto == R::DoItem;
   return true;
 }
@@ -167,8 +235,16 @@ consteval const DescritorModelo& Verificado(TVektoCargaBalModelo modelo) {
 }
 
 // What a value outside the enumeration gets: no text, no writer, no file.
-inline constexpr DescritorModelo kNenhum = {
-    static_cast<TVektoCargaBalModelo>(-1), "", nullptr, 0, std::nullopt, R::Nenhuma, {}};
+inline constexpr DescritorModelo kNenhum = {static_cast<TVektoCargaBalModelo>(-1),
+                                            "",
+                                            nullptr,
+                                            0,
+                                            std::nullopt,
+                                            R::Nenhuma,
+                                            {},
+                                            nullptr,
+                                            nullptr,
+                                            F::Nenhum};
 
 }  // namespace descritores
 
@@ -215,7 +291,7 @@ constexpr const DescritorModelo& Descritor(TVektoCargaBalModelo modelo) {
 #endif
 
 // Every descriptor, in enumeration order.
-constexpr const std::array<DescritorModelo, 11>& Descritores() {
+constexpr const std::array<DescritorModelo, descritores::kQuantidadeModelos>& Descritores() {
   return descritores::kTodos;
 }
 

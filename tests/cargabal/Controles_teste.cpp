@@ -18,11 +18,6 @@ using namespace cargabal;
 
 namespace {
 
-const TVektoCargaBalModelo kModelos[] = {
-    modFilizola,   modToledo,     modUrano,  modUranoS,         modToledoMGV5,    modToledoMGV6,
-    modToledoMGV7, modUranoURF32, modRamuza, modToledoMGV5Ver1, modTriunfoRdc429,
-};
-
 // Every text the item holds, with the name its fields carry in the records.
 std::vector<std::pair<QString, QString*>> Textos(TVektoCargaBalItem& i) {
   std::vector<std::pair<QString, QString*>> t = {
@@ -107,7 +102,8 @@ QString NomeDoTexto(const QString& campo) {
 }
 
 TEST(Controles, EmTodoCampoDeTextoDeTodoModeloViramBrancosENotas) {
-  for (TVektoCargaBalModelo modelo : kModelos) {
+  for (const DescritorModelo& d : Descritores()) {
+    const TVektoCargaBalModelo modelo = d.modelo;
     SCOPED_TRACE(NomeArquivo(modelo, TipoArquivo::Produtos).toStdString() + " " + std::to_string(modelo));
     TVektoCargaBal sujo, limpo;
     sujo.Modelo = limpo.Modelo = modelo;

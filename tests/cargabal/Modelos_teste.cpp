@@ -1,10 +1,13 @@
-// One descriptor per scale model: every writer fills only the kinds its model names, the file names
-// of a model are distinct, and the window offers the two formats it always offered.
+// One descriptor per scale model: each is complete (writer, reader, properties, end of records), the
+// lists of every model come from them, every writer fills only the kinds its model names, the file
+// names of a model are distinct, and the window offers the two formats it always offered.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/gravacao/TrocaCarga.h"
+#include "cargabal/leitura/Leitura.h"
 #include "cargabal/modelo/Modelos.h"
 
 namespace cargabal::teste {
@@ -63,6 +66,39 @@ TEST(Modelos, PerfilDaFamiliaToledo) {
   EXPECT_EQ(Descritor(nenhum).escritor, nullptr);
   EXPECT_TRUE(TextoModelo(nenhum).isEmpty());
   EXPECT_TRUE(NomeDe(nenhum).empty());
+}
+
+// What a new model must bring: the compiler refuses a descriptor without its parts (Descritor); this
+// checks the parts do their work, and that what lists every model (the cleaning of temporary files,
+// the readers' choice of files) knows it.
+TEST(Modelos, CadaDescritorEstaCompletoEAsListasDeModelosVemDele) {
+  ASSERT_EQ(Descritores().size(), NomesEnumeracao<TVektoCargaBalModelo>::kNomes.size());
+  for (size_t ordinal = 0; ordinal < Descritores().size(); ++ordinal) {
+    const DescritorModelo& d = Descritores()[ordinal];
+    SCOPED_TRACE(d.texto);
+    EXPECT_TRUE(descritores::Completo(d, ordinal));
+    EXPECT_NE(d.leitor, nullptr);
+    EXPECT_NE(d.registros, FimDeRegistros::Nenhum);
+    ASSERT_NE(d.propriedades, nullptr);
+    const leitura::Propriedades& propriedades = d.propriedades(d.modelo);
+    EXPECT_EQ(&leitura::PropriedadesDoModelo(d.modelo), &propriedades);
+    for (const char* p : {"Codigo", "ValorVenda", "Tipo"}) EXPECT_TRUE(propriedades.count(p)) << p;
+    for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
+      const QString nome = NomeArquivo(d.modelo, static_cast<TipoArquivo>(k));
+      if (nome.isEmpty()) continue;
+      EXPECT_TRUE(TrocaCarga::EhTemporarioDoPrograma(u'.' + nome + QStringLiteral(".a1B2c3")))
+          << nome.toStdString();
+    }
+  }
+  // A load of one model with no item record: each reader refuses it by the name of its model's item file.
+  for (const DescritorModelo& d : Descritores()) {
+    try {
+      leitura::LerCarga(d.modelo, leitura::BytesCarga{});
+      ADD_FAILURE() << d.texto;
+    } catch (const leitura::ECargaDanificada& erro) {
+      EXPECT_TRUE(erro.mensagem().contains(NomeArquivo(d.modelo, TipoArquivo::Produtos))) << d.texto;
+    }
+  }
 }
 
 TEST(Modelos, AJanelaOfereceToledoMGV5EFilizola) {

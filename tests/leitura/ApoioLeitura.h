@@ -17,9 +17,11 @@
 namespace cargabal::teste {
 
 inline const std::vector<TVektoCargaBalModelo>& TodosOsModelos() {
-  static const std::vector<TVektoCargaBalModelo> modelos = {
-      modFilizola,   modToledo,     modUrano,  modUranoS,         modToledoMGV5,   modToledoMGV6,
-      modToledoMGV7, modUranoURF32, modRamuza, modToledoMGV5Ver1, modTriunfoRdc429};
+  static const std::vector<TVektoCargaBalModelo> modelos = [] {
+    std::vector<TVektoCargaBalModelo> lista;
+    for (const DescritorModelo& d : Descritores()) lista.push_back(d.modelo);
+    return lista;
+  }();
   return modelos;
 }
 

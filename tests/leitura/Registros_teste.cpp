@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ApoioLeitura.h"
 #include "cargabal/registro/Windows1252.h"
 
@@ -143,6 +145,11 @@ TEST(Registros, CadaLeiauteLidoDeVolta) {
     const qsizetype fim = documento.indexOf("\n", inicio);
     EXPECT_EQ(documento.mid(inicio, fim - inicio).toStdString(), std::string(caso.json));
   }
+  // Every model has its real record here: a new model without one fails.
+  for (TVektoCargaBalModelo modelo : TodosOsModelos())
+    EXPECT_TRUE(std::any_of(std::begin(kCasos), std::end(kCasos), [&](const Caso& c) {
+      return c.modelo == modelo;
+    })) << NomeDe(modelo);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "Cargas.h"
 
+#include "cargabal/modelo/Modelos.h"
+
 using namespace cargabal;
 
 const std::vector<TVektoCargaBalModelo>& TodosModelos() {
   static const std::vector<TVektoCargaBalModelo> modelos = [] {
     std::vector<TVektoCargaBalModelo> lista;
-    for (size_t i = 0; i < NomesEnumeracao<TVektoCargaBalModelo>::kNomes.size(); ++i)
-      lista.push_back(static_cast<TVektoCargaBalModelo>(i));
+    for (const DescritorModelo& d : Descritores()) lista.push_back(d.modelo);
     return lista;
   }();
   return modelos;
