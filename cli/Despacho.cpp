@@ -1,4 +1,5 @@
 #include "cli/Comandos.h"
+#include "instalacao/Instalacao.h"
 
 #ifdef CARGABAL_COM_EXPORTAR
 #include "cli/Exportar.h"
@@ -23,6 +24,10 @@ int ExecutarCargabal(const QStringList& argumentos, QTextStream& saida, QTextStr
   const QStringList resto = argumentos.mid(1);
   if (pedeAjuda(comando)) {
     EscreverAjuda(saida);
+    return kSaidaSucesso;
+  }
+  if (comando == QLatin1String("--version") || comando == QLatin1String("versao")) {
+    saida << TextoVersao(QStringLiteral("cargabal")) << '\n';
     return kSaidaSucesso;
   }
   if (comando == QLatin1String("exportar")) {

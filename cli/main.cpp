@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cli/Comandos.h"
+#include "instalacao/Instalacao.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
   // The messages carry accents: the console must read our UTF-8 as UTF-8.
   SetConsoleOutputCP(CP_UTF8);
 #endif
+  PrepararProcesso(PastasDoExecutavel(QCoreApplication::applicationDirPath()));
   QTextStream saida(stdout);
   QTextStream erros(stderr);
   saida.setEncoding(QStringConverter::Utf8);
