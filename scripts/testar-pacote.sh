@@ -50,7 +50,7 @@ falha() {
 }
 
 # Debian's own checker: no error and no warning (the overrides shipped say why each one is there).
-lintian --fail-on error,warning --no-tag-display-limit "$pacote" || falha "lintian reclamou do pacote"
+lintian --fail-on error,warning --tag-display-limit 0 "$pacote" || falha "lintian reclamou do pacote"
 
 temp="$(mktemp -d)"
 chmod 755 "$temp"
