@@ -9,6 +9,7 @@
 #include "app/U_CorvanCargaBal.h"
 #include "data/TDm.h"
 #include "data/TDm_CorvanCargaBal.h"
+#include "instalacao/Instalacao.h"
 
 void IniciarAplicacao() {
   QCoreApplication::setApplicationName(TituloAplicacao());
@@ -18,7 +19,7 @@ void IniciarAplicacao() {
 Programa::Programa(Mensagens& mensagens, const QString& caminhoExecutavel) {
   IniciarAplicacao();
   m_F_CorvanCArgaBal = std::make_unique<TF_CorvanCArgaBal>(mensagens, caminhoExecutavel);
-  m_Dm = std::make_unique<TDm>(QFileInfo(caminhoExecutavel).absolutePath());
+  m_Dm = std::make_unique<TDm>(PastasDoExecutavel(QFileInfo(caminhoExecutavel).absolutePath()).conexao);
   m_Dm_CorvanCargaBal = std::make_unique<TDm_CorvanCargaBal>(*m_Dm);
   m_F_CorvanCArgaBal->AssociarModulo(m_Dm_CorvanCargaBal.get());
   try {

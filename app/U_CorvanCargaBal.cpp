@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "app/TextoOperador.h"
 #include "cargabal/modelo/ErroComMensagem.h"
 #include "data/ErroBanco.h"
+#include "instalacao/Instalacao.h"
 
 QString TextoDoErro(const std::exception& erro) {
   // The generator's and the database's errors; only the database's name internal lists, which the
@@ -59,11 +61,11 @@ void TF_CorvanCArgaBal::AssociarModulo(TDm_CorvanCargaBal* modulo) {
 }
 
 QString TF_CorvanCArgaBal::PastaExecutavel() const {
-  return QFileInfo(m_caminhoExecutavel).absolutePath();
+  return PastasDoExecutavel(QFileInfo(m_caminhoExecutavel).absolutePath()).estado;
 }
 
 QString TF_CorvanCArgaBal::ArquivoConfiguracao() const {
-  return CaminhoConfiguracao(m_caminhoExecutavel);
+  return CaminhoConfiguracao(QDir(PastaExecutavel()).filePath(QFileInfo(m_caminhoExecutavel).fileName()));
 }
 
 TDm_CorvanCargaBal& TF_CorvanCArgaBal::Modulo() const {

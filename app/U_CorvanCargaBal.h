@@ -43,6 +43,8 @@ class TF_CorvanCArgaBal : public QWidget {
 
   void AssociarModulo(TDm_CorvanCargaBal* modulo);
 
+  // Where the loads go and the settings file lives: beside the executable, or the state folder of an
+  // installed copy (instalacao/Instalacao.h).
   QString PastaExecutavel() const;
   QString ArquivoConfiguracao() const;
   // True from the start to the end of a "Gerar" command; the commands are disabled meanwhile.

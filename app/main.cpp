@@ -5,12 +5,15 @@
 //                                         a display with QT_QPA_PLATFORM=offscreen); with
 //                                         --aba configuracoes, the settings tab; with --gerando,
 //                                         the middle of a real "Gerar" of every product
+//   CorvanCargaBal --help | --version     prints the help (also the source of the manual page) or
+//                                         the version, without a display
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
+#include <cstring>
 
 #include "app/ArquivoIni.h"
 #include "cargabal/log/Log.h"
@@ -20,10 +23,65 @@
 #include "app/Mensagens.h"
 #include "app/Programa.h"
 #include "app/U_CorvanCargaBal.h"
+#include "instalacao/Configuracao.h"
+#include "instalacao/Instalacao.h"
+
+namespace {
+
+void escreverAjuda() {
+  std::printf(
+      "CorvanCargaBal - envia os produtos pesáveis da loja para as balanças\n"
+      "\n"
+      "Uso:\n"
+      "  CorvanCargaBal\n"
+      "  CorvanCargaBal --captura ARQUIVO.png [--aba configuracoes | --gerando]\n"
+      "  CorvanCargaBal --help | --version\n"
+      "\n"
+      "A janela do operador: lê os produtos pesáveis do banco da loja, filtra-os por código ou por\n"
+      "descrição, marca os que vão para as balanças e grava a carga no formato salvo em \"Configurações\"\n"
+      "(Toledo MGV5 ou Filizola). \"Salvar\" grava as configurações no banco e no arquivo de\n"
+      "configurações; \"Gerar\" grava a carga inteira ou nada, e a mensagem diz em qual pasta.\n"
+      "\n"
+      "Opções:\n"
+      "  --captura ARQUIVO.png  desenha a janela num arquivo PNG e sai, sem precisar de tela\n"
+      "                         (QT_QPA_PLATFORM=offscreen)\n"
+      "  --aba configuracoes    com --captura: a aba \"Configurações\"\n"
+      "  --gerando              com --captura: a janela no meio de um \"Gerar\" de todos os produtos\n"
+      "                         (precisa de um formato salvo)\n"
+      "  --help                 mostra este texto\n"
+      "  --version              mostra a versão\n"
+      "\n"
+      "Arquivos:\n"
+      "  A janela instalada em %s lê a conexão com o banco (seção [LUMERIA]) em\n"
+      "  %s/dbxconnections.ini e guarda o arquivo de configurações\n"
+      "  CorvanCargaBal.ini e as cargas (\"Arquivos Balança/<formato>/\") em\n"
+      "  %s. Uma cópia em qualquer outra pasta (a pasta do build, uma cópia\n"
+      "  descompactada) usa a pasta do próprio executável para tudo isso.\n"
+      "\n"
+      "Códigos de saída:\n"
+      "  0  a janela foi fechada (ou a captura gravada)\n"
+      "  1  a captura não pôde ser gravada\n"
+      "  2  linha de comando incorreta\n",
+      CARGABAL_PASTA_PROGRAMAS, CARGABAL_PASTA_CONEXAO, CARGABAL_PASTA_ESTADO);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  // Answered before the window system is asked for a display.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      escreverAjuda();
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("%s\n", TextoVersao(QStringLiteral("CorvanCargaBal")).toUtf8().constData());
+      return 0;
+    }
+  }
   Encerramento::ReservarSinais();
   QApplication app(argc, argv);
+  PrepararProcesso(PastasDoExecutavel(QCoreApplication::applicationDirPath()));
 
   const QStringList argumentos = QCoreApplication::arguments();
   const qsizetype captura = argumentos.indexOf(QStringLiteral("--captura"));

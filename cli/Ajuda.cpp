@@ -21,6 +21,7 @@ Uso:
   saida << QStringLiteral("  cargabal exportar ...   (veja \"cargabal exportar --help\")\n");
 #endif
   saida << QString::fromUtf8(R"TXT(  cargabal --help
+  cargabal --version
 
 Comandos:
   gerar      Grava os arquivos de carga do modelo na PASTA, que já deve existir, e mostra o
@@ -55,9 +56,11 @@ Comandos:
       "             dados.\n");
 #endif
   saida << QString::fromUtf8(R"TXT(  ajuda      Mostra este texto (também --help).
+  versao     Mostra a versão do programa (também --version).
 
 Opções:
-  --modelo MODELO  O nome do modelo ou o seu texto, entre aspas quando tem espaços:
+  --modelo MODELO  O nome do modelo ou o seu texto, entre aspas quando tem espaços (ou o nome
+                   da sua pasta de carga, o texto sem espaços: ToledoMGV5):
 )TXT");
   // One line per model, from its descriptor: the enumeration name, then the text.
   for (const DescritorModelo& d : Descritores()) {

@@ -1,6 +1,7 @@
 #include "cli/Comandos.h"
 #include "cli/Execucao.h"
 #include "cli/Opcoes.h"
+#include "instalacao/Instalacao.h"
 
 #ifdef CARGABAL_COM_EXPORTAR
 #include "cli/Exportar.h"
@@ -32,6 +33,10 @@ int ExecutarCargabal(const QStringList& argumentosDados, QTextStream& saida, QTe
   const QStringList resto = argumentos.mid(1) + comuns;
   if (pedeAjuda(comando)) {
     EscreverAjuda(saida);
+    return kSaidaSucesso;
+  }
+  if (comando == QLatin1String("--version") || comando == QLatin1String("versao")) {
+    saida << TextoVersao(QStringLiteral("cargabal")) << '\n';
     return kSaidaSucesso;
   }
   if (comando == QLatin1String("exportar")) {

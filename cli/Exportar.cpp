@@ -21,6 +21,8 @@
 #include "data/ErroBanco.h"
 #include "data/TDm.h"
 #include "data/TDm_CorvanCargaBal.h"
+#include "instalacao/Configuracao.h"
+#include "instalacao/Instalacao.h"
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -42,9 +44,17 @@ void EscreverAjudaExportar(QTextStream& saida) {
       "                       [--pasta-executavel PASTA] [--esperar SEGUNDOS] [--estrito]\n"
       "                       [--relatorio json] [-q | --quiet] [-v | --detalhes]\n"
       "\n"
-      "Lê os produtos pesáveis do banco da loja (conexão \"LUMERIA\" de dbxconnections.ini, na pasta do\n"
-      "executável) e grava a carga das balanças, como o botão \"Gerar\" da janela.\n"
-      "\n"
+      "Lê os produtos pesáveis do banco da loja (conexão \"LUMERIA\" de dbxconnections.ini) e grava a\n"
+      "carga das balanças, como o botão \"Gerar\" da janela.\n"
+      "\n");
+  saida << QStringLiteral(
+               "Pastas: o cargabal instalado em %1 lê %2/dbxconnections.ini e grava as cargas\n"
+               "em \"%3/Arquivos Balança/<formato>/\"; uma cópia em qualquer outra pasta (a do\n"
+               "build, uma cópia descompactada) procura o arquivo e grava as cargas ao lado do executável.\n"
+               "\n")
+               .arg(QStringLiteral(CARGABAL_PASTA_PROGRAMAS), QStringLiteral(CARGABAL_PASTA_CONEXAO),
+                    QStringLiteral(CARGABAL_PASTA_ESTADO));
+  saida << QStringLiteral(
       "  --codigo N            só o produto pesável de código N\n"
       "  --descricao PREFIXO   só os produtos cuja descrição começa por PREFIXO (em maiúsculas)\n"
       "  --alterados           só os produtos novos ou alterados desde a última carga gravada na pasta;\n"
@@ -53,9 +63,9 @@ void EscreverAjudaExportar(QTextStream& saida) {
       "                        \"nenhum produto alterado\", não grava nada e sai com 0\n"
       "  --modelo MODELO       formato da carga (ex.: \"Toledo MGV5\", modFilizola, \"Urano URF32\");\n"
       "                        sem ele vale o formato gravado em Configurações (EMP_BALANCA_CONFIG)\n"
-      "  --saida PASTA         pasta da carga; sem ela, \"Arquivos Balança/<formato>/\" ao lado do "
-      "executável\n"
-      "  --pasta-executavel P  pasta onde procurar dbxconnections.ini e criar \"Arquivos Balança\"\n"
+      "  --saida PASTA         pasta da carga; sem ela, \"Arquivos Balança/<formato>/\" (veja Pastas)\n"
+      "  --pasta-executavel P  pasta onde procurar dbxconnections.ini e criar \"Arquivos Balança\" em vez\n"
+      "                        das de Pastas\n"
       "  --esperar SEGUNDOS    quanto esperar por outra geração que grava na mesma pasta (padrão 60)\n"
       "  --estrito             se algum campo seria cortado, não grava nada e sai com 3\n"
       "  --relatorio json      no fim, um objeto JSON na saída padrão (arquivos gravados com o tamanho,\n"
@@ -159,20 +169,21 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
   if (opcoes.tem(QStringLiteral("saida")) && opcoes.valor(QStringLiteral("saida")).trimmed().isEmpty())
     throw EUso(QStringLiteral("--saida precisa de uma pasta"));
   const std::chrono::milliseconds espera = EsperaDaOpcao(opcoes);
-  const QString pastaExecutavel = opcoes.tem(QStringLiteral("pasta-executavel"))
-                                      ? QDir(opcoes.valor(QStringLiteral("pasta-executavel"))).absolutePath()
-                                      : QCoreApplication::applicationDirPath();
+  const PastasDoPrograma pastas = opcoes.tem(QStringLiteral("pasta-executavel"))
+                                      ? PastasAoLado(opcoes.valor(QStringLiteral("pasta-executavel")))
+                                      : PastasDoExecutavel(QCoreApplication::applicationDirPath());
 
-  qCInfo(lcCli).noquote() << QStringLiteral("cargabal exportar: pasta do executável %1")
-                                 .arg(QDir::toNativeSeparators(pastaExecutavel));
-  TDm dm(pastaExecutavel);
+  qCInfo(lcCli).noquote() << QStringLiteral("cargabal exportar: arquivo de conexões em %1, cargas em %2")
+                                 .arg(QDir::toNativeSeparators(pastas.conexao),
+                                      QDir::toNativeSeparators(pastas.estado));
+  TDm dm(pastas.conexao);
   TDm_CorvanCargaBal modulo(dm);
   modulo.LigarCadeias();
   if (!modelo) modelo = modeloConfigurado(modulo);
 
   const QString pasta = PastaDeSaida(opcoes.tem(QStringLiteral("saida"))
                                          ? QDir(opcoes.valor(QStringLiteral("saida"))).absolutePath() + u'/'
-                                         : PastaCarga(pastaExecutavel, *modelo));
+                                         : PastaCarga(pastas.estado, *modelo));
   execucao.Informar(QStringLiteral("modelo"), NomeModelo(*modelo));
   execucao.Informar(QStringLiteral("pasta"), QDir::toNativeSeparators(pasta));
 

@@ -7,6 +7,7 @@
 
 #include "cargabal/log/Log.h"
 #include "cli/Comandos.h"
+#include "instalacao/Instalacao.h"
 
 #ifdef CARGABAL_COM_EXPORTAR
 #include "cli/ExportarParada.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
   // The messages carry accents: the console must read our UTF-8 as UTF-8.
   SetConsoleOutputCP(CP_UTF8);
 #endif
+  PrepararProcesso(PastasDoExecutavel(QCoreApplication::applicationDirPath()));
   QTextStream saida(stdout);
   QTextStream erros(stderr);
   saida.setEncoding(QStringConverter::Utf8);

@@ -12,9 +12,7 @@ std::optional<cargabal::TVektoCargaBalModelo> ModeloDoFormato(const QString& for
 }
 
 QString PastaCarga(const QString& pastaExecutavel, cargabal::TVektoCargaBalModelo modelo) {
-  QString nome;
-  for (const QChar c : cargabal::TextoModelo(modelo))
-    if (c.isLetterOrNumber()) nome += c;
+  const QString nome = cargabal::NomePastaModelo(modelo);
   QString pasta = QDir::fromNativeSeparators(pastaExecutavel);
   while (pasta.size() > 1 && pasta.endsWith(u'/')) pasta.chop(1);
   return QDir::toNativeSeparators(pasta + QStringLiteral("/Arquivos Balança/") + nome + u'/');

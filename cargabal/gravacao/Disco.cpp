@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -75,6 +76,29 @@ QString Renomear(const QString& de, const QString& para) {
   std::filesystem::rename(Caminho(de), Caminho(para), erro);
   return erro ? QString::fromStdString(erro.message()) : QString();
 #endif
+}
+
+QFileDevice::Permissions PermissoesArquivoNovo() {
+  int mascara = 022;
+#ifdef Q_OS_LINUX
+  QFile estado(QStringLiteral("/proc/self/status"));
+  if (estado.open(QIODevice::ReadOnly)) {
+    for (QByteArray linha = estado.readLine(); !linha.isEmpty(); linha = estado.readLine()) {
+      if (!linha.startsWith("Umask:")) continue;
+      bool ok = false;
+      const int lida = linha.mid(6).trimmed().toInt(&ok, 8);
+      if (ok) mascara = lida;
+      break;
+    }
+  }
+#endif
+  QFileDevice::Permissions permissoes;
+  const std::pair<int, QFileDevice::Permission> bits[] = {
+      {0400, QFileDevice::ReadOwner}, {0200, QFileDevice::WriteOwner}, {040, QFileDevice::ReadGroup},
+      {020, QFileDevice::WriteGroup}, {04, QFileDevice::ReadOther},    {02, QFileDevice::WriteOther}};
+  for (const auto& [bit, permissao] : bits)
+    if ((mascara & bit) == 0) permissoes |= permissao;
+  return permissoes;
 }
 
 bool Ligar(const QString& existente, const QString& novo) {

@@ -26,6 +26,11 @@ void SincronizarPasta(const QString& pasta);
 // the system's reason.
 QString Renomear(const QString& de, const QString& para);
 
+// The permissions of an ordinary new file: read and write for everyone less the process's creation
+// mask (rw-r--r-- under the usual 022, rw-rw-r-- under the 002 of an installed copy's shared folders).
+// Read without changing the mask, so that other threads creating files meanwhile are not affected.
+QFileDevice::Permissions PermissoesArquivoNovo();
+
 // A second name for the file (a hard link); false where the file system has none.
 bool Ligar(const QString& existente, const QString& novo);
 

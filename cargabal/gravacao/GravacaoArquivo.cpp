@@ -46,11 +46,10 @@ ArquivoEmGravacao::ArquivoEmGravacao(const QString& caminho, LinhaDeGravacao* li
            m_temporario.errorString());
   }
   // A temporary file is private to its owner; the load keeps the permissions of the file it replaces,
-  // or those of an ordinary new file, so the scale's import software can read it.
+  // or those of an ordinary new file (the creation mask: group-writable in an installed copy's shared
+  // folders), so the scale's import software can read it and every operator replace it.
   const QFileInfo destino(caminho);
-  m_temporario.setPermissions(destino.exists() ? destino.permissions()
-                                               : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  m_temporario.setPermissions(destino.exists() ? destino.permissions() : PermissoesArquivoNovo());
 }
 
 void ArquivoEmGravacao::falhar(const QString& motivo, const QString& detalhe) const {

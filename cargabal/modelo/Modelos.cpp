@@ -38,10 +38,19 @@ std::vector<TVektoCargaBalModelo> ModelosDaJanela() {
   return modelos;
 }
 
+QString NomePastaModelo(TVektoCargaBalModelo modelo) {
+  QString nome;
+  for (const QChar c : TextoModelo(modelo))
+    if (c.isLetterOrNumber()) nome += c;
+  return nome;
+}
+
 std::optional<TVektoCargaBalModelo> ModeloPorNome(const QString& nome) {
   if (auto modelo = EnumeracaoPorNome<TVektoCargaBalModelo>(nome.toStdString())) return modelo;
   for (const DescritorModelo& d : Descritores())
-    if (TextoModelo(d.modelo).compare(nome.trimmed(), Qt::CaseInsensitive) == 0) return d.modelo;
+    if (TextoModelo(d.modelo).compare(nome.trimmed(), Qt::CaseInsensitive) == 0 ||
+        NomePastaModelo(d.modelo).compare(nome.trimmed(), Qt::CaseInsensitive) == 0)
+      return d.modelo;
   return std::nullopt;
 }
 

@@ -308,7 +308,12 @@ QStringList ArquivosDescartadosNaJanela(TVektoCargaBalModelo modelo);
 // The models the window offers, in the order of its format list.
 std::vector<TVektoCargaBalModelo> ModelosDaJanela();
 
-// A model by its enumeration name ("modToledoMGV5") or its text ("Toledo MGV5").
+// The name of the model's load folder below "Arquivos Balança": its text without blanks and brackets
+// ("ToledoMGV5", "UranoS").
+QString NomePastaModelo(TVektoCargaBalModelo modelo);
+
+// A model by its enumeration name ("modToledoMGV5"), its text ("Toledo MGV5") or the name of its load
+// folder ("ToledoMGV5", an instance of the nightly export service).
 std::optional<TVektoCargaBalModelo> ModeloPorNome(const QString& nome);
 
 }  // namespace cargabal

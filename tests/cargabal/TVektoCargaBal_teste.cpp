@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -281,6 +283,37 @@ TEST_F(Componente, ArquivosDescartadosSaemDaPastaComACargaAnterior) {
             QStringList{QStringLiteral("CADTXT.TXT")});
   EXPECT_EQ(bal.ArquivosGerados(), QStringList{caminho(QStringLiteral("CADTXT.TXT"))});
 }
+
+#ifdef Q_OS_UNIX
+// A new load file takes the creation mask (an installed copy's 002 keeps it writable by the operators'
+// group); a file that is replaced keeps the permissions it had.
+TEST_F(Componente, ArquivoNovoSegueAMascaraDeCriacao) {
+  item(1, QStringLiteral("A"));
+  const QFileDevice::Permissions grupo = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                         QFileDevice::ReadOther;
+  const QFileDevice::Permissions deles = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  for (const auto& [mascara, esperado] : {std::pair{mode_t{002}, grupo},
+                                          {mode_t{022}, grupo & ~QFileDevice::WriteGroup},
+                                          {mode_t{077}, deles}}) {
+    const mode_t anterior = ::umask(mascara);
+    QFile::remove(caminho(QStringLiteral("CADTXT.TXT")));
+    bal.GerarArquivos(pasta.path());
+    ::umask(anterior);
+    EXPECT_EQ(QFile::permissions(caminho(QStringLiteral("CADTXT.TXT"))) &
+                  ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              esperado)
+        << std::oct << mascara;
+  }
+  ASSERT_TRUE(QFile::setPermissions(caminho(QStringLiteral("CADTXT.TXT")), deles));
+  const mode_t anterior = ::umask(002);
+  bal.GerarArquivos(pasta.path());
+  ::umask(anterior);
+  EXPECT_EQ(QFile::permissions(caminho(QStringLiteral("CADTXT.TXT"))) &
+                ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            deles);
+}
+#endif
 
 TEST_F(Componente, ErroNoManipuladorDeProgressoNaoGravaNada) {
   item(1, QStringLiteral("A"));

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <utility>
+
+#include "cargabal/modelo/Modelos.h"
 #include "cli/Previa.h"
+#include "instalacao/Configuracao.h"
+#include "instalacao/Instalacao.h"
 #include "tests/cli/ApoioCli.h"
 
 using namespace cargabal;
@@ -132,6 +139,40 @@ TEST_F(Comandos, ModeloPeloNomeOuPeloTexto) {
   for (const char* modelo : {"modFilizola", "Filizola", "filizola"})
     EXPECT_EQ(Executar({"verificar", "--modelo", modelo, "--itens", itens}).codigo, 0) << modelo;
   EXPECT_EQ(Executar({"verificar", "--modelo=modFilizola", "--itens=" + itens}).codigo, 0);
+  // The name of the model's load folder (an instance of the nightly export service) names it too.
+  for (const auto& [nome, modelo] : {std::pair{"ToledoMGV5", modToledoMGV5},
+                                     {"UranoS", modUranoS},
+                                     {"ToledoMGV5Ver1", modToledoMGV5Ver1},
+                                     {"UranoURF32", modUranoURF32}}) {
+    EXPECT_EQ(ModeloPorNome(QString::fromLatin1(nome)), modelo) << nome;
+    EXPECT_EQ(NomePastaModelo(modelo), QString::fromLatin1(nome));
+  }
+}
+
+TEST_F(Comandos, VersaoDoProjeto) {
+  for (const char* opcao : {"--version", "versao"}) {
+    const Resultado r = Executar({opcao});
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_EQ(r.saida, QStringLiteral("cargabal " CARGABAL_VERSAO "\n"));
+    EXPECT_TRUE(r.erros.isEmpty());
+  }
+}
+
+// A copy anywhere but the installed programs' folder keeps everything beside its executable; the
+// installed one takes the system's folders.
+TEST(Pastas, InstaladaOuAoLadoDoExecutavel) {
+  QTemporaryDir pasta;
+  const PastasDoPrograma aoLado = PastasDoExecutavel(pasta.path());
+  EXPECT_EQ(aoLado.conexao, pasta.path());
+  EXPECT_EQ(aoLado.estado, pasta.path());
+  EXPECT_FALSE(aoLado.instalada);
+  if (!QFileInfo::exists(QStringLiteral(CARGABAL_PASTA_PROGRAMAS)))
+    GTEST_SKIP() << "sem " CARGABAL_PASTA_PROGRAMAS;
+  const PastasDoPrograma instalada = PastasDoExecutavel(QStringLiteral(CARGABAL_PASTA_PROGRAMAS));
+  EXPECT_TRUE(instalada.instalada);
+  EXPECT_EQ(instalada.conexao, QStringLiteral(CARGABAL_PASTA_CONEXAO));
+  EXPECT_EQ(instalada.estado, QStringLiteral(CARGABAL_PASTA_ESTADO));
+  EXPECT_FALSE(PastasAoLado(QStringLiteral(CARGABAL_PASTA_PROGRAMAS)).instalada);
 }
 
 TEST_F(Comandos, ItensRecusadosEArquivoAusenteTerminamComCodigo1) {
