@@ -166,6 +166,10 @@ class TF_CorvanCArgaBal : public QWidget {
   void MostrarAlterados(bool avisarVazio);
   // "Marcar tudo" in that mode: the rows shown only.
   void MarcarAlterados(bool marcar);
+  // Just before a run: the chain of mode `modo` fetched again, so that the load carries what the
+  // database holds at the click, and the rows the grid showed ticked ticked again by product code
+  // (a product gone from the database, or from the list, is no longer sent).
+  void BuscarMarcadosDeNovo(int modo, TClientDataSet& cds);
   // The marks of every visible row back to "F", in memory, as a refetch would leave them.
   void DesmarcarTodas(TClientDataSet& cds);
   // The value of the settings controls that does not fit its column, as a message; empty when all fit.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <optional>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "app/BarraProgresso.h"
 #include "app/Mensagens.h"
+#include "app/ModeloGradeProdutos.h"
 #include "app/U_CorvanCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
 #include "data/Carga.h"
@@ -96,6 +98,7 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       VektoCargaBal1.Modelo = *modelo;
 
       VektoCargaBal1.Produtos().Clear();
+      if (cds) BuscarMarcadosDeNovo(cbxFiltro->currentIndex(), *cds);
       if (cds) AdicionarItens(*cds, VektoCargaBal1.Produtos(), true);
 
       // A folder that cannot be created is reported by the generator, which refuses it.
@@ -113,7 +116,7 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
         ProgressBar1->SetMax(0);
       }
       // Once the load is written, fresh rows for the code and all-products chains clear their marks;
-      // the description chain keeps its own.
+      // the description chain keeps its own, on the rows fetched at the click.
       dm.Reabrir(dm.GridProdCod_CadCds);
       dm.Reabrir(dm.GridProdAll_CadCds);
       if (cbxFiltro->currentIndex() == ModoAlterados) MostrarAlterados(false);
@@ -129,6 +132,31 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
     m_fecharAoTerminar = false;
     close();
   }
+}
+
+void TF_CorvanCArgaBal::BuscarMarcadosDeNovo(int modo, TClientDataSet& cds) {
+  const QString marca = QStringLiteral("TARCALC_STATUSINSERCAO");
+  const QString codigo = QStringLiteral("COD");
+  QSet<int32_t> marcados;
+  for (int linha = 0; linha < m_modeloGrade->rowCount(); ++linha) {
+    const int noConjunto = m_modeloGrade->linhaNoConjunto(linha);
+    if (cds.Valor(noConjunto, marca).toString() == QLatin1String("T"))
+      marcados.insert(cds.Valor(noConjunto, codigo).toInt());
+  }
+  // The changed products are compared again too; that list comes back with every row ticked.
+  if (modo == ModoAlterados) {
+    MostrarAlterados(false);
+  } else {
+    Modulo().Reabrir(cds);
+  }
+  std::vector<int> marcar;
+  std::vector<int> desmarcar;
+  for (int linha = 0; linha < m_modeloGrade->rowCount(); ++linha) {
+    const int noConjunto = m_modeloGrade->linhaNoConjunto(linha);
+    (marcados.contains(cds.Valor(noConjunto, codigo).toInt()) ? marcar : desmarcar).push_back(noConjunto);
+  }
+  cds.DefinirNasLinhas(marca, QStringLiteral("T"), marcar);
+  cds.DefinirNasLinhas(marca, QStringLiteral("F"), desmarcar);
 }
 
 void TF_CorvanCArgaBal::VektoCargaBal1Progresso(const QString& Mensagem, int32_t ProgressoAtual,

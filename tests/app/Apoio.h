@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
@@ -90,6 +91,13 @@ struct ProgramaTeste {
   bool marcadoNaGrade(int linha) {
     return grade().index(linha, ModeloGradeProdutos::ColMarca).data(Qt::CheckStateRole).toInt() ==
            Qt::Checked;
+  }
+  // The grid's row of a product code; -1 when it is not shown.
+  int linhaDoCodigo(const QString& codigo) { return static_cast<int>(codigosNaGrade().indexOf(codigo)); }
+  // A statement on the program's own connection, committed at once, as another PC's change would be.
+  bool executarNoBanco(const QString& sql) {
+    QSqlQuery comando(programa->Dm().MyDB().Banco());
+    return comando.exec(sql);
   }
   // Clicks the "Add." cell of a row, as the operator does.
   void clicarMarca(int linha) {

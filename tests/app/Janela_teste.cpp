@@ -464,16 +464,21 @@ class JanelaTeste : public QObject {
     QCOMPARE(marcas, (QStringList{"F", "F", "T", "T"}));
   }
 
-  void marcarTudoDescricaoAntesDaPesquisaMarcaTodaACadeia() {
+  // After a mode change the grid shows the chosen mode's list, empty until the first search, and
+  // "Marcar tudo" ticks nothing the operator cannot see.
+  void marcarTudoDescricaoAntesDaPesquisaNaoMarcaNada() {
     programa().escolherModo(2);
+    programa().clicarMarca(0);
     programa().escolherModo(1);
-    QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
-    // The grid is still bound to the closed all-products chain and shows nothing.
     QCOMPARE(programa().grade().rowCount(), 0);
-    TClientDataSet& cds = programa().dm().GridProdNome_CadCds;
-    QCOMPARE(cds.RecordCount(), 4);
-    for (int i = 0; i < 4; ++i)
-      QCOMPARE(cds.Valor(i, "TARCALC_STATUSINSERCAO").toString(), QStringLiteral("T"));
+    QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
+    QCOMPARE(programa().grade().rowCount(), 0);
+    QVERIFY(!programa().dm().GridProdNome_CadCds.Active());
+    QTest::keyClicks(janela().edtFiltro, "P");
+    QTest::keyClick(janela().edtFiltro, Qt::Key_Return);
+    QCOMPARE(programa().codigosNaGrade(), (QStringList{"1003", "1002"}));
+    QVERIFY(!programa().marcadoNaGrade(0));
+    QVERIFY(!programa().marcadoNaGrade(1));
   }
 
   void marcarTudoCodigoNaoFazNada() {
