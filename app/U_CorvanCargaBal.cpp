@@ -99,6 +99,8 @@ bool TF_CorvanCArgaBal::eventFilter(QObject* objeto, QEvent* evento) {
       AlternarMarcasSelecionadas();
       return true;
     }
+  } else if (objeto == this && evento->type() == QEvent::WindowActivate) {
+    AtualizarConfiguracaoSalva();
   } else if (objeto == cxGrid1->viewport() && evento->type() == QEvent::Resize) {
     AjustarColunaProduto();
   } else if (objeto == TabSheet2 && evento->type() == QEvent::Resize) {

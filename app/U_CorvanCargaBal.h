@@ -112,6 +112,8 @@ class TF_CorvanCArgaBal : public QWidget {
   // Shows under the grid the format that the next "Gerar" writes (the settings row's) and its
   // folder, and whether the "Configurações" tab holds another format not yet saved.
   void MostrarProximaCarga();
+  // The settings row read again (a failure leaves it unread) and the line under the grid refreshed.
+  void AtualizarConfiguracaoSalva();
 
   // The system asks the program to end (shutdown, log-off, SIGTERM): any open box is closed, a
   // load being written is abandoned (its folder keeps the load it had), and the window closes.
@@ -189,6 +191,10 @@ class TF_CorvanCArgaBal : public QWidget {
   Progresso m_progresso;
   QElapsedTimer m_relogioPintura;
   bool m_centralizada = false;
+  // The operator chose a format on "Configurações" since the last save; until then the tab follows
+  // the settings row's format.
+  bool m_modeloEscolhido = false;
+  bool m_sincronizandoModelo = false;  // the program, not the operator, is setting the format box
 };
 
 // The text of an error as the operator reads it.

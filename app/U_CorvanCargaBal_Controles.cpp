@@ -244,7 +244,13 @@ void TF_CorvanCArgaBal::criarAbaConfiguracoes() {
   Button1->setFont(FonteTahoma(16));
   Button1->setAutoDefault(false);
   connect(Button1, &QPushButton::clicked, this, [this] { Executar([this] { Button1Click(); }); });
-  connect(cbxModelo, &QComboBox::currentIndexChanged, this, [this] { MostrarProximaCarga(); });
+  connect(cbxModelo, &QComboBox::currentIndexChanged, this, [this] {
+    if (!m_sincronizandoModelo) m_modeloEscolhido = true;
+    MostrarProximaCarga();
+  });
+  // Back on the window or on a tab, the settings row is read again: the database may have come
+  // back, or another PC may have saved another format.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { AtualizarConfiguracaoSalva(); });
 }
 
 void TF_CorvanCArgaBal::criarGrupoBalanca() {

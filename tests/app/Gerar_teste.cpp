@@ -304,7 +304,8 @@ class GeracaoTeste : public QObject {
     PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Filizola"));
     EXIGIR_PASTA(pasta);
     ProgramaTeste p(pasta);
-    QCOMPARE(p.janela().cbxModelo->currentText(), QStringLiteral("Toledo MGV5"));
+    QCOMPARE(p.janela().cbxModelo->currentText(), QStringLiteral("Filizola"));
+    p.janela().cbxModelo->setCurrentIndex(0);  // Toledo MGV5 chosen, not saved
     p.escolherModo(2);
     p.clicarMarca(0);
     // The operator is asked first, since the settings tab shows another format; yes writes the row's.
