@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <new>
@@ -95,6 +96,13 @@ bool TF_CorvanCArgaBal::eventFilter(QObject* objeto, QEvent* evento) {
     // never taken from the control.
     if (alvo && isVisible() && (alvo == this || isAncestorOf(alvo))) FormKeyPress(tecla);
     if (objeto == edtFiltro) return edtFiltroKeyPress(tecla);
+    // Enter on a focused button presses it, as Space does.
+    if (auto* botao = qobject_cast<QPushButton*>(objeto);
+        botao && botao->window() == this && botao->isEnabled() && tecla->modifiers() == Qt::NoModifier &&
+        (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+      botao->click();
+      return true;
+    }
     if (objeto == cxGrid1 && tecla->key() == Qt::Key_Space && tecla->modifiers() == Qt::NoModifier) {
       AlternarMarcasSelecionadas();
       return true;

@@ -119,6 +119,9 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       // the description chain keeps its own, on the rows fetched at the click.
       dm.Reabrir(dm.GridProdCod_CadCds);
       dm.Reabrir(dm.GridProdAll_CadCds);
+      // Those lists come back unticked: "Marcar tudo" with them, so one click ticks them all again.
+      const int modo = cbxFiltro->currentIndex();
+      if (modo == 0 || modo == 2) CheckBox1->setChecked(false);
       if (cbxFiltro->currentIndex() == ModoAlterados) MostrarAlterados(false);
     } catch (const GeracaoInterrompida&) {
       MostrarProgresso();

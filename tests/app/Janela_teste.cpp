@@ -481,6 +481,34 @@ class JanelaTeste : public QObject {
     QVERIFY(!programa().marcadoNaGrade(1));
   }
 
+  // "Marcar tudo" follows the list a run left unticked: one click ticks it all again.
+  void marcarTudoDesmarcadoDepoisDaGeracao() {
+    QVERIFY(
+        Executar0("INSERT INTO EMP_BALANCA_CONFIG (BALCONFIG_ID, BALCONFIG_CARGA_MODELO, BALCONFIG_BALANCA, "
+                  "BALCONFIG_MONITORAR) VALUES (1, 'Toledo MGV5', 'Nenhuma', 'F')"));
+    programa().escolherModo(2);
+    QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(janela().btnGerarArquivo, Qt::LeftButton);
+    QVERIFY(!programa().marcadoNaGrade(0));
+    QVERIFY(!janela().CheckBox1->isChecked());
+    QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
+    for (int i = 0; i < programa().grade().rowCount(); ++i) QVERIFY(programa().marcadoNaGrade(i));
+  }
+
+  // Enter on a focused button presses it, as on the operators' other programs.
+  void enterNoBotaoFocadoPressiona() {
+    programa().escolherModo(1);
+    QTest::keyClicks(janela().edtFiltro, "P");
+    janela().BtnFiltro->setFocus();
+    QTest::keyClick(janela().BtnFiltro, Qt::Key_Return);
+    QCOMPARE(programa().codigosNaGrade(), (QStringList{"1003", "1002"}));
+    mensagens().limpar();
+    janela().btnGerarArquivo->setFocus();
+    QTest::keyClick(janela().btnGerarArquivo, Qt::Key_Enter);
+    // Nothing ticked: the run's own refusal shows that "Gerar" ran.
+    QCOMPARE(mensagens().caixas.size(), 1);
+  }
+
   void marcarTudoCodigoNaoFazNada() {
     programa().escolherModo(0);
     QTest::keyClicks(janela().edtFiltro, "1001");
@@ -560,6 +588,7 @@ class JanelaTeste : public QObject {
   }
 
  private:
+  bool Executar0(const QString& sql) { return m_programa->executarNoBanco(sql); }
   // A statement on the program's own connection, committed at once.
   void Executar(const QString& sql) {
     QSqlQuery comando(m_programa->programa->Dm().MyDB().Banco());

@@ -308,6 +308,13 @@ class OperadorTeste : public QObject {
     QTest::newRow("arquivo de conexões")
         << "Driver/Connection Registry File '/loja/dbxconnections.ini' not found"
         << "O arquivo de conexões \"/loja/dbxconnections.ini\" não foi encontrado";
+    QTest::newRow("conexão que falha")
+        << "Não foi possível conectar ao banco de dados \"srv:/loja.fdb\": Unable to complete network "
+           "request "
+           "to host \"srv\"."
+        << "Não foi possível conectar ao banco de dados \"srv:/loja.fdb\". Verifique";
+    QTest::newRow("transação que falha") << "Não foi possível iniciar a transação: connection shutdown"
+                                         << "Não foi possível iniciar a transação. Verifique";
     QTest::newRow("outro texto") << "A linha 3 não existe em GridProdNome_CadCds."
                                  << "A linha 3 não existe em a lista de produtos da pesquisa por descrição.";
   }
@@ -316,6 +323,11 @@ class OperadorTeste : public QObject {
     QFETCH(QString, contem);
     const QString operador = TextoParaOperador(texto);
     QVERIFY2(operador.contains(contem), qPrintable(operador));
+    // The Portuguese sentence first; a detail, if any, on the last line.
+    QVERIFY2(operador.startsWith(contem.left(12)), qPrintable(operador));
+    if (operador.contains(QStringLiteral("Detalhe: ")))
+      QVERIFY2(operador.section(QStringLiteral("\r\n"), -1).startsWith(QStringLiteral("Detalhe: ")),
+               qPrintable(operador));
     for (const char* interno : {"_Cad", "Registry", "conjunto de dados"})
       QVERIFY2(!operador.contains(QLatin1String(interno)), qPrintable(operador));
   }
