@@ -115,8 +115,8 @@ void TF_CorvanCArgaBal::AtualizarDica() {
       edtFiltro->setPlaceholderText(QStringLiteral("Digite o código do produto e tecle Enter"));
       break;
     case 1:
-      edtFiltro->setPlaceholderText(
-          QStringLiteral("Início do nome (ALCATRA); para procurar no meio do nome, comece com % (%BOVINA)"));
+      // Short enough to show whole in the box: the way to search inside a name is the point of it.
+      edtFiltro->setPlaceholderText(QStringLiteral("Início do nome (ALCATRA); no meio: %BOVINA"));
       break;
     case 2:
     case ModoAlterados:

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include "Apoio.h"
 #include "app/BarraProgresso.h"
 #include "app/Captura.h"
@@ -507,6 +509,27 @@ class JanelaTeste : public QObject {
     QTest::keyClick(janela().btnGerarArquivo, Qt::Key_Enter);
     // Nothing ticked: the run's own refusal shows that "Gerar" ran.
     QCOMPARE(mensagens().caixas.size(), 1);
+  }
+
+  // The hint of the empty filter box shows whole, in every mode that has one.
+  void dicaDaCaixaDeFiltroCabeInteira_data() {
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<QString>("contem");
+    QTest::newRow("código") << 0 << "código";
+    QTest::newRow("descrição") << 1 << "%BOVINA";
+    QTest::newRow("sem modo") << -1 << "tipo de pesquisa";
+  }
+  void dicaDaCaixaDeFiltroCabeInteira() {
+    QFETCH(int, modo);
+    QFETCH(QString, contem);
+    programa().escolherModo(modo);
+    QLineEdit* caixa = janela().edtFiltro;
+    QVERIFY2(caixa->placeholderText().contains(contem), qPrintable(caixa->placeholderText()));
+    QStyleOptionFrame opcao;
+    opcao.initFrom(caixa);
+    const QRect area = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, caixa);
+    QVERIFY2(caixa->fontMetrics().horizontalAdvance(caixa->placeholderText()) <= area.width() - 4,
+             qPrintable(caixa->placeholderText()));
   }
 
   void marcarTudoCodigoNaoFazNada() {
