@@ -37,7 +37,7 @@ QString TextoDoErro(const std::exception& erro) {
 TF_CorvanCArgaBal::TF_CorvanCArgaBal(Mensagens& mensagens, const QString& caminhoExecutavel, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_mensagens(mensagens),
+      m_caixas(mensagens),
       m_caminhoExecutavel(caminhoExecutavel) {
   setObjectName(QStringLiteral("F_CorvanCArgaBal"));
   criarControles();
@@ -73,6 +73,8 @@ TDm_CorvanCargaBal& TF_CorvanCArgaBal::Modulo() const {
 }
 
 void TF_CorvanCArgaBal::Executar(const std::function<void()>& comando) {
+  // A search or a refetch of a large shop takes a moment: the cursor says so from the start.
+  const CursorOcupado ocupado;
   try {
     comando();
   } catch (const std::exception& e) {

@@ -7,12 +7,12 @@
 #include <exception>
 #include <functional>
 
+#include "app/Mensagens.h"
 #include "cargabal/carga/TVektoCargaBal.h"
 
 class BarraProgresso;
 class DelegadoMarca;
 class Figura;
-class Mensagens;
 class ModeloGradeProdutos;
 class QCheckBox;
 class QComboBox;
@@ -180,7 +180,8 @@ class TF_CorvanCArgaBal : public QWidget {
   // Runs a command; an error reaches the operator as the default error box does.
   void Executar(const std::function<void()>& comando);
 
-  Mensagens& m_mensagens;
+  MensagensSemEspera m_caixas;  // the service given, with the arrow cursor over every box
+  Mensagens& m_mensagens = m_caixas;
   QString m_caminhoExecutavel;
   TDm_CorvanCargaBal* m_modulo = nullptr;
   ModeloGradeProdutos* m_modeloGrade = nullptr;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTableView>
+#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -110,19 +111,27 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       VektoCargaBal1.RegistrarEnviados = true;
       VektoCargaBal1.GerarArquivos(pasta);
       MostrarProgresso();
-      m_mensagens.informar(QStringLiteral("Arquivo gerado em") + QDir::toNativeSeparators(pasta));
       if (cargabal::Descritor(*modelo).janela.limparStatusAoFim) {
         lblStatus->setText(TextoStatus());
         ProgressBar1->SetMax(0);
       }
       // Once the load is written, fresh rows for the code and all-products chains clear their marks;
-      // the description chain keeps its own, on the rows fetched at the click.
-      dm.Reabrir(dm.GridProdCod_CadCds);
-      dm.Reabrir(dm.GridProdAll_CadCds);
-      // Those lists come back unticked: "Marcar tudo" with them, so one click ticks them all again.
-      const int modo = cbxFiltro->currentIndex();
-      if (modo == 0 || modo == 2) CheckBox1->setChecked(false);
-      if (cbxFiltro->currentIndex() == ModoAlterados) MostrarAlterados(false);
+      // the description chain keeps its own, on the rows fetched at the click. The box comes last,
+      // so that nothing runs behind it once the operator has read it; a failure here is reported
+      // after it, the load being written.
+      std::exception_ptr falhaDepois;
+      try {
+        dm.Reabrir(dm.GridProdCod_CadCds);
+        dm.Reabrir(dm.GridProdAll_CadCds);
+        // Those lists come back unticked: "Marcar tudo" with them, so one click ticks them all again.
+        const int modo = cbxFiltro->currentIndex();
+        if (modo == 0 || modo == 2) CheckBox1->setChecked(false);
+        if (modo == ModoAlterados) MostrarAlterados(false);
+      } catch (const std::exception&) {
+        falhaDepois = std::current_exception();
+      }
+      m_mensagens.informar(QStringLiteral("Arquivo gerado em") + QDir::toNativeSeparators(pasta));
+      if (falhaDepois) std::rethrow_exception(falhaDepois);
     } catch (const GeracaoInterrompida&) {
       MostrarProgresso();
     } catch (const std::exception& e) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
@@ -18,6 +20,10 @@
 #include "app/U_CorvanCargaBal.h"
 #include "data/TDm_CorvanCargaBal.h"
 
+inline bool CursorOcupadoAgora() {
+  return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
 // The message service of the tests: keeps every box's kind and text, answers questions with
 // `resposta` (no, unless a test says otherwise).
 class MensagensGravadas : public Mensagens {
@@ -26,6 +32,7 @@ class MensagensGravadas : public Mensagens {
     QString tipo;  // "informar", "erro" or "perguntar"
     QString texto;
     bool janelaVisivel;  // whether the main window was on screen when the box came up
+    bool cursorOcupado;  // whether the busy cursor was over it
   };
 
   void informar(const QString& texto) override { guardar(QStringLiteral("informar"), texto); }
@@ -56,7 +63,7 @@ class MensagensGravadas : public Mensagens {
 
  private:
   void guardar(const QString& tipo, const QString& texto) {
-    caixas.append({tipo, texto, janela && janela->isVisible()});
+    caixas.append({tipo, texto, janela && janela->isVisible(), CursorOcupadoAgora()});
     if (aoMostrar) aoMostrar();
   }
 };

@@ -239,6 +239,31 @@ class GeracaoTeste : public QObject {
     QVERIFY(p.marcadoNaGrade(0));
   }
 
+  // The busy cursor while the lists are fetched, never over a box, gone when the command ends.
+  void cursorOcupadoSoDuranteOTrabalho() {
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Toledo MGV5"));
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    bool ocupadoAoBuscar = false;
+    QObject::connect(&p.grade(), &QAbstractItemModel::modelReset, &p.grade(),
+                     [&] { ocupadoAoBuscar = ocupadoAoBuscar || CursorOcupadoAgora(); });
+    QTest::mouseClick(p.janela().cbxFiltro, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(p.janela().cbxFiltro->currentIndex(), 2);
+    QVERIFY(ocupadoAoBuscar);
+    QVERIFY(!QApplication::overrideCursor());
+    p.clicarMarca(0);
+    ocupadoAoBuscar = false;
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+    QVERIFY(ocupadoAoBuscar);  // the lists fetched again after the load
+    QCOMPARE(p.mensagens.caixas.size(), 1);
+    QVERIFY(p.mensagens.caixas[0].texto.startsWith("Arquivo gerado em"));
+    QVERIFY(!p.mensagens.caixas[0].cursorOcupado);
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
   void semLinhaMarcadaOuSemModo_data() {
     QTest::addColumn<int>("modo");
     QTest::newRow("nada marcado") << 2;
