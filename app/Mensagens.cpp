@@ -1,5 +1,7 @@
 #include "app/Mensagens.h"
 
+#include <QApplication>
+
 #include <QDir>
 #include <QMessageBox>
 #include <cstdio>
@@ -70,4 +72,44 @@ void MensagensConsole::erro(const QString& texto) {
 bool MensagensConsole::perguntar(const QString& texto) {
   Escrever("Pergunta (respondida não)", texto);
   return false;
+}
+
+namespace {
+
+// The arrow while a box is open, when a command has set another cursor.
+class CursorDaCaixa {
+ public:
+  CursorDaCaixa() : m_ativo(QApplication::overrideCursor() != nullptr) {
+    if (m_ativo) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ~CursorDaCaixa() {
+    if (m_ativo) QApplication::restoreOverrideCursor();
+  }
+  CursorDaCaixa(const CursorDaCaixa&) = delete;
+  CursorDaCaixa& operator=(const CursorDaCaixa&) = delete;
+
+ private:
+  bool m_ativo;
+};
+
+}  // namespace
+
+void MensagensSemEspera::informar(const QString& texto) {
+  const CursorDaCaixa cursor;
+  m_destino.informar(texto);
+}
+void MensagensSemEspera::erro(const QString& texto) {
+  const CursorDaCaixa cursor;
+  m_destino.erro(texto);
+}
+bool MensagensSemEspera::perguntar(const QString& texto) {
+  const CursorDaCaixa cursor;
+  return m_destino.perguntar(texto);
+}
+
+CursorOcupado::CursorOcupado() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+CursorOcupado::~CursorOcupado() {
+  QApplication::restoreOverrideCursor();
 }

@@ -45,6 +45,28 @@ class MensagensConsole : public Mensagens {
 
 // The text of an error box with the place of the window's log file at its end ("Registro de eventos:
 // /caminho/corvan-balanca.log"), for the IT person the operator calls; unchanged without a log file.
+// Forwards every box to another message service with the normal arrow cursor: a busy cursor set for
+// a command never stays over a box that waits for the operator.
+class MensagensSemEspera : public Mensagens {
+ public:
+  explicit MensagensSemEspera(Mensagens& destino) : m_destino(destino) {}
+  void informar(const QString& texto) override;
+  void erro(const QString& texto) override;
+  bool perguntar(const QString& texto) override;
+
+ private:
+  Mensagens& m_destino;
+};
+
+// The busy cursor while a command runs, from creation to destruction.
+class CursorOcupado {
+ public:
+  CursorOcupado();
+  ~CursorOcupado();
+  CursorOcupado(const CursorOcupado&) = delete;
+  CursorOcupado& operator=(const CursorOcupado&) = delete;
+};
+
 QString ComLocalDoLog(const QString& texto);
 
 // The application's title: the task bar text and the title of every box.

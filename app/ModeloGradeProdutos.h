@@ -28,6 +28,8 @@ class ModeloGradeProdutos : public QAbstractTableModel {
   // cut (a reload shows no rows until a new cut: the rows' positions are no longer those of the cut).
   void definirRecorte(TClientDataSet* cds, std::vector<int> linhas, QStringList alteracoes);
   bool temRecorte() const { return m_recorte; }
+  // The dataset's visible row shown on the grid's row `linha`.
+  int linhaNoConjunto(int linha) const { return linhaDoConjunto(linha); }
 
   int rowCount(const QModelIndex& pai = QModelIndex()) const override;
   int columnCount(const QModelIndex& pai = QModelIndex()) const override;

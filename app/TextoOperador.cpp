@@ -41,6 +41,12 @@ QString TextoParaOperador(const QString& texto) {
       QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression semArquivo(
       QStringLiteral("^Driver/Connection Registry File '(.*)' not found$"));
+  // A database failure told as "what failed: the driver's detail": the sentence and what to do
+  // come first, the detail (often the server's English text) under them.
+  static const QRegularExpression falhaComDetalhe(
+      QStringLiteral("^(Não foi possível (?:conectar ao banco de dados \"[^\"]*\"|iniciar a transação))"
+                     ":\\s*(.*)$"),
+      QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression nome(QStringLiteral("\\b") + kNomeInterno + QStringLiteral("\\b"));
 
   if (const auto m = fechado.match(texto); m.hasMatch()) {
@@ -60,6 +66,13 @@ QString TextoParaOperador(const QString& texto) {
                "arquivo dbxconnections.ini com a seção [LUMERIA] (Database, User_Name, Password) "
                "e abra o programa de novo.")
         .arg(m.captured(1));
+  }
+  if (const auto m = falhaComDetalhe.match(texto); m.hasMatch()) {
+    return m.captured(1) +
+           QStringLiteral(
+               ". Verifique se o servidor do banco de dados está ligado e acessível por este "
+               "computador e tente de novo.\r\nDetalhe: ") +
+           m.captured(2);
   }
   // Any other text that still names a list by its internal name.
   QString resultado = texto;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <new>
@@ -38,7 +39,7 @@ QString TextoDoErro(const std::exception& erro) {
 TF_CorvanCArgaBal::TF_CorvanCArgaBal(Mensagens& mensagens, const QString& caminhoExecutavel, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_mensagens(mensagens),
+      m_caixas(mensagens),
       m_caminhoExecutavel(caminhoExecutavel) {
   setObjectName(QStringLiteral("F_CorvanCArgaBal"));
   criarControles();
@@ -74,6 +75,8 @@ TDm_CorvanCargaBal& TF_CorvanCArgaBal::Modulo() const {
 }
 
 void TF_CorvanCArgaBal::Executar(const std::function<void()>& comando) {
+  // A search or a refetch of a large shop takes a moment: the cursor says so from the start.
+  const CursorOcupado ocupado;
   try {
     comando();
   } catch (const std::exception& e) {
@@ -97,10 +100,19 @@ bool TF_CorvanCArgaBal::eventFilter(QObject* objeto, QEvent* evento) {
     // never taken from the control.
     if (alvo && isVisible() && (alvo == this || isAncestorOf(alvo))) FormKeyPress(tecla);
     if (objeto == edtFiltro) return edtFiltroKeyPress(tecla);
+    // Enter on a focused button presses it, as Space does.
+    if (auto* botao = qobject_cast<QPushButton*>(objeto);
+        botao && botao->window() == this && botao->isEnabled() && tecla->modifiers() == Qt::NoModifier &&
+        (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+      botao->click();
+      return true;
+    }
     if (objeto == cxGrid1 && tecla->key() == Qt::Key_Space && tecla->modifiers() == Qt::NoModifier) {
       AlternarMarcasSelecionadas();
       return true;
     }
+  } else if (objeto == this && evento->type() == QEvent::WindowActivate) {
+    AtualizarConfiguracaoSalva();
   } else if (objeto == cxGrid1->viewport() && evento->type() == QEvent::Resize) {
     AjustarColunaProduto();
   } else if (objeto == TabSheet2 && evento->type() == QEvent::Resize) {

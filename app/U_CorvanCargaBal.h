@@ -7,12 +7,12 @@
 #include <exception>
 #include <functional>
 
+#include "app/Mensagens.h"
 #include "cargabal/carga/TVektoCargaBal.h"
 
 class BarraProgresso;
 class DelegadoMarca;
 class Figura;
-class Mensagens;
 class ModeloGradeProdutos;
 class QCheckBox;
 class QComboBox;
@@ -114,6 +114,8 @@ class TF_CorvanCArgaBal : public QWidget {
   // Shows under the grid the format that the next "Gerar" writes (the settings row's) and its
   // folder, and whether the "Configurações" tab holds another format not yet saved.
   void MostrarProximaCarga();
+  // The settings row read again (a failure leaves it unread) and the line under the grid refreshed.
+  void AtualizarConfiguracaoSalva();
 
   // The system asks the program to end (shutdown, log-off, SIGTERM): any open box is closed, a
   // load being written is abandoned (its folder keeps the load it had), and the window closes.
@@ -168,6 +170,10 @@ class TF_CorvanCArgaBal : public QWidget {
   void MostrarAlterados(bool avisarVazio);
   // "Marcar tudo" in that mode: the rows shown only.
   void MarcarAlterados(bool marcar);
+  // Just before a run: the chain of mode `modo` fetched again, so that the load carries what the
+  // database holds at the click, and the rows the grid showed ticked ticked again by product code
+  // (a product gone from the database, or from the list, is no longer sent).
+  void BuscarMarcadosDeNovo(int modo, TClientDataSet& cds);
   // The marks of every visible row back to "F", in memory, as a refetch would leave them.
   void DesmarcarTodas(TClientDataSet& cds);
   // The value of the settings controls that does not fit its column, as a message; empty when all fit.
@@ -176,7 +182,8 @@ class TF_CorvanCArgaBal : public QWidget {
   // Runs a command; an error reaches the operator as the default error box does.
   void Executar(const std::function<void()>& comando);
 
-  Mensagens& m_mensagens;
+  MensagensSemEspera m_caixas;  // the service given, with the arrow cursor over every box
+  Mensagens& m_mensagens = m_caixas;
   QString m_caminhoExecutavel;
   TDm_CorvanCargaBal* m_modulo = nullptr;
   ModeloGradeProdutos* m_modeloGrade = nullptr;
@@ -187,6 +194,10 @@ class TF_CorvanCArgaBal : public QWidget {
   Progresso m_progresso;
   QElapsedTimer m_relogioPintura;
   bool m_centralizada = false;
+  // The operator chose a format on "Configurações" since the last save; until then the tab follows
+  // the settings row's format.
+  bool m_modeloEscolhido = false;
+  bool m_sincronizandoModelo = false;  // the program, not the operator, is setting the format box
 };
 
 // The text of an error as the operator reads it.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScopedValueRollback>
 
 #include "app/ArquivoIni.h"
 #include "app/Mensagens.h"
@@ -56,6 +57,7 @@ void TF_CorvanCArgaBal::GravarConfiguracao() {
 
 void TF_CorvanCArgaBal::LerConfiguracao() {
   const ArquivoIni ini(ArquivoConfiguracao());
+  const QScopedValueRollback<bool> programa(m_sincronizandoModelo, true);
   for (const ChaveCombo& c : kCombos) {
     QComboBox* combo = this->*c.combo;
     const int item = ItemExato(combo, ini.LerTexto(kSecao, QLatin1String(c.chave)));
@@ -113,6 +115,7 @@ void TF_CorvanCArgaBal::Button1Click() {
   cds.ApplyUpdates();
   GravarConfiguracao();
   LerConfiguracao();
+  m_modeloEscolhido = false;
   MostrarProximaCarga();
   m_mensagens.informar(QStringLiteral("Configurações Salvas!"));
 }

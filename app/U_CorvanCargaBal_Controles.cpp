@@ -115,8 +115,8 @@ void TF_CorvanCArgaBal::AtualizarDica() {
       edtFiltro->setPlaceholderText(QStringLiteral("Digite o código do produto e tecle Enter"));
       break;
     case 1:
-      edtFiltro->setPlaceholderText(
-          QStringLiteral("Início do nome (ALCATRA); para procurar no meio do nome, comece com % (%BOVINA)"));
+      // Short enough to show whole in the box: the way to search inside a name is the point of it.
+      edtFiltro->setPlaceholderText(QStringLiteral("Início do nome (ALCATRA); no meio: %BOVINA"));
       break;
     case 2:
     case ModoAlterados:
@@ -244,7 +244,13 @@ void TF_CorvanCArgaBal::criarAbaConfiguracoes() {
   Button1->setFont(FonteTahoma(16));
   Button1->setAutoDefault(false);
   connect(Button1, &QPushButton::clicked, this, [this] { Executar([this] { Button1Click(); }); });
-  connect(cbxModelo, &QComboBox::currentIndexChanged, this, [this] { MostrarProximaCarga(); });
+  connect(cbxModelo, &QComboBox::currentIndexChanged, this, [this] {
+    if (!m_sincronizandoModelo) m_modeloEscolhido = true;
+    MostrarProximaCarga();
+  });
+  // Back on the window or on a tab, the settings row is read again: the database may have come
+  // back, or another PC may have saved another format.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { AtualizarConfiguracaoSalva(); });
 }
 
 void TF_CorvanCArgaBal::criarGrupoBalanca() {

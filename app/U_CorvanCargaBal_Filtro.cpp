@@ -72,6 +72,8 @@ void TF_CorvanCArgaBal::cbxFiltroChange() {
     FecharCadeia(dm.GridProdAll_CadCds);
     FecharCadeia(dm.GridProdNome_CadCds);
     FecharCadeia(dm.GridProdCod_CadCds);
+    // The grid shows the chain that "Gerar" walks: empty until the first search.
+    MostrarCadeia(CadeiaDoModo(modo));
     edtFiltro->setFocus();
   } else if (modo == 2) {
     PrepararModoSemFiltro();
@@ -159,8 +161,9 @@ void TF_CorvanCArgaBal::DesmarcarTodas(TClientDataSet& cds) {
 void TF_CorvanCArgaBal::MarcarTodos(TClientDataSet& cds, bool marcar) {
   // Every row the filter lets through is marked, or cleared, and ticks given one by one elsewhere
   // are cleared, as a refetch would leave them; the rows on screen are not fetched again, so the
-  // operator marks exactly the list he sees. A chain closed by a mode change is fetched first.
-  if (!cds.Active()) Modulo().Reabrir(cds);
+  // operator marks exactly the list he sees. A chain closed by a mode change shows no rows and
+  // has none to mark.
+  if (!cds.Active()) return;
   cds.DefinirEmTodas(kMarca, marcar ? QStringLiteral("T") : QStringLiteral("F"), QStringLiteral("F"));
 }
 

@@ -8,13 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
+#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/BarraProgresso.h"
 #include "app/Mensagens.h"
+#include "app/ModeloGradeProdutos.h"
 #include "app/U_CorvanCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
 #include "data/Carga.h"
@@ -96,6 +99,7 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       VektoCargaBal1.Modelo = *modelo;
 
       VektoCargaBal1.Produtos().Clear();
+      if (cds) BuscarMarcadosDeNovo(cbxFiltro->currentIndex(), *cds);
       if (cds) AdicionarItens(*cds, VektoCargaBal1.Produtos(), true);
 
       // A folder that cannot be created is reported by the generator, which refuses it.
@@ -107,16 +111,27 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       VektoCargaBal1.RegistrarEnviados = true;
       VektoCargaBal1.GerarArquivos(pasta);
       MostrarProgresso();
-      m_mensagens.informar(QStringLiteral("Arquivo gerado em") + QDir::toNativeSeparators(pasta));
       if (cargabal::Descritor(*modelo).janela.limparStatusAoFim) {
         lblStatus->setText(TextoStatus());
         ProgressBar1->SetMax(0);
       }
       // Once the load is written, fresh rows for the code and all-products chains clear their marks;
-      // the description chain keeps its own.
-      dm.Reabrir(dm.GridProdCod_CadCds);
-      dm.Reabrir(dm.GridProdAll_CadCds);
-      if (cbxFiltro->currentIndex() == ModoAlterados) MostrarAlterados(false);
+      // the description chain keeps its own, on the rows fetched at the click. The box comes last,
+      // so that nothing runs behind it once the operator has read it; a failure here is reported
+      // after it, the load being written.
+      std::exception_ptr falhaDepois;
+      try {
+        dm.Reabrir(dm.GridProdCod_CadCds);
+        dm.Reabrir(dm.GridProdAll_CadCds);
+        // Those lists come back unticked: "Marcar tudo" with them, so one click ticks them all again.
+        const int modo = cbxFiltro->currentIndex();
+        if (modo == 0 || modo == 2) CheckBox1->setChecked(false);
+        if (modo == ModoAlterados) MostrarAlterados(false);
+      } catch (const std::exception&) {
+        falhaDepois = std::current_exception();
+      }
+      m_mensagens.informar(QStringLiteral("Arquivo gerado em") + QDir::toNativeSeparators(pasta));
+      if (falhaDepois) std::rethrow_exception(falhaDepois);
     } catch (const GeracaoInterrompida&) {
       MostrarProgresso();
     } catch (const std::exception& e) {
@@ -129,6 +144,31 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
     m_fecharAoTerminar = false;
     close();
   }
+}
+
+void TF_CorvanCArgaBal::BuscarMarcadosDeNovo(int modo, TClientDataSet& cds) {
+  const QString marca = QStringLiteral("TARCALC_STATUSINSERCAO");
+  const QString codigo = QStringLiteral("COD");
+  QSet<int32_t> marcados;
+  for (int linha = 0; linha < m_modeloGrade->rowCount(); ++linha) {
+    const int noConjunto = m_modeloGrade->linhaNoConjunto(linha);
+    if (cds.Valor(noConjunto, marca).toString() == QLatin1String("T"))
+      marcados.insert(cds.Valor(noConjunto, codigo).toInt());
+  }
+  // The changed products are compared again too; that list comes back with every row ticked.
+  if (modo == ModoAlterados) {
+    MostrarAlterados(false);
+  } else {
+    Modulo().Reabrir(cds);
+  }
+  std::vector<int> marcar;
+  std::vector<int> desmarcar;
+  for (int linha = 0; linha < m_modeloGrade->rowCount(); ++linha) {
+    const int noConjunto = m_modeloGrade->linhaNoConjunto(linha);
+    (marcados.contains(cds.Valor(noConjunto, codigo).toInt()) ? marcar : desmarcar).push_back(noConjunto);
+  }
+  cds.DefinirNasLinhas(marca, QStringLiteral("T"), marcar);
+  cds.DefinirNasLinhas(marca, QStringLiteral("F"), desmarcar);
 }
 
 void TF_CorvanCArgaBal::VektoCargaBal1Progresso(const QString& Mensagem, int32_t ProgressoAtual,

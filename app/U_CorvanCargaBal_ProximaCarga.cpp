@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <exception>
 #include <optional>
@@ -40,8 +41,15 @@ void TF_CorvanCArgaBal::MostrarProximaCarga() {
         "Próxima carga: nenhum formato salvo. Escolha o modelo em \"Configurações\" e "
         "clique em \"Salvar\".");
   } else {
+    // Until the operator chooses another format there, "Configurações" shows the saved one (a PC
+    // without its settings file, or after another PC saved).
+    const int salvo = cbxModelo->findText(formato, Qt::MatchExactly);
+    if (!m_modeloEscolhido && salvo >= 0 && cbxModelo->currentIndex() != salvo) {
+      const QScopedValueRollback<bool> programa(m_sincronizandoModelo, true);
+      cbxModelo->setCurrentIndex(salvo);
+    }
     const QString pasta = QDir::toNativeSeparators(PastaCarga(PastaExecutavel(), *modelo));
-    const bool pendente = cbxModelo->currentText() != formato;
+    const bool pendente = m_modeloEscolhido && cbxModelo->currentText() != formato;
     const QString inicio = QStringLiteral("Próxima carga: %1, em ").arg(formato);
     const QString fim =
         pendente
@@ -62,9 +70,19 @@ void TF_CorvanCArgaBal::MostrarProximaCarga() {
   lblProximaCarga->setPalette(cores);
 }
 
+void TF_CorvanCArgaBal::AtualizarConfiguracaoSalva() {
+  if (!m_modulo || m_gerando) return;
+  try {
+    m_modulo->Reabrir(m_modulo->Config_CadCds);
+  } catch (const std::exception&) {
+    // The line says the format is unknown; the next command reports the database's error.
+  }
+  MostrarProximaCarga();
+}
+
 bool TF_CorvanCArgaBal::ConfirmarFormatoSalvo(const QString& formato, const QString& pasta) {
   const QString escolhido = cbxModelo->currentText();
-  if (escolhido == formato) return true;
+  if (!m_modeloEscolhido || escolhido == formato) return true;
   return m_mensagens.perguntar(
       QStringLiteral("A aba \"Configurações\" mostra o formato %1, que não foi salvo.\r\n"
                      "Esta carga será gravada no formato salvo, %2, na pasta %3.\r\n\r\n"

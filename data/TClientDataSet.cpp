@@ -535,6 +535,33 @@ void TClientDataSet::DefinirValor(int linha, const QString& campo, const QVarian
   }
 }
 
+void TClientDataSet::DefinirNasLinhas(const QString& campo, const QVariant& valor,
+                                      const std::vector<int>& linhas) {
+  exigirAberto();
+  postarSePendente();
+  const size_t indice = static_cast<size_t>(campoObrigatorio(campo));
+  const TFieldDef& def = FieldDefs[indice];
+  const QVariant novo = converter(def, valor);
+  if (def.Required && Nulo(novo))
+    throw ErroBanco(QStringLiteral("O campo %1 precisa de um valor.").arg(def.Name));
+  std::vector<int> alteradas;
+  for (const int linha : linhas) {
+    if (linha < 0 || linha >= static_cast<int>(m_visiveis.size()))
+      throw ErroBanco(QStringLiteral("A linha %1 não existe em %2.").arg(linha + 1).arg(Name()));
+    const size_t guardada = static_cast<size_t>(m_visiveis[static_cast<size_t>(linha)]);
+    if (m_tabela.Valor(guardada, indice) == novo) continue;
+    if (m_situacao[guardada] == Situacao::Inalterada) guardarOriginais(guardada, m_tabela.Linha(guardada));
+    m_tabela.Definir(guardada, indice, novo);
+    alteradas.push_back(linha);
+  }
+  if (m_Filtered && m_campoFiltro == static_cast<int>(indice)) {
+    refiltrar();
+    emit dadosRecarregados();
+    return;
+  }
+  for (const int linha : alteradas) emit linhaAlterada(linha);
+}
+
 void TClientDataSet::DefinirEmTodas(const QString& campo, const QVariant& visiveis, const QVariant& ocultas) {
   exigirAberto();
   postarSePendente();

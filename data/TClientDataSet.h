@@ -96,6 +96,9 @@ class TClientDataSet : public QObject {
   // rows the filter lets through, `ocultas` into the others ("Marcar tudo" on 100,000 rows in a
   // blink). Ends on the first row.
   void DefinirEmTodas(const QString& campo, const QVariant& visiveis, const QVariant& ocultas);
+  // Writes the field of the visible rows `linhas` (0-based), as an edit and post of each would,
+  // reporting each row changed (linhaAlterada); the cursor stays where it was.
+  void DefinirNasLinhas(const QString& campo, const QVariant& valor, const std::vector<int>& linhas);
   int IndiceCampo(const QString& campo) const;  // -1 when the dataset has no such field
 
  signals:

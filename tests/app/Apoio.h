@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
@@ -17,6 +20,10 @@
 #include "app/U_CorvanCargaBal.h"
 #include "data/TDm_CorvanCargaBal.h"
 
+inline bool CursorOcupadoAgora() {
+  return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
 // The message service of the tests: keeps every box's kind and text, answers questions with
 // `resposta` (no, unless a test says otherwise).
 class MensagensGravadas : public Mensagens {
@@ -25,6 +32,7 @@ class MensagensGravadas : public Mensagens {
     QString tipo;  // "informar", "erro" or "perguntar"
     QString texto;
     bool janelaVisivel;  // whether the main window was on screen when the box came up
+    bool cursorOcupado;  // whether the busy cursor was over it
   };
 
   void informar(const QString& texto) override { guardar(QStringLiteral("informar"), texto); }
@@ -55,7 +63,7 @@ class MensagensGravadas : public Mensagens {
 
  private:
   void guardar(const QString& tipo, const QString& texto) {
-    caixas.append({tipo, texto, janela && janela->isVisible()});
+    caixas.append({tipo, texto, janela && janela->isVisible(), CursorOcupadoAgora()});
     if (aoMostrar) aoMostrar();
   }
 };
@@ -90,6 +98,13 @@ struct ProgramaTeste {
   bool marcadoNaGrade(int linha) {
     return grade().index(linha, ModeloGradeProdutos::ColMarca).data(Qt::CheckStateRole).toInt() ==
            Qt::Checked;
+  }
+  // The grid's row of a product code; -1 when it is not shown.
+  int linhaDoCodigo(const QString& codigo) { return static_cast<int>(codigosNaGrade().indexOf(codigo)); }
+  // A statement on the program's own connection, committed at once, as another PC's change would be.
+  bool executarNoBanco(const QString& sql) {
+    QSqlQuery comando(programa->Dm().MyDB().Banco());
+    return comando.exec(sql);
   }
   // Clicks the "Add." cell of a row, as the operator does.
   void clicarMarca(int linha) {

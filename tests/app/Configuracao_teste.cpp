@@ -320,6 +320,7 @@ class ConfiguracaoTeste : public QObject {
     PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(0, "Filizola"));
     EXIGIR_PASTA(pasta);
     ProgramaTeste p(pasta);
+    p.janela().cbxModelo->setCurrentIndex(0);  // Toledo MGV5
     QTest::mouseClick(p.janela().Button1, Qt::LeftButton);
     QCOMPARE(p.mensagens.textos(), QStringList{"Configurações Salvas!"});
     TClientDataSet& cds = p.dm().Config_CadCds;

@@ -166,6 +166,104 @@ class GeracaoTeste : public QObject {
     QVERIFY(!p.marcadoNaGrade(0));
   }
 
+  // A price changed in the database between the search and the click: the load carries the price
+  // the database holds at the click, the ticks follow the product codes, and the grid shows that
+  // price afterwards in the chains that keep their rows.
+  void precoDoBancoNoCliqueDeGerar_data() {
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<QString>("pesquisa");
+    QTest::addColumn<bool>("marcaMantida");  // the grid still shows the product ticked afterwards
+    QTest::newRow("código") << 0 << "1002" << false;
+    QTest::newRow("descrição") << 1 << "P" << true;
+    QTest::newRow("todos") << 2 << "" << false;
+    QTest::newRow("alterados") << 3 << "" << false;
+  }
+  void precoDoBancoNoCliqueDeGerar() {
+    QFETCH(int, modo);
+    QFETCH(QString, pesquisa);
+    QFETCH(bool, marcaMantida);
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Toledo MGV5"));
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    p.escolherModo(modo);
+    if (!pesquisa.isEmpty()) {
+      QTest::keyClicks(p.janela().edtFiltro, pesquisa);
+      QTest::keyClick(p.janela().edtFiltro, Qt::Key_Return);
+    }
+    // "  Alterados" comes ticked; elsewhere the operator ticks PICANHA alone.
+    if (modo != 3) p.clicarMarca(p.linhaDoCodigo("1002"));
+    QVERIFY(p.marcadoNaGrade(p.linhaDoCodigo("1002")));
+    QCOMPARE(p.textoNaGrade(p.linhaDoCodigo("1002"), ModeloGradeProdutos::ColPreco),
+             QStringLiteral("R$ 89,90"));
+    QVERIFY(p.executarNoBanco("UPDATE emp_produto SET prd_pcovenda_emb1 = 6.49 WHERE prd_id = 1002"));
+    QVERIFY(p.executarNoBanco("UPDATE emp_produto SET prd_pcovenda_emb1 = 7.5 WHERE prd_id = 1001"));
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+    QCOMPARE(p.mensagens.caixas.last().tipo, QStringLiteral("informar"));
+
+    const cargabal::TVektoCargaBalItens& itens = p.janela().VektoCargaBal1.Produtos();
+    QStringList enviados;
+    for (int i = 0; i < itens.Count(); ++i) {
+      enviados << QString::number(itens[i].Codigo);
+      if (itens[i].Codigo == 1002) QCOMPARE(itens[i].ValorVenda, cargabal::Dinheiro::deDezMilesimos(64900));
+      if (itens[i].Codigo == 1001) QCOMPARE(itens[i].ValorVenda, cargabal::Dinheiro::deDezMilesimos(75000));
+    }
+    if (modo == 3) {
+      enviados.sort();
+      QCOMPARE(enviados, (QStringList{"1001", "1002", "1003", "1004"}));
+      QCOMPARE(p.grade().rowCount(), 0);  // all sent: nothing differs from the record any more
+    } else {
+      QCOMPARE(enviados, QStringList{"1002"});
+      const int linha = p.linhaDoCodigo("1002");
+      QVERIFY(linha >= 0);
+      QCOMPARE(p.textoNaGrade(linha, ModeloGradeProdutos::ColPreco), QStringLiteral("R$ 6,49"));
+      QCOMPARE(p.marcadoNaGrade(linha), marcaMantida);
+    }
+  }
+
+  // A ticked product whose name no longer matches the search when "Gerar" fetches it again is not
+  // sent: the grid no longer shows it.
+  void produtoQueSaiuDaPesquisaNaoEEnviado() {
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Toledo MGV5"));
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    p.escolherModo(1);
+    QTest::keyClicks(p.janela().edtFiltro, "P");
+    QTest::keyClick(p.janela().edtFiltro, Qt::Key_Return);
+    QTest::mouseClick(p.janela().CheckBox1, Qt::LeftButton);
+    QVERIFY(p.executarNoBanco("UPDATE emp_produto SET prd_nomecont = 'BISNAGA' WHERE prd_id = 1003"));
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+    const cargabal::TVektoCargaBalItens& itens = p.janela().VektoCargaBal1.Produtos();
+    QCOMPARE(itens.Count(), 1);
+    QCOMPARE(itens[0].Codigo, 1002);
+    QCOMPARE(p.codigosNaGrade(), QStringList{"1002"});
+    QVERIFY(p.marcadoNaGrade(0));
+  }
+
+  // The busy cursor while the lists are fetched, never over a box, gone when the command ends.
+  void cursorOcupadoSoDuranteOTrabalho() {
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Toledo MGV5"));
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    bool ocupadoAoBuscar = false;
+    QObject::connect(&p.grade(), &QAbstractItemModel::modelReset, &p.grade(),
+                     [&] { ocupadoAoBuscar = ocupadoAoBuscar || CursorOcupadoAgora(); });
+    QTest::mouseClick(p.janela().cbxFiltro, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(p.janela().cbxFiltro->currentIndex(), 2);
+    QVERIFY(ocupadoAoBuscar);
+    QVERIFY(!QApplication::overrideCursor());
+    p.clicarMarca(0);
+    ocupadoAoBuscar = false;
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+    QVERIFY(ocupadoAoBuscar);  // the lists fetched again after the load
+    QCOMPARE(p.mensagens.caixas.size(), 1);
+    QVERIFY(p.mensagens.caixas[0].texto.startsWith("Arquivo gerado em"));
+    QVERIFY(!p.mensagens.caixas[0].cursorOcupado);
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
   void semLinhaMarcadaOuSemModo_data() {
     QTest::addColumn<int>("modo");
     QTest::newRow("nada marcado") << 2;
@@ -231,7 +329,8 @@ class GeracaoTeste : public QObject {
     PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Filizola"));
     EXIGIR_PASTA(pasta);
     ProgramaTeste p(pasta);
-    QCOMPARE(p.janela().cbxModelo->currentText(), QStringLiteral("Toledo MGV5"));
+    QCOMPARE(p.janela().cbxModelo->currentText(), QStringLiteral("Filizola"));
+    p.janela().cbxModelo->setCurrentIndex(0);  // Toledo MGV5 chosen, not saved
     p.escolherModo(2);
     p.clicarMarca(0);
     // The operator is asked first, since the settings tab shows another format; yes writes the row's.

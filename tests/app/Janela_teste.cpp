@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include "Apoio.h"
 #include "app/BarraProgresso.h"
 #include "app/Captura.h"
@@ -464,16 +466,70 @@ class JanelaTeste : public QObject {
     QCOMPARE(marcas, (QStringList{"F", "F", "T", "T"}));
   }
 
-  void marcarTudoDescricaoAntesDaPesquisaMarcaTodaACadeia() {
+  // After a mode change the grid shows the chosen mode's list, empty until the first search, and
+  // "Marcar tudo" ticks nothing the operator cannot see.
+  void marcarTudoDescricaoAntesDaPesquisaNaoMarcaNada() {
     programa().escolherModo(2);
+    programa().clicarMarca(0);
     programa().escolherModo(1);
-    QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
-    // The grid is still bound to the closed all-products chain and shows nothing.
     QCOMPARE(programa().grade().rowCount(), 0);
-    TClientDataSet& cds = programa().dm().GridProdNome_CadCds;
-    QCOMPARE(cds.RecordCount(), 4);
-    for (int i = 0; i < 4; ++i)
-      QCOMPARE(cds.Valor(i, "TARCALC_STATUSINSERCAO").toString(), QStringLiteral("T"));
+    QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
+    QCOMPARE(programa().grade().rowCount(), 0);
+    QVERIFY(!programa().dm().GridProdNome_CadCds.Active());
+    QTest::keyClicks(janela().edtFiltro, "P");
+    QTest::keyClick(janela().edtFiltro, Qt::Key_Return);
+    QCOMPARE(programa().codigosNaGrade(), (QStringList{"1003", "1002"}));
+    QVERIFY(!programa().marcadoNaGrade(0));
+    QVERIFY(!programa().marcadoNaGrade(1));
+  }
+
+  // "Marcar tudo" follows the list a run left unticked: one click ticks it all again.
+  void marcarTudoDesmarcadoDepoisDaGeracao() {
+    QVERIFY(
+        Executar0("INSERT INTO EMP_BALANCA_CONFIG (BALCONFIG_ID, BALCONFIG_CARGA_MODELO, BALCONFIG_BALANCA, "
+                  "BALCONFIG_MONITORAR) VALUES (1, 'Toledo MGV5', 'Nenhuma', 'F')"));
+    programa().escolherModo(2);
+    QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(janela().btnGerarArquivo, Qt::LeftButton);
+    QVERIFY(!programa().marcadoNaGrade(0));
+    QVERIFY(!janela().CheckBox1->isChecked());
+    QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
+    for (int i = 0; i < programa().grade().rowCount(); ++i) QVERIFY(programa().marcadoNaGrade(i));
+  }
+
+  // Enter on a focused button presses it, as on the operators' other programs.
+  void enterNoBotaoFocadoPressiona() {
+    programa().escolherModo(1);
+    QTest::keyClicks(janela().edtFiltro, "P");
+    janela().BtnFiltro->setFocus();
+    QTest::keyClick(janela().BtnFiltro, Qt::Key_Return);
+    QCOMPARE(programa().codigosNaGrade(), (QStringList{"1003", "1002"}));
+    mensagens().limpar();
+    janela().btnGerarArquivo->setFocus();
+    QTest::keyClick(janela().btnGerarArquivo, Qt::Key_Enter);
+    // Nothing ticked: the run's own refusal shows that "Gerar" ran.
+    QCOMPARE(mensagens().caixas.size(), 1);
+  }
+
+  // The hint of the empty filter box shows whole, in every mode that has one.
+  void dicaDaCaixaDeFiltroCabeInteira_data() {
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<QString>("contem");
+    QTest::newRow("código") << 0 << "código";
+    QTest::newRow("descrição") << 1 << "%BOVINA";
+    QTest::newRow("sem modo") << -1 << "tipo de pesquisa";
+  }
+  void dicaDaCaixaDeFiltroCabeInteira() {
+    QFETCH(int, modo);
+    QFETCH(QString, contem);
+    programa().escolherModo(modo);
+    QLineEdit* caixa = janela().edtFiltro;
+    QVERIFY2(caixa->placeholderText().contains(contem), qPrintable(caixa->placeholderText()));
+    QStyleOptionFrame opcao;
+    opcao.initFrom(caixa);
+    const QRect area = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, caixa);
+    QVERIFY2(caixa->fontMetrics().horizontalAdvance(caixa->placeholderText()) <= area.width() - 4,
+             qPrintable(caixa->placeholderText()));
   }
 
   void marcarTudoCodigoNaoFazNada() {
@@ -555,6 +611,7 @@ class JanelaTeste : public QObject {
   }
 
  private:
+  bool Executar0(const QString& sql) { return m_programa->executarNoBanco(sql); }
   // A statement on the program's own connection, committed at once.
   void Executar(const QString& sql) {
     QSqlQuery comando(m_programa->programa->Dm().MyDB().Banco());

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -312,6 +313,13 @@ class OperadorTeste : public QObject {
     QTest::newRow("arquivo de conexões")
         << "Driver/Connection Registry File '/loja/dbxconnections.ini' not found"
         << "O arquivo de conexões \"/loja/dbxconnections.ini\" não foi encontrado";
+    QTest::newRow("conexão que falha")
+        << "Não foi possível conectar ao banco de dados \"srv:/loja.fdb\": Unable to complete network "
+           "request "
+           "to host \"srv\"."
+        << "Não foi possível conectar ao banco de dados \"srv:/loja.fdb\". Verifique";
+    QTest::newRow("transação que falha") << "Não foi possível iniciar a transação: connection shutdown"
+                                         << "Não foi possível iniciar a transação. Verifique";
     QTest::newRow("outro texto") << "A linha 3 não existe em GridProdNome_CadCds."
                                  << "A linha 3 não existe em a lista de produtos da pesquisa por descrição.";
   }
@@ -320,6 +328,11 @@ class OperadorTeste : public QObject {
     QFETCH(QString, contem);
     const QString operador = TextoParaOperador(texto);
     QVERIFY2(operador.contains(contem), qPrintable(operador));
+    // The Portuguese sentence first; a detail, if any, on the last line.
+    QVERIFY2(operador.startsWith(contem.left(12)), qPrintable(operador));
+    if (operador.contains(QStringLiteral("Detalhe: ")))
+      QVERIFY2(operador.section(QStringLiteral("\r\n"), -1).startsWith(QStringLiteral("Detalhe: ")),
+               qPrintable(operador));
     for (const char* interno : {"_Cad", "Registry", "conjunto de dados"})
       QVERIFY2(!operador.contains(QLatin1String(interno)), qPrintable(operador));
   }
@@ -386,6 +399,45 @@ class OperadorTeste : public QObject {
     QTest::mouseClick(j.Button1, Qt::LeftButton);
     QVERIFY(j.lblProximaCarga->text().contains(j.cbxModelo->currentText()));
     QVERIFY(!j.lblProximaCarga->text().contains(QStringLiteral("não foi salvo")));
+  }
+
+  // A PC without its settings file shows the saved format and asks nothing; a format another PC
+  // saves is shown when the operator changes tab; only a format the operator chose and did not save
+  // brings the question.
+  void semArquivoDeConfiguracaoSegueOBanco() {
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Filizola"));
+    EXIGIR_PASTA(pasta);
+    QVERIFY(!QFile::exists(pasta.arquivoConfiguracao()));
+    ProgramaTeste p(pasta);
+    TF_CorvanCArgaBal& j = p.janela();
+    QCOMPARE(j.cbxModelo->currentText(), QStringLiteral("Filizola"));
+    QVERIFY(!j.lblProximaCarga->text().contains(QStringLiteral("não foi salvo")));
+    p.escolherModo(2);
+    p.clicarMarca(0);
+    QTest::mouseClick(j.btnGerarArquivo, Qt::LeftButton);
+    QVERIFY(p.mensagens.textosDe("perguntar").isEmpty());
+    QCOMPARE(p.mensagens.textos(), QStringList{QStringLiteral("Arquivo gerado em") +
+                                               QDir::toNativeSeparators(Pasta(pasta, "Filizola"))});
+
+    QVERIFY(p.executarNoBanco("UPDATE EMP_BALANCA_CONFIG SET BALCONFIG_CARGA_MODELO = 'Toledo MGV5'"));
+    QTabBar* abas = j.PageControl1->tabBar();
+    QTest::mouseClick(abas, Qt::LeftButton, Qt::NoModifier, abas->tabRect(1).center());
+    QCOMPARE(j.PageControl1->currentIndex(), 1);
+    QCOMPARE(j.cbxModelo->currentText(), QStringLiteral("Toledo MGV5"));
+    QVERIFY(j.lblProximaCarga->text().startsWith(QStringLiteral("Próxima carga: Toledo MGV5")));
+    QVERIFY(!j.lblProximaCarga->text().contains(QStringLiteral("não foi salvo")));
+
+    // The operator chooses Filizola and does not save it.
+    j.cbxModelo->setFocus();
+    QTest::keyClick(j.cbxModelo, Qt::Key_Down);
+    QCOMPARE(j.cbxModelo->currentText(), QStringLiteral("Filizola"));
+    QTest::mouseClick(abas, Qt::LeftButton, Qt::NoModifier, abas->tabRect(0).center());
+    QVERIFY(j.lblProximaCarga->text().contains(QStringLiteral("não foi salvo")));
+    p.mensagens.limpar();
+    p.clicarMarca(0);
+    QTest::mouseClick(j.btnGerarArquivo, Qt::LeftButton);
+    QCOMPARE(p.mensagens.textosDe("perguntar").size(), 1);
+    QVERIFY(p.mensagens.textosDe("perguntar")[0].contains(QStringLiteral("Filizola, que não foi salvo")));
   }
 
   void gerarComFormatoNaoSalvoPergunta_data() {
