@@ -1,5 +1,7 @@
 #include "data/ProdutosAlterados.h"
 
+#include <unordered_map>
+
 #include "cargabal/modelo/Modelos.h"
 #include "data/Carga.h"
 #include "data/TClientDataSet.h"
@@ -27,4 +29,29 @@ std::vector<cargabal::AlteracaoProduto> ProdutosAlterados(TClientDataSet& cds,
   const cargabal::RegistroEnviados registro =
       cargabal::RegistroEnviados::Carregar(pasta, modelo, descartados);
   return cargabal::CompararComEnviados(ProdutosDoConjunto(cds), registro, modelo, descartados);
+}
+
+std::unique_ptr<cargabal::TVektoCargaBalItens> MarcarCargaParcialPendente(
+    TClientDataSet& cds, cargabal::TVektoCargaBalModelo modelo, const QString& pasta) {
+  std::unique_ptr<cargabal::TVektoCargaBalItens> pendente =
+      cargabal::RegistroEnviados::CargaParcialPendente(pasta, modelo);
+  auto semLinha = std::make_unique<cargabal::TVektoCargaBalItens>();
+  if (!pendente) return semLinha;
+  std::unordered_map<int32_t, int> linhas;
+  const int quantos = cds.RecordCount();
+  cds.First();
+  for (int i = 0; i < quantos; ++i) {
+    linhas.emplace(cds.FieldAsInteger(QStringLiteral("COD")), i);
+    cds.Next();
+  }
+  cds.First();
+  for (int32_t i = 0; i < pendente->Count(); ++i) {
+    const auto linha = linhas.find((*pendente)[i].Codigo);
+    if (linha != linhas.end()) {
+      cds.DefinirValor(linha->second, QStringLiteral("TARCALC_STATUSINSERCAO"), QStringLiteral("T"));
+      continue;
+    }
+    cargabal::ProdutoEnviado::DoItem((*pendente)[i]).PreencherItem(semLinha->New());
+  }
+  return semLinha;
 }

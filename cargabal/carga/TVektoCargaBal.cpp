@@ -66,7 +66,7 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
       m_Notas = std::move(geracao.notas());
       gravados = prepararTroca(geracao, pasta, troca);
       RegistroEnviados::PrepararTroca(pasta, Modelo, ArquivosDescartados, *m_Produtos, RegistrarEnviados,
-                                      troca);
+                                      troca, CargaParcial, m_arquivosParciais);
     } catch (const EErroGravacao& erro) {
       throw EErroGravacao(ComCargaAnteriorInteira(erro.mensagem()));
     }
@@ -90,13 +90,16 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
 QStringList TVektoCargaBal::prepararTroca(ExecucaoCarga& geracao, const QString& pasta, TrocaCarga& troca) {
   QStringList gravados;
   QStringList nomesGravados;
+  m_arquivosParciais.clear();
   for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
     const auto tipo = static_cast<TipoArquivo>(k);
     const QString nome = NomeArquivo(Modelo, tipo);
     if (nome.isEmpty()) continue;  // a writer filled a kind its model has no file for
     ListaLinhas& lista = geracao.lista(tipo);
     if (lista.vazia() || ArquivosDescartados.contains(nome, Qt::CaseInsensitive)) continue;
-    troca.substituir(lista.terminar(), nome);
+    const QString temporario = lista.terminar();
+    if (CargaParcial) m_arquivosParciais.push_back(ArquivoEnviado::Medir(temporario, nome));
+    troca.substituir(temporario, nome);
     lista.entregar();
     gravados.append(pasta + nome);
     nomesGravados.append(nome);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/carga/RegistroEnviados.h"
 #include "cargabal/modelo/EVektoCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
 #include "cargabal/modelo/Notas.h"
@@ -46,6 +47,10 @@ class TVektoCargaBal {
   // items in the same replacement as the load. A folder that already has a record always gets it
   // updated, whoever writes there.
   bool RegistrarEnviados = false;
+  // Whether the load holds only the products that changed ("  Alterados", `exportar --alterados`): the
+  // record then tells so, with the size and digest of each file, so that the next such run can tell
+  // whether the scale's software has taken it yet.
+  bool CargaParcial = false;
 
   // How long a run waits for another run writing into the same folder (another program, or a
   // scheduled export) before it gives up with EPastaOcupada.
@@ -98,6 +103,7 @@ class TVektoCargaBal {
   QStringList prepararTroca(ExecucaoCarga& geracao, const QString& pasta, TrocaCarga& troca);
 
   QStringList m_ArquivosGerados;
+  std::vector<ArquivoEnviado> m_arquivosParciais;  // the files of a partial load, for the record
   std::unique_ptr<TVektoCargaBalItens> m_Produtos;
   NotasTruncamento m_Notas;
 };

@@ -98,13 +98,15 @@ class AlteradosTeste : public QObject {
                           "1002 setor Açougue → Padaria"}));
     for (int i = 0; i < 4; ++i) QVERIFY(p.marcadoNaGrade(i));
 
-    // The new product is left out of this load: it stays in the list; the others leave it.
+    // The new product is left out of this load: it stays in the list; the others leave it. The first
+    // load, a partial one, is still in the folder as it was written (the scales have not taken it): it
+    // stays in the new one, the product no longer weighed (1004) as it was read back.
     p.clicarMarca(1);
     QVERIFY(!p.marcadoNaGrade(1));
     QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
     QStringList enviados = CodigosNaCarga(Pasta(pasta));
     enviados.sort();
-    QCOMPARE(enviados, (QStringList{"001001", "001002", "001003"}));
+    QCOMPARE(enviados, (QStringList{"001001", "001002", "001003", "001004"}));
     QCOMPARE(alteracoes(p), QStringList{"1005 novo"});
     QVERIFY(p.marcadoNaGrade(0));
 
