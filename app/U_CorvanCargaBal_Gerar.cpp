@@ -108,6 +108,8 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
           cargabal::ProdutoEnviado::DoItem((*semLinha)[i]).PreencherItem(VektoCargaBal1.Produtos().New());
       }
       VektoCargaBal1.CargaParcial = parcial;
+      VektoCargaBal1.Historico = {{QStringLiteral("programa"), QStringLiteral("janela")},
+                                  {QStringLiteral("modo"), cbxFiltro->currentText().trimmed()}};
 
       // A folder that cannot be created is reported by the generator, which refuses it.
       QDir().mkpath(pasta);

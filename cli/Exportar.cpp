@@ -187,6 +187,7 @@ int exportar(const QStringList& argumentos, Execucao& execucao) {
   int marcados = 0;
   // The products of the folder's partial load that no longer have a row: kept in the new load.
   std::unique_ptr<TVektoCargaBalItens> pendentesSemLinha;
+  QJsonArray removidos;  // told by this run, for the folder's history
   if (alterados) {
     produtos = &modulo.GridProdAll_CadCds;
     produtos->Open();
@@ -194,6 +195,7 @@ int exportar(const QStringList& argumentos, Execucao& execucao) {
         MarcarAlterados(*produtos, *modelo, pasta, espera, execucao.Resultado());
     marcados = static_cast<int>(std::count_if(alteracoes.begin(), alteracoes.end(),
                                               [](const AlteracaoProduto& a) { return a.indice >= 0; }));
+    removidos = AlteracoesEmJson(alteracoes).value(QStringLiteral("removidos")).toArray();
     if (execucao.ComRelatorio()) {
       const QJsonObject json = AlteracoesEmJson(alteracoes);
       for (auto it = json.begin(); it != json.end(); ++it) execucao.Informar(it.key(), it.value());
@@ -256,6 +258,12 @@ int exportar(const QStringList& argumentos, Execucao& execucao) {
       ProdutoEnviado::DoItem((*pendentesSemLinha)[i]).PreencherItem(carga.Produtos().New());
   carga.RegistrarEnviados = true;
   carga.CargaParcial = alterados;
+  carga.Historico = {{QStringLiteral("programa"), QStringLiteral("cargabal exportar")},
+                     {QStringLiteral("modo"), alterados              ? QStringLiteral("alterados")
+                                              : codigo               ? QStringLiteral("codigo")
+                                              : !descricao.isEmpty() ? QStringLiteral("descricao")
+                                                                     : QStringLiteral("todos")},
+                     {QStringLiteral("removidos"), removidos}};
   // The database is not needed any more: an embedded file is free for the window again.
   dm.MyDB().Close();
   execucao.Informar(QStringLiteral("produtos"), carga.Produtos().Count());

@@ -37,6 +37,9 @@ std::unique_ptr<cargabal::TVektoCargaBalItens> MarcarCargaParcialPendente(
       cargabal::RegistroEnviados::CargaParcialPendente(pasta, modelo);
   auto semLinha = std::make_unique<cargabal::TVektoCargaBalItens>();
   if (!pendente) return semLinha;
+  const QString base = pasta.endsWith(u'/') ? pasta : pasta + u'/';
+  const std::optional<cargabal::RegistroEnviados> registro =
+      cargabal::RegistroEnviados::LerArquivo(base + cargabal::RegistroEnviados::NomeArquivo());
   std::unordered_map<int32_t, int> linhas;
   const int quantos = cds.RecordCount();
   cds.First();
@@ -51,7 +54,10 @@ std::unique_ptr<cargabal::TVektoCargaBalItens> MarcarCargaParcialPendente(
       cds.DefinirValor(linha->second, QStringLiteral("TARCALC_STATUSINSERCAO"), QStringLiteral("T"));
       continue;
     }
-    cargabal::ProdutoEnviado::DoItem((*pendente)[i]).PreencherItem(semLinha->New());
+    // Sent with the values the record keeps for it (the load read back may carry less of them), so that
+    // the record does not change and the product is no change when it comes back.
+    const cargabal::ProdutoEnviado* enviado = registro ? registro->Buscar((*pendente)[i].Codigo) : nullptr;
+    (enviado ? *enviado : cargabal::ProdutoEnviado::DoItem((*pendente)[i])).PreencherItem(semLinha->New());
   }
   return semLinha;
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -366,12 +367,36 @@ QByteArray RegistroEnviados::Serializar(TVektoCargaBalModelo modelo) const {
 void RegistroEnviados::PrepararTroca(const QString& pasta, TVektoCargaBalModelo modelo,
                                      const QStringList& descartados, const TVektoCargaBalItens& itens,
                                      bool sempre, TrocaCarga& troca, bool parcial,
-                                     const std::vector<ArquivoEnviado>& arquivos) {
+                                     const std::vector<ArquivoEnviado>& arquivos, QJsonObject* historico) {
   const QString caminho = pasta + NomeArquivo();
   if (!sempre && !QFileInfo::exists(caminho)) return;
   // Read before the replacement: without a record file, the load the folder still holds is what the
   // scales were sent before this run.
   RegistroEnviados registro = Carregar(pasta, modelo, descartados);
+  if (historico) {
+    auto emJson = [](const ProdutoEnviado& p) {
+      return QJsonObject{{QStringLiteral("descricao"), p.Descricao},
+                         {QStringLiteral("valorVenda"), p.ValorVenda.texto()},
+                         {QStringLiteral("validade"), p.Validade},
+                         {QStringLiteral("setor"), p.SetorDescricao}};
+    };
+    QJsonArray produtos;
+    qint64 iguais = 0;
+    for (int32_t i = 0; i < itens.Count(); ++i) {
+      const ProdutoEnviado depois = ProdutoEnviado::DoItem(itens[i]);
+      const ProdutoEnviado* antes = registro.Buscar(depois.Codigo);
+      if (antes && *antes == depois) {
+        ++iguais;
+        continue;
+      }
+      produtos.append(
+          QJsonObject{{QStringLiteral("codigo"), static_cast<qint64>(depois.Codigo)},
+                      {QStringLiteral("antes"), antes ? QJsonValue(emJson(*antes)) : QJsonValue()},
+                      {QStringLiteral("depois"), emJson(depois)}});
+    }
+    historico->insert(QStringLiteral("produtos"), produtos);
+    historico->insert(QStringLiteral("produtosIguais"), iguais);
+  }
   registro.Atualizar(itens);
   registro.m_tipo = parcial ? TipoCargaEnviada::Parcial : TipoCargaEnviada::Completa;
   registro.m_arquivos = parcial ? arquivos : std::vector<ArquivoEnviado>();

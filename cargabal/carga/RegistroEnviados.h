@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -119,10 +120,13 @@ class RegistroEnviados {
   // run's items is finished on the disk under a temporary name and handed to the load's replacement.
   // Nothing is done when `sempre` is false and the folder has no record file yet (a plain `gerar` into a
   // folder of its own leaves no record behind). The record tells the load's kind and, for a partial one,
-  // its files (`arquivos`). Throws EErroGravacao.
+  // its files (`arquivos`). With `historico`, the products whose values differ from the record's are put
+  // in it ("produtos": código, antes (null for a new one), depois) with the count of the others
+  // ("produtosIguais"). Throws EErroGravacao.
   static void PrepararTroca(const QString& pasta, TVektoCargaBalModelo modelo, const QStringList& descartados,
                             const TVektoCargaBalItens& itens, bool sempre, TrocaCarga& troca,
-                            bool parcial = false, const std::vector<ArquivoEnviado>& arquivos = {});
+                            bool parcial = false, const std::vector<ArquivoEnviado>& arquivos = {},
+                            QJsonObject* historico = nullptr);
 
  private:
   std::vector<ProdutoEnviado> m_produtos;  // ordered by code, one per code

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 
 #include "Apoio.h"
+#include "cargabal/carga/HistoricoEnvios.h"
 #include "data/TDm.h"
 
 namespace {
@@ -107,6 +108,12 @@ class AlteradosTeste : public QObject {
     QStringList enviados = CodigosNaCarga(Pasta(pasta));
     enviados.sort();
     QCOMPARE(enviados, (QStringList{"001001", "001002", "001003", "001004"}));
+    // The folder's history tells of both runs of the window.
+    const std::vector<QJsonObject> historico = cargabal::HistoricoEnvios::Ler(Pasta(pasta));
+    QCOMPARE(historico.size(), size_t{2});
+    QCOMPARE(historico.back().value(QStringLiteral("programa")).toString(), QStringLiteral("janela"));
+    QCOMPARE(historico.back().value(QStringLiteral("modo")).toString(), QStringLiteral("Alterados"));
+    QCOMPARE(historico.back().value(QStringLiteral("carga")).toString(), QStringLiteral("parcial"));
     QCOMPARE(alteracoes(p), QStringList{"1005 novo"});
     QVERIFY(p.marcadoNaGrade(0));
 

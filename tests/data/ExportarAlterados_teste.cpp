@@ -162,10 +162,22 @@ TEST_F(ExportarAlterados, CargaParcialAcumulaAteAsBalancasLevarem) {
   ASSERT_EQ(lida.codigo, 0) << lida.erros.toStdString();
   EXPECT_TRUE(lida.saida.contains(QStringLiteral("\"51.50\""))) << lida.saida.toStdString();
   EXPECT_TRUE(lida.saida.contains(QStringLiteral("\"31.00\""))) << lida.saida.toStdString();
+  // A product of the pending load no longer weighed stays in it, as it was sent; back again, it is no
+  // change.
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("UPDATE emp_produto SET prd_produtopesado_cxa = 'F' WHERE prd_id = 10;\n"));
+  mudarPreco(12, "18.00");
+  e = exportar();
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_EQ(codigos(), (QStringList{"000010", "000012", "000014"})) << e.saida.toStdString();
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("UPDATE emp_produto SET prd_produtopesado_cxa = 'T' WHERE prd_id = 10;\n"));
   // Nothing changed since: nothing written, the pending load stays.
   e = exportar();
   EXPECT_EQ(e.saida, QStringLiteral("nenhum produto alterado\n"));
-  EXPECT_EQ(codigos(), (QStringList{"000010", "000014"}));
+  EXPECT_EQ(codigos(), (QStringList{"000010", "000012", "000014"}));
 
   // The scale's software took the files: the next partial load holds only the new change.
   for (const QString& nome : QDir(pasta()).entryList({QStringLiteral("*.TXT")}, QDir::Files))
@@ -182,6 +194,19 @@ TEST_F(ExportarAlterados, CargaParcialAcumulaAteAsBalancasLevarem) {
   e = exportar();
   ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
   EXPECT_EQ(codigos(), QStringList{"000011"}) << e.saida.toStdString() << e.erros.toStdString();
+
+  // The folder's history: one entry per run that wrote a load; those that tell of product 14 are the
+  // first full load (every product new) and the night that changed its price.
+  const Execucao historico = executar({QStringLiteral("historico"), QStringLiteral("--pasta"), pasta(),
+                                       QStringLiteral("--codigo"), QStringLiteral("14")});
+  ASSERT_EQ(historico.codigo, 0) << historico.erros.toStdString();
+  const QStringList linhas = historico.saida.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 2) << historico.saida.toStdString();
+  for (const char* trecho :
+       {"\"programa\":\"cargabal exportar\"", "\"modo\":\"alterados\"", "\"valorVenda\":\"31.00\""})
+    EXPECT_TRUE(linhas[1].contains(QString::fromUtf8(trecho))) << trecho << linhas[1].toStdString();
+  const Execucao todas = executar({QStringLiteral("historico"), QStringLiteral("--pasta"), pasta()});
+  EXPECT_EQ(todas.saida.count(u'\n'), 7) << todas.saida.toStdString();
 }
 
 // Part of the pending partial load taken, part not: the run stops with nothing written, unless
