@@ -21,6 +21,7 @@
 #include "app/U_CorvanCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
 #include "data/Carga.h"
+#include "data/ProdutosAlterados.h"
 #include "data/TDm_CorvanCargaBal.h"
 
 // Keeps the operator's commands disabled while a load is generated (the progress report lets
@@ -101,6 +102,18 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       VektoCargaBal1.Produtos().Clear();
       if (cds) BuscarMarcadosDeNovo(cbxFiltro->currentIndex(), *cds);
       if (cds) AdicionarItens(*cds, VektoCargaBal1.Produtos(), true);
+      const bool parcial = cbxFiltro->currentIndex() == ModoAlterados;
+      if (parcial && cds && VektoCargaBal1.Produtos().Count() > 0) {
+        // What the scale's software has not taken yet of the last partial load stays in this one.
+        const auto semLinha = MarcarCargaParcialPendente(*cds, *modelo, pasta);
+        VektoCargaBal1.Produtos().Clear();
+        AdicionarItens(*cds, VektoCargaBal1.Produtos(), true);
+        for (int32_t i = 0; i < semLinha->Count(); ++i)
+          cargabal::ProdutoEnviado::DoItem((*semLinha)[i]).PreencherItem(VektoCargaBal1.Produtos().New());
+      }
+      VektoCargaBal1.CargaParcial = parcial;
+      VektoCargaBal1.Historico = {{QStringLiteral("programa"), QStringLiteral("janela")},
+                                  {QStringLiteral("modo"), cbxFiltro->currentText().trimmed()}};
 
       // A folder that cannot be created is reported by the generator, which refuses it.
       QDir().mkpath(pasta);

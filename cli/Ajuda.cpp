@@ -15,6 +15,7 @@ Uso:
   cargabal ler --modelo MODELO --pasta PASTA [--saida ITENS.json]
   cargabal converter --de MODELO --pasta PASTA --para MODELO --saida PASTA2 [--estrito]
                      [--relatorio json]
+  cargabal historico --pasta PASTA [--desde AAAA-MM-DD] [--codigo N]
   Todos os comandos aceitam também -q (--quiet, --silencioso) e -v (--detalhes).
 )TXT");
 #ifdef CARGABAL_COM_EXPORTAR

@@ -35,6 +35,7 @@ int ComandoVerificar(const QStringList& argumentos, QTextStream& saida, QTextStr
 int ComandoPrevia(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
 int ComandoLer(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
 int ComandoConverter(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
+int ComandoHistorico(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
 void EscreverAjuda(QTextStream& saida);
 
 class Execucao;

@@ -62,6 +62,8 @@ int ExecutarCargabal(const QStringList& argumentosDados, QTextStream& saida, QTe
     executar = ComandoLer;
   else if (comando == QLatin1String("converter"))
     executar = ComandoConverter;
+  else if (comando == QLatin1String("historico") || comando == QStringLiteral("histórico"))
+    executar = ComandoHistorico;
   if (!executar) {
     erros << QStringLiteral("cargabal: comando desconhecido: \"%1\"").arg(comando) << '\n'
           << QStringLiteral("Use \"cargabal --help\" para ver os comandos e as opções.") << '\n';

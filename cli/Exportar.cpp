@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "cargabal/carga/TVektoCargaBal.h"
+#include "cargabal/leitura/Leitura.h"
 #include "cargabal/log/Log.h"
 #include "cargabal/modelo/Modelos.h"
 #include "cli/Comandos.h"
@@ -19,6 +20,7 @@
 #include "cli/Relatorio.h"
 #include "data/Carga.h"
 #include "data/ErroBanco.h"
+#include "data/ProdutosAlterados.h"
 #include "data/TDm.h"
 #include "data/TDm_CorvanCargaBal.h"
 #include "instalacao/Configuracao.h"
@@ -39,7 +41,8 @@ namespace {
 
 void EscreverAjudaExportar(QTextStream& saida) {
   saida << QStringLiteral(
-      "Uso: cargabal exportar [--codigo N | --descricao PREFIXO | --alterados] [--modelo MODELO]\n"
+      "Uso: cargabal exportar [--codigo N | --descricao PREFIXO | --alterados [--substituir]]\n"
+      "                       [--modelo MODELO]\n"
       "                       [--saida PASTA]\n"
       "                       [--pasta-executavel PASTA] [--esperar SEGUNDOS] [--estrito]\n"
       "                       [--relatorio json] [-q | --quiet] [-v | --detalhes]\n"
@@ -58,9 +61,14 @@ void EscreverAjudaExportar(QTextStream& saida) {
       "  --codigo N            só o produto pesável de código N\n"
       "  --descricao PREFIXO   só os produtos cuja descrição começa por PREFIXO (em maiúsculas)\n"
       "  --alterados           só os produtos novos ou alterados desde a última carga gravada na pasta;\n"
-      "                        imprime o que mudou em cada um (\"removido\" para os que deixaram de ser\n"
-      "                        pesáveis ou de existir: as balanças os mantêm); sem nenhum, imprime\n"
-      "                        \"nenhum produto alterado\", não grava nada e sai com 0\n"
+      "                        imprime o que mudou em cada um (\"removido\", uma vez, para os que\n"
+      "                        deixaram de ser pesáveis ou de existir: as balanças os mantêm); sem\n"
+      "                        nenhum, imprime\n"
+      "                        \"nenhum produto alterado\", não grava nada e sai com 0; a carga parcial\n"
+      "                        anterior que as balanças ainda não levaram continua na nova\n"
+      "  --substituir          com --alterados: se a carga parcial que a pasta ainda tem estiver\n"
+      "                        danificada, grava só os produtos alterados agora no lugar dela (sem\n"
+      "                        ele, a execução para sem gravar nada)\n"
       "  --modelo MODELO       formato da carga (ex.: \"Toledo MGV5\", modFilizola, \"Urano URF32\");\n"
       "                        sem ele vale o formato gravado em Configurações (EMP_BALANCA_CONFIG)\n"
       "  --saida PASTA         pasta da carga; sem ela, \"Arquivos Balança/<formato>/\" (veja Pastas)\n"
@@ -151,9 +159,11 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
                       {QStringLiteral("codigo"), QStringLiteral("descricao"), QStringLiteral("modelo"),
                        QStringLiteral("saida"), QStringLiteral("pasta-executavel"), QStringLiteral("esperar"),
                        Execucao::OpcaoRelatorio()},
-                      {QStringLiteral("alterados"), QStringLiteral("estrito")});
+                      {QStringLiteral("alterados"), QStringLiteral("estrito"), QStringLiteral("substituir")});
   execucao.Configurar(opcoes);
   const bool alterados = opcoes.tem(QStringLiteral("alterados"));
+  if (opcoes.tem(QStringLiteral("substituir")) && !alterados)
+    throw EUso(QStringLiteral("--substituir só vale com --alterados"));
   if (alterados && (opcoes.tem(QStringLiteral("codigo")) || opcoes.tem(QStringLiteral("descricao"))))
     throw EUso(QStringLiteral("use --alterados sem --codigo nem --descricao"));
   if (opcoes.tem(QStringLiteral("codigo")) && opcoes.tem(QStringLiteral("descricao")))
@@ -190,6 +200,9 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
   TClientDataSet* produtos = nullptr;
   QString nenhum;
   int marcados = 0;
+  // The products of the folder's partial load that no longer have a row: kept in the new load.
+  std::unique_ptr<TVektoCargaBalItens> pendentesSemLinha;
+  QJsonArray removidos;  // told by this run, for the folder's history
   if (alterados) {
     produtos = &modulo.GridProdAll_CadCds;
     produtos->Open();
@@ -197,6 +210,7 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
         MarcarAlterados(*produtos, *modelo, pasta, espera, execucao.Resultado());
     marcados = static_cast<int>(std::count_if(alteracoes.begin(), alteracoes.end(),
                                               [](const AlteracaoProduto& a) { return a.indice >= 0; }));
+    removidos = AlteracoesEmJson(alteracoes).value(QStringLiteral("removidos")).toArray();
     if (execucao.ComRelatorio()) {
       const QJsonObject json = AlteracoesEmJson(alteracoes);
       for (auto it = json.begin(); it != json.end(); ++it) execucao.Informar(it.key(), it.value());
@@ -208,6 +222,20 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
       execucao.Informar(QStringLiteral("arquivos"), QJsonArray());
       qCInfo(lcCli) << "cargabal exportar --alterados: nenhum produto alterado, nada gravado";
       return static_cast<int>(kSaidaSucesso);
+    }
+    // What the scale's software has not taken yet stays in the folder's load.
+    try {
+      pendentesSemLinha = MarcarCargaParcialPendente(*produtos, *modelo, pasta);
+    } catch (const leitura::ECargaDanificada& erro) {
+      if (!opcoes.tem(QStringLiteral("substituir")))
+        throw leitura::ECargaDanificada(
+            erro.mensagem() + QStringLiteral(" Confira a pasta, ou use --substituir para gravar no lugar "
+                                             "dela só os produtos alterados agora."));
+      execucao.Erros() << erro.mensagem() << '\n'
+                       << QStringLiteral(
+                              "--substituir: a carga da pasta é substituída pelos produtos "
+                              "alterados agora.")
+                       << '\n';
     }
   } else if (codigo) {
     produtos = &modulo.GridProdCod_CadCds;
@@ -240,7 +268,17 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
   carga.ArquivosDescartados = ArquivosDescartadosNaJanela(*modelo);
   carga.Produtos().Reservar(alterados ? marcados : produtos->RecordCount());
   AdicionarItens(*produtos, carga.Produtos(), alterados);
+  if (pendentesSemLinha)
+    for (int32_t i = 0; i < pendentesSemLinha->Count(); ++i)
+      ProdutoEnviado::DoItem((*pendentesSemLinha)[i]).PreencherItem(carga.Produtos().New());
   carga.RegistrarEnviados = true;
+  carga.CargaParcial = alterados;
+  carga.Historico = {{QStringLiteral("programa"), QStringLiteral("cargabal exportar")},
+                     {QStringLiteral("modo"), alterados              ? QStringLiteral("alterados")
+                                              : codigo               ? QStringLiteral("codigo")
+                                              : !descricao.isEmpty() ? QStringLiteral("descricao")
+                                                                     : QStringLiteral("todos")},
+                     {QStringLiteral("removidos"), removidos}};
   // The database is not needed any more: an embedded file is free for the window again.
   dm.MyDB().Close();
   execucao.Informar(QStringLiteral("produtos"), carga.Produtos().Count());

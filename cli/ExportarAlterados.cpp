@@ -1,8 +1,11 @@
 #include "cli/ExportarAlterados.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
+#include <algorithm>
 
 #include "cargabal/gravacao/TrocaCarga.h"
+#include "cargabal/leitura/Leitura.h"
 #include "cli/TextoLegivel.h"
 #include "data/ProdutosAlterados.h"
 #include "data/TClientDataSet.h"
@@ -13,7 +16,20 @@ std::vector<AlteracaoProduto> MarcarAlterados(TClientDataSet& todos, TVektoCarga
                                               const QString& pasta, std::chrono::milliseconds espera,
                                               QTextStream& saida) {
   TrocaCarga::RecuperarAntesDeLer(pasta, espera);
-  const std::vector<AlteracaoProduto> alteracoes = ProdutosAlterados(todos, modelo, pasta);
+  std::vector<AlteracaoProduto> alteracoes = ProdutosAlterados(todos, modelo, pasta);
+  // A removed product is told by the first run that sees it gone, and recorded as told.
+  std::vector<int32_t> avisados, removidos;
+  const QString registro = pasta + RegistroEnviados::NomeArquivo();
+  const auto lido = QFileInfo::exists(registro)
+                        ? RegistroEnviados::Interpretar(leitura::LerArquivoDaPasta(registro))
+                        : std::nullopt;
+  if (lido && lido->Modelo() == modelo) avisados = lido->RemovidosAvisados();
+  std::erase_if(alteracoes, [&](const AlteracaoProduto& a) {
+    if (a.situacao != AlteracaoProduto::Situacao::Removido) return false;
+    removidos.push_back(a.Codigo);
+    return std::binary_search(avisados.begin(), avisados.end(), a.Codigo);
+  });
+  RegistroEnviados::GuardarRemovidosAvisados(pasta, modelo, std::move(removidos), espera);
   for (const AlteracaoProduto& a : alteracoes) {
     // 001001 ALCATRA BOVINA: preço 39,90 → 41,50
     saida << QStringLiteral("%1 %2: %3")

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "cargabal/carga/AlteracoesEnviados.h"
@@ -21,3 +22,13 @@ std::vector<cargabal::ProdutoEnviado> ProdutosDoConjunto(TClientDataSet& cds);
 std::vector<cargabal::AlteracaoProduto> ProdutosAlterados(TClientDataSet& cds,
                                                           cargabal::TVektoCargaBalModelo modelo,
                                                           const QString& pasta);
+
+// For a run that sends only what changed into `pasta`: the partial load the folder still holds as the
+// last such run wrote it (the scale's software has not taken it yet) is kept in the new one. The rows of
+// its products are marked (TARCALC_STATUSINSERCAO "T"), so that the new load writes them with the
+// database's values (the newer value wins) in the order a full load gives them; returned are its items
+// whose product has no row any more, for the run to append (with the values the record keeps for it). Nothing
+// is marked when there is no such load. Throws leitura::ECargaDanificada when the folder's partial load is
+// damaged.
+std::unique_ptr<cargabal::TVektoCargaBalItens> MarcarCargaParcialPendente(
+    TClientDataSet& cds, cargabal::TVektoCargaBalModelo modelo, const QString& pasta);

@@ -1,18 +1,23 @@
 #include "cargabal/carga/RegistroEnviados.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
 
 #include "cargabal/gravacao/GravacaoArquivo.h"
+#include "cargabal/gravacao/TravaPasta.h"
 #include "cargabal/gravacao/TrocaCarga.h"
 #include "cargabal/leitura/Leitura.h"
 #include "cargabal/modelo/EVektoCargaBal.h"
+#include "cargabal/modelo/Modelos.h"
+#include "cargabal/modelo/TVektoCargaBalItens.h"
 
 namespace cargabal {
 namespace {
@@ -117,6 +122,28 @@ std::optional<ProdutoEnviado> LerLinha(QByteArrayView linha) {
   return p;
 }
 
+// "arquivo=ITENSMGV.TXT:302:<sha256>" without its key.
+std::optional<ArquivoEnviado> LerArquivoEnviado(QByteArrayView valor) {
+  const qsizetype fimNome = valor.indexOf(':');
+  const qsizetype fimBytes = fimNome < 0 ? -1 : valor.indexOf(':', fimNome + 1);
+  if (fimNome <= 0 || fimBytes < 0) return std::nullopt;
+  ArquivoEnviado arquivo;
+  arquivo.Nome = QString::fromUtf8(valor.first(fimNome));
+  const auto bytes = LerInteiro<qint64>(valor.sliced(fimNome + 1, fimBytes - fimNome - 1));
+  arquivo.Sha256 = valor.sliced(fimBytes + 1).toByteArray();
+  if (!bytes || *bytes < 0 || arquivo.Sha256.size() != 64) return std::nullopt;
+  arquivo.Bytes = *bytes;
+  return arquivo;
+}
+
+QString NomeDoModelo(TVektoCargaBalModelo modelo) {
+  return QString::fromUtf8(Descritor(modelo).texto);
+}
+
+QString ComSeparador(const QString& pasta) {
+  return pasta.endsWith(u'/') || pasta.endsWith(u'\\') ? pasta : pasta + u'/';
+}
+
 bool PorCodigo(const ProdutoEnviado& a, const ProdutoEnviado& b) {
   return a.Codigo < b.Codigo;
 }
@@ -147,6 +174,15 @@ void ProdutoEnviado::PreencherItem(TVektoCargaBalItem& item) const {
   item.Setor().Descricao = SetorDescricao;
 }
 
+ArquivoEnviado ArquivoEnviado::Medir(const QString& caminho, const QString& nome) {
+  QFile arquivo(caminho);
+  QCryptographicHash resumo(QCryptographicHash::Sha256);
+  if (!arquivo.open(QIODevice::ReadOnly) || !resumo.addData(&arquivo))
+    throw EErroGravacao(QStringLiteral("Não foi possível reler \"%1\" depois de gravado: %2")
+                            .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+  return {nome, arquivo.size(), resumo.result().toHex()};
+}
+
 QString RegistroEnviados::NomeArquivo() {
   return QStringLiteral(".cargabal-enviados");
 }
@@ -158,6 +194,32 @@ std::optional<RegistroEnviados> RegistroEnviados::Interpretar(const QByteArray& 
     return std::nullopt;
   RegistroEnviados registro;
   registro.m_doArquivo = true;
+  // "cargabal enviados 1", the model, then "chave=valor" fields; fields this version does not know stay
+  // unread.
+  const QList<QByteArray> cabecalho = linhas.first().split('\t');
+  if (cabecalho.first() != kCabecalho) return std::nullopt;
+  if (cabecalho.size() > 1)
+    registro.m_modelo = EnumeracaoPorNome<TVektoCargaBalModelo>(
+        std::string_view(cabecalho[1].constData(), static_cast<size_t>(cabecalho[1].size())));
+  for (qsizetype c = 2; c < cabecalho.size(); ++c) {
+    const QByteArray& campo = cabecalho[c];
+    if (campo == "carga=parcial") {
+      registro.m_tipo = TipoCargaEnviada::Parcial;
+    } else if (campo == "carga=completa") {
+      registro.m_tipo = TipoCargaEnviada::Completa;
+    } else if (campo.startsWith("removidos=")) {
+      for (const QByteArray& codigo : campo.sliced(10).split(',')) {
+        const auto lido = LerInteiro<int32_t>(codigo);
+        if (!lido) return std::nullopt;
+        registro.m_removidosAvisados.push_back(*lido);
+      }
+      std::sort(registro.m_removidosAvisados.begin(), registro.m_removidosAvisados.end());
+    } else if (campo.startsWith("arquivo=")) {
+      std::optional<ArquivoEnviado> arquivo = LerArquivoEnviado(QByteArrayView(campo).sliced(8));
+      if (!arquivo) return std::nullopt;
+      registro.m_arquivos.push_back(std::move(*arquivo));
+    }
+  }
   registro.m_produtos.reserve(static_cast<size_t>(linhas.size() - 3));
   for (qsizetype i = 1; i + 2 < linhas.size(); ++i) {
     std::optional<ProdutoEnviado> p = LerLinha(linhas[i]);
@@ -196,9 +258,17 @@ std::optional<RegistroEnviados> RegistroEnviados::LerArquivo(const QString& cami
 
 RegistroEnviados RegistroEnviados::Carregar(const QString& pasta, TVektoCargaBalModelo modelo,
                                             const QStringList& descartados) {
-  const QString base = pasta.endsWith(u'/') || pasta.endsWith(u'\\') ? pasta : pasta + u'/';
-  if (std::optional<RegistroEnviados> doArquivo = LerArquivo(base + NomeArquivo()))
-    return std::move(*doArquivo);
+  const QString base = ComSeparador(pasta);
+  if (std::optional<RegistroEnviados> doArquivo = LerArquivo(base + NomeArquivo())) {
+    if (!doArquivo->m_modelo || *doArquivo->m_modelo == modelo) return std::move(*doArquivo);
+    // The folder fed scales of another format: what they were sent says nothing of this one's.
+    qWarning().noquote() << QStringLiteral(
+                                "O registro do que foi enviado às balanças \"%1\" é do formato %2, não do "
+                                "formato %3: todo produto conta como novo.")
+                                .arg(QDir::toNativeSeparators(base + NomeArquivo()),
+                                     NomeDoModelo(*doArquivo->m_modelo), NomeDoModelo(modelo));
+    return RegistroEnviados();
+  }
   RegistroEnviados registro;
   if (!QFileInfo(base).isDir()) return registro;
   // The files the runs into this folder leave out never reached the scales from it. A file that is not a
@@ -260,8 +330,17 @@ QByteArray RegistroEnviados::Serializar(TVektoCargaBalModelo modelo) const {
   QByteArray texto;
   texto.reserve(static_cast<qsizetype>(m_produtos.size()) * 64 + 64);
   const std::string_view nomeModelo = NomeDe(modelo);
-  texto +=
-      kCabecalho + '\t' + QByteArray(nomeModelo.data(), static_cast<qsizetype>(nomeModelo.size())) + '\n';
+  texto += kCabecalho + '\t' + QByteArray(nomeModelo.data(), static_cast<qsizetype>(nomeModelo.size()));
+  if (m_tipo != TipoCargaEnviada::Desconhecida)
+    texto += m_tipo == TipoCargaEnviada::Parcial ? "\tcarga=parcial" : "\tcarga=completa";
+  for (const ArquivoEnviado& a : m_arquivos)
+    texto += "\tarquivo=" + a.Nome.toUtf8() + ':' + QByteArray::number(a.Bytes) + ':' + a.Sha256;
+  if (!m_removidosAvisados.empty()) {
+    texto += "\tremovidos=";
+    for (size_t i = 0; i < m_removidosAvisados.size(); ++i)
+      texto += (i ? "," : "") + QByteArray::number(m_removidosAvisados[i]);
+  }
+  texto += '\n';
   for (const ProdutoEnviado& p : m_produtos) {
     const std::string_view tipo = NomeDe(p.Tipo);
     texto += QByteArray::number(p.Codigo);
@@ -287,17 +366,122 @@ QByteArray RegistroEnviados::Serializar(TVektoCargaBalModelo modelo) const {
 
 void RegistroEnviados::PrepararTroca(const QString& pasta, TVektoCargaBalModelo modelo,
                                      const QStringList& descartados, const TVektoCargaBalItens& itens,
-                                     bool sempre, TrocaCarga& troca) {
+                                     bool sempre, TrocaCarga& troca, bool parcial,
+                                     const std::vector<ArquivoEnviado>& arquivos, QJsonObject* historico) {
   const QString caminho = pasta + NomeArquivo();
   if (!sempre && !QFileInfo::exists(caminho)) return;
   // Read before the replacement: without a record file, the load the folder still holds is what the
   // scales were sent before this run.
   RegistroEnviados registro = Carregar(pasta, modelo, descartados);
+  if (historico) {
+    auto emJson = [](const ProdutoEnviado& p) {
+      return QJsonObject{{QStringLiteral("descricao"), p.Descricao},
+                         {QStringLiteral("valorVenda"), p.ValorVenda.texto()},
+                         {QStringLiteral("validade"), p.Validade},
+                         {QStringLiteral("setor"), p.SetorDescricao}};
+    };
+    QJsonArray produtos;
+    qint64 iguais = 0;
+    for (int32_t i = 0; i < itens.Count(); ++i) {
+      const ProdutoEnviado depois = ProdutoEnviado::DoItem(itens[i]);
+      const ProdutoEnviado* antes = registro.Buscar(depois.Codigo);
+      if (antes && *antes == depois) {
+        ++iguais;
+        continue;
+      }
+      produtos.append(
+          QJsonObject{{QStringLiteral("codigo"), static_cast<qint64>(depois.Codigo)},
+                      {QStringLiteral("antes"), antes ? QJsonValue(emJson(*antes)) : QJsonValue()},
+                      {QStringLiteral("depois"), emJson(depois)}});
+    }
+    historico->insert(QStringLiteral("produtos"), produtos);
+    historico->insert(QStringLiteral("produtosIguais"), iguais);
+  }
   registro.Atualizar(itens);
+  registro.m_tipo = parcial ? TipoCargaEnviada::Parcial : TipoCargaEnviada::Completa;
+  registro.m_arquivos = parcial ? arquivos : std::vector<ArquivoEnviado>();
   ArquivoEmGravacao arquivo(caminho);
   arquivo.acrescentar(registro.Serializar(modelo));
   troca.substituir(arquivo.terminar(), NomeArquivo());
   arquivo.entregar();
+}
+
+void RegistroEnviados::GuardarRemovidosAvisados(const QString& pasta, TVektoCargaBalModelo modelo,
+                                                std::vector<int32_t> removidos,
+                                                std::chrono::milliseconds espera) {
+  std::sort(removidos.begin(), removidos.end());
+  removidos.erase(std::unique(removidos.begin(), removidos.end()), removidos.end());
+  const QString base = ComSeparador(pasta);
+  // A damaged record was told of by the comparison that came before.
+  const QString caminho = base + NomeArquivo();
+  auto ler = [&] {
+    return QFileInfo::exists(caminho) ? Interpretar(leitura::LerArquivoDaPasta(caminho)) : std::nullopt;
+  };
+  std::optional<RegistroEnviados> registro = ler();
+  auto nadaAGravar = [&] {
+    return !registro || registro->m_modelo != modelo || registro->m_removidosAvisados == removidos;
+  };
+  // Most runs change nothing here, and take no lock (the folder may be read-only).
+  if (nadaAGravar()) return;
+  const TravaPasta trava(base, espera, [] {});
+  registro = ler();
+  if (nadaAGravar()) return;
+  registro->m_removidosAvisados = std::move(removidos);
+  GravarArquivoInteiro(caminho, registro->Serializar(modelo));
+}
+
+std::unique_ptr<TVektoCargaBalItens> RegistroEnviados::CargaParcialPendente(const QString& pasta,
+                                                                            TVektoCargaBalModelo modelo) {
+  const QString base = ComSeparador(pasta);
+  const std::optional<RegistroEnviados> registro = LerArquivo(base + NomeArquivo());
+  if (!registro || registro->m_tipo != TipoCargaEnviada::Parcial || registro->m_modelo != modelo ||
+      registro->m_arquivos.empty())
+    return nullptr;
+  auto danificada = [&](const QString& motivo) {
+    return leitura::ECargaDanificada(
+        QStringLiteral("A carga parcial que a pasta \"%1\" tem (só os produtos alterados, ainda não "
+                       "levados pelas balanças) está danificada: %2. Nada foi gravado, para que nenhum "
+                       "produto se perca.")
+            .arg(QDir::toNativeSeparators(base), motivo));
+  };
+  leitura::BytesCarga bytes;
+  QStringList iguais, outros;
+  for (const ArquivoEnviado& a : registro->m_arquivos) {
+    int tipo = 0;
+    while (tipo < kQuantidadeTiposArquivo &&
+           cargabal::NomeArquivo(modelo, static_cast<TipoArquivo>(tipo)) != a.Nome)
+      ++tipo;
+    if (tipo == kQuantidadeTiposArquivo)
+      throw danificada(QStringLiteral("o registro cita \"%1\"").arg(a.Nome));
+    const QString caminho = base + a.Nome;
+    if (!QFileInfo::exists(caminho)) {
+      outros << a.Nome;
+      continue;
+    }
+    QByteArray conteudo;
+    try {
+      conteudo = leitura::LerArquivoDaPasta(caminho);
+    } catch (const ErroCargaBal& erro) {
+      throw danificada(erro.mensagem());
+    }
+    if (conteudo.size() != a.Bytes ||
+        QCryptographicHash::hash(conteudo, QCryptographicHash::Sha256).toHex() != a.Sha256) {
+      outros << a.Nome;
+      continue;
+    }
+    iguais << a.Nome;
+    bytes[static_cast<size_t>(tipo)] = std::move(conteudo);
+  }
+  // Every file taken or replaced: the scale's software imported the load.
+  if (iguais.isEmpty()) return nullptr;
+  if (!outros.isEmpty())
+    throw danificada(QStringLiteral("%1 continua como foi gravado, mas %2 foi levado ou alterado")
+                         .arg(iguais.join(QStringLiteral(", ")), outros.join(QStringLiteral(", "))));
+  try {
+    return std::move(leitura::LerCarga(modelo, bytes).itens);
+  } catch (const ErroCargaBal& erro) {
+    throw danificada(erro.mensagem());
+  }
 }
 
 }  // namespace cargabal

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +17,23 @@
 namespace cargabal {
 
 class TrocaCarga;
+class TVektoCargaBalItens;
+
+// A file of the load a run wrote, as the record keeps it: a later run tells by it whether the folder
+// still holds that load as it was written (the scale's software takes the files it imports).
+struct ArquivoEnviado {
+  QString Nome;
+  qint64 Bytes = 0;
+  QByteArray Sha256;  // hexadecimal, lower case
+
+  // The file at `caminho`, kept under `nome`. Throws EErroGravacao when it cannot be read.
+  static ArquivoEnviado Medir(const QString& caminho, const QString& nome);
+  bool operator==(const ArquivoEnviado&) const = default;
+};
+
+// Which kind of load the folder holds, as the record tells: a full load (every product), a partial one
+// (only what changed: "  Alterados", `exportar --alterados`), or unknown (a record of an older version).
+enum class TipoCargaEnviada { Desconhecida, Completa, Parcial };
 
 // What one product was last sent to the scales as: the values a shop product gives its load item.
 struct ProdutoEnviado {
@@ -43,7 +63,11 @@ struct ProdutoEnviado {
 // Tipo (tpvPeso ...), ModeloEtiqueta, ValorVenda (exact decimal with a point, "39.90"), Validade,
 // Setor.Codigo, Descricao, Setor.Descricao; then "fim", a tab and the number of products. In the two texts a
 // backslash is written "\\", a tab "\t", a line feed "\n" and a carriage return "\r". A file that does not
-// follow this (cut short, edited by hand) counts as no record.
+// follow this (cut short, edited by hand) counts as no record. After the model the header line may carry
+// more tab-separated fields, each "chave=valor" (unknown ones are ignored, so that an older record still
+// reads): "carga=completa" or "carga=parcial", and for a partial load one "arquivo=NOME:BYTES:SHA256" per
+// file it wrote; "removidos=13,15" names the removed products already told. A record of another model than
+// the one asked for is not trusted: every product counts as new (told through qWarning).
 class RegistroEnviados {
  public:
   static QString NomeArquivo();
@@ -60,6 +84,14 @@ class RegistroEnviados {
   static std::optional<RegistroEnviados> LerArquivo(const QString& caminho);
   static std::optional<RegistroEnviados> Interpretar(const QByteArray& conteudo);
 
+  // The items of the partial load the folder holds as the last run that sent only what changed wrote
+  // it (the scale's software has not taken it yet), read back; none when the folder's last load was a
+  // full one or of another model, or when every file of it is gone or differs from what was written.
+  // Throws leitura::ECargaDanificada, naming the folder, when part of it is still there as written and
+  // part is not, or when it cannot be read.
+  static std::unique_ptr<TVektoCargaBalItens> CargaParcialPendente(const QString& pasta,
+                                                                   TVektoCargaBalModelo modelo);
+
   // The products written by a run replace their entries; the others stay.
   void Atualizar(const TVektoCargaBalItens& itens);
   void Atualizar(const ProdutoEnviado& produto);
@@ -68,19 +100,41 @@ class RegistroEnviados {
   const std::vector<ProdutoEnviado>& Produtos() const { return m_produtos; }
   // Whether it came from the record file (false: built from a load, or empty).
   bool DoArquivo() const { return m_doArquivo; }
+  // The model the record file names (none without one, or in a record without the name).
+  std::optional<TVektoCargaBalModelo> Modelo() const { return m_modelo; }
+  TipoCargaEnviada TipoCarga() const { return m_tipo; }
+  const std::vector<ArquivoEnviado>& Arquivos() const { return m_arquivos; }
+  // The products of the record gone from the shop's weighed products that a run has already told as
+  // "removido" (ordered codes): they are not told again until they come back and go again.
+  const std::vector<int32_t>& RemovidosAvisados() const { return m_removidosAvisados; }
+  // For a run that told the removed products `removidos` (all of those the record holds that are gone):
+  // the folder's record file is rewritten with them, under the folder's lock, when they differ from the
+  // ones it keeps. Nothing is done in a folder without a record file of `modelo`. Throws EErroGravacao
+  // and EPastaOcupada.
+  static void GuardarRemovidosAvisados(const QString& pasta, TVektoCargaBalModelo modelo,
+                                       std::vector<int32_t> removidos, std::chrono::milliseconds espera);
 
   QByteArray Serializar(TVektoCargaBalModelo modelo) const;
 
   // For a run into `pasta` (ending in a separator), under the folder's lock: the record updated with the
   // run's items is finished on the disk under a temporary name and handed to the load's replacement.
   // Nothing is done when `sempre` is false and the folder has no record file yet (a plain `gerar` into a
-  // folder of its own leaves no record behind). Throws EErroGravacao.
+  // folder of its own leaves no record behind). The record tells the load's kind and, for a partial one,
+  // its files (`arquivos`). With `historico`, the products whose values differ from the record's are put
+  // in it ("produtos": código, antes (null for a new one), depois) with the count of the others
+  // ("produtosIguais"). Throws EErroGravacao.
   static void PrepararTroca(const QString& pasta, TVektoCargaBalModelo modelo, const QStringList& descartados,
-                            const TVektoCargaBalItens& itens, bool sempre, TrocaCarga& troca);
+                            const TVektoCargaBalItens& itens, bool sempre, TrocaCarga& troca,
+                            bool parcial = false, const std::vector<ArquivoEnviado>& arquivos = {},
+                            QJsonObject* historico = nullptr);
 
  private:
   std::vector<ProdutoEnviado> m_produtos;  // ordered by code, one per code
   bool m_doArquivo = false;
+  std::optional<TVektoCargaBalModelo> m_modelo;
+  TipoCargaEnviada m_tipo = TipoCargaEnviada::Desconhecida;
+  std::vector<ArquivoEnviado> m_arquivos;
+  std::vector<int32_t> m_removidosAvisados;
 };
 
 }  // namespace cargabal

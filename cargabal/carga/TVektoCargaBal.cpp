@@ -1,8 +1,10 @@
 #include "cargabal/carga/TVektoCargaBal.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QSet>
 
 #include "cargabal/carga/RegistroEnviados.h"
@@ -56,6 +58,7 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
   TrocaCarga::Recuperar(pasta);
   TrocaCarga troca(pasta);
   QStringList gravados;
+  QJsonObject entradaHistorico = Historico;
   {
     LinhaDeGravacao linha;  // the run's one writer thread: it outlives the lists that use it
     ExecucaoCarga geracao(*m_Produtos, Modelo, Descritor(Modelo).versao, OnProgresso, false);
@@ -66,13 +69,15 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
       m_Notas = std::move(geracao.notas());
       gravados = prepararTroca(geracao, pasta, troca);
       RegistroEnviados::PrepararTroca(pasta, Modelo, ArquivosDescartados, *m_Produtos, RegistrarEnviados,
-                                      troca);
+                                      troca, CargaParcial, m_arquivosParciais,
+                                      Historico.isEmpty() ? nullptr : &entradaHistorico);
     } catch (const EErroGravacao& erro) {
       throw EErroGravacao(ComCargaAnteriorInteira(erro.mensagem()));
     }
   }
   troca.executar();
   m_ArquivosGerados = gravados;
+  if (!Historico.isEmpty()) registrarHistorico(pasta, std::move(entradaHistorico));
   for (const QString& arquivo : gravados)
     qCInfo(lcCarga).noquote() << QStringLiteral("Arquivo gravado: %1 (%2 bytes)")
                                      .arg(QDir::toNativeSeparators(arquivo))
@@ -87,16 +92,38 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
   if (OnProgresso) OnProgresso(QStringLiteral("Terminado"), n, n);
 }
 
+void TVektoCargaBal::registrarHistorico(const QString& pasta, QJsonObject entrada) const {
+  const std::string_view modelo = NomeDe(Modelo);
+  entrada.insert(QStringLiteral("modelo"),
+                 QString::fromUtf8(modelo.data(), static_cast<qsizetype>(modelo.size())));
+  entrada.insert(QStringLiteral("carga"),
+                 CargaParcial ? QStringLiteral("parcial") : QStringLiteral("completa"));
+  QJsonArray arquivos;
+  for (const QString& arquivo : m_ArquivosGerados)
+    arquivos.append(QJsonObject{{QStringLiteral("nome"), QFileInfo(arquivo).fileName()},
+                                {QStringLiteral("bytes"), QFileInfo(arquivo).size()}});
+  entrada.insert(QStringLiteral("arquivos"), arquivos);
+  // The load is in place: a history that cannot be written is told, and the run still succeeds.
+  try {
+    HistoricoEnvios::Registrar(pasta, std::move(entrada), LimitesDoHistorico);
+  } catch (const ErroCargaBal& erro) {
+    qWarning().noquote() << erro.mensagem();
+  }
+}
+
 QStringList TVektoCargaBal::prepararTroca(ExecucaoCarga& geracao, const QString& pasta, TrocaCarga& troca) {
   QStringList gravados;
   QStringList nomesGravados;
+  m_arquivosParciais.clear();
   for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
     const auto tipo = static_cast<TipoArquivo>(k);
     const QString nome = NomeArquivo(Modelo, tipo);
     if (nome.isEmpty()) continue;  // a writer filled a kind its model has no file for
     ListaLinhas& lista = geracao.lista(tipo);
     if (lista.vazia() || ArquivosDescartados.contains(nome, Qt::CaseInsensitive)) continue;
-    troca.substituir(lista.terminar(), nome);
+    const QString temporario = lista.terminar();
+    if (CargaParcial) m_arquivosParciais.push_back(ArquivoEnviado::Medir(temporario, nome));
+    troca.substituir(temporario, nome);
     lista.entregar();
     gravados.append(pasta + nome);
     nomesGravados.append(nome);

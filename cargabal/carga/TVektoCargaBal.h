@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/carga/HistoricoEnvios.h"
+#include "cargabal/carga/RegistroEnviados.h"
 #include "cargabal/modelo/EVektoCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
 #include "cargabal/modelo/Notas.h"
@@ -46,6 +48,15 @@ class TVektoCargaBal {
   // items in the same replacement as the load. A folder that already has a record always gets it
   // updated, whoever writes there.
   bool RegistrarEnviados = false;
+  // Whether the load holds only the products that changed ("  Alterados", `exportar --alterados`): the
+  // record then tells so, with the size and digest of each file, so that the next such run can tell
+  // whether the scale's software has taken it yet.
+  bool CargaParcial = false;
+  // The run's entry in the folder's history (HistoricoEnvios): who sent and how ("programa", "modo",
+  // "removidos"), completed by the run with the model, the files and their sizes, and the products whose
+  // values changed, once the load is in place. None when empty (`gerar`, `converter`).
+  QJsonObject Historico;
+  LimitesHistorico LimitesDoHistorico = LimitesHistorico::DoAmbiente();
 
   // How long a run waits for another run writing into the same folder (another program, or a
   // scheduled export) before it gives up with EPastaOcupada.
@@ -96,8 +107,10 @@ class TVektoCargaBal {
   // Finishes every list to keep on the disk and hands it to the folder's replacement, with the files
   // that leave the folder; the paths of the load's files. `pasta` ends in a separator.
   QStringList prepararTroca(ExecucaoCarga& geracao, const QString& pasta, TrocaCarga& troca);
+  void registrarHistorico(const QString& pasta, QJsonObject entrada) const;
 
   QStringList m_ArquivosGerados;
+  std::vector<ArquivoEnviado> m_arquivosParciais;  // the files of a partial load, for the record
   std::unique_ptr<TVektoCargaBalItens> m_Produtos;
   NotasTruncamento m_Notas;
 };

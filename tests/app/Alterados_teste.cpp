@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 
 #include "Apoio.h"
+#include "cargabal/carga/HistoricoEnvios.h"
 #include "data/TDm.h"
 
 namespace {
@@ -98,13 +99,21 @@ class AlteradosTeste : public QObject {
                           "1002 setor Açougue → Padaria"}));
     for (int i = 0; i < 4; ++i) QVERIFY(p.marcadoNaGrade(i));
 
-    // The new product is left out of this load: it stays in the list; the others leave it.
+    // The new product is left out of this load: it stays in the list; the others leave it. The first
+    // load, a partial one, is still in the folder as it was written (the scales have not taken it): it
+    // stays in the new one, the product no longer weighed (1004) as it was read back.
     p.clicarMarca(1);
     QVERIFY(!p.marcadoNaGrade(1));
     QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
     QStringList enviados = CodigosNaCarga(Pasta(pasta));
     enviados.sort();
-    QCOMPARE(enviados, (QStringList{"001001", "001002", "001003"}));
+    QCOMPARE(enviados, (QStringList{"001001", "001002", "001003", "001004"}));
+    // The folder's history tells of both runs of the window.
+    const std::vector<QJsonObject> historico = cargabal::HistoricoEnvios::Ler(Pasta(pasta));
+    QCOMPARE(historico.size(), size_t{2});
+    QCOMPARE(historico.back().value(QStringLiteral("programa")).toString(), QStringLiteral("janela"));
+    QCOMPARE(historico.back().value(QStringLiteral("modo")).toString(), QStringLiteral("Alterados"));
+    QCOMPARE(historico.back().value(QStringLiteral("carga")).toString(), QStringLiteral("parcial"));
     QCOMPARE(alteracoes(p), QStringList{"1005 novo"});
     QVERIFY(p.marcadoNaGrade(0));
 

@@ -10,6 +10,7 @@
 #include "cargabal/carga/AlteracoesEnviados.h"
 #include "cargabal/carga/RegistroEnviados.h"
 #include "cargabal/gravacao/TrocaCarga.h"
+#include "cargabal/leitura/Leitura.h"
 
 namespace cargabal::teste {
 namespace {
@@ -38,10 +39,11 @@ class Enviados : public ::testing::Test {
 
   // A run of the products into the folder.
   void gerar(const std::vector<ProdutoEnviado>& produtos, TVektoCargaBalModelo modelo = modToledoMGV5,
-             bool registrar = true) {
+             bool registrar = true, bool parcial = false) {
     TVektoCargaBal bal;
     bal.Modelo = modelo;
     bal.RegistrarEnviados = registrar;
+    bal.CargaParcial = parcial;
     for (const ProdutoEnviado& p : produtos) p.PreencherItem(bal.Produtos().New());
     bal.GerarArquivos(pasta.path());
   }
@@ -72,6 +74,88 @@ TEST_F(Enviados, ArquivoDanificadoNaoContaComoRegistro) {
        {bom.left(bom.size() - 1), bom.left(bom.indexOf("2\t")), QByteArray(bom).replace("2.00", "dois"),
         QByteArray(bom).replace("fim\t2", "fim\t3"), QByteArray("outro arquivo\n"), QByteArray()})
     EXPECT_FALSE(RegistroEnviados::Interpretar(ruim)) << ruim.toStdString();
+}
+
+// The header's fields after the model: an older record (none) still reads, fields this version does not
+// know are skipped, a file entry that cannot be read makes the record damaged.
+TEST_F(Enviados, CabecalhoComTipoDaCargaEArquivos) {
+  const QByteArray corpo = "1\ttpvPeso\t1\t1.00\t5\t1\tA\tFRIOS\nfim\t1\n";
+  const QByteArray sha(64, 'a');
+  struct Caso {
+    QByteArray cabecalho;
+    bool valido;
+    std::optional<TVektoCargaBalModelo> modelo;
+    TipoCargaEnviada tipo;
+    size_t arquivos;
+  };
+  for (const Caso& c : {
+           Caso{"cargabal enviados 1\tmodFilizola", true, modFilizola, TipoCargaEnviada::Desconhecida, 0},
+           Caso{"cargabal enviados 1", true, std::nullopt, TipoCargaEnviada::Desconhecida, 0},
+           Caso{"cargabal enviados 1\tmodToledoMGV5\tcarga=completa\tfuturo=1", true, modToledoMGV5,
+                TipoCargaEnviada::Completa, 0},
+           Caso{"cargabal enviados 1\tmodToledoMGV5\tcarga=parcial\tarquivo=ITENSMGV.TXT:302:" + sha +
+                    "\tarquivo=SETORTXT.TXT:9:" + sha,
+                true, modToledoMGV5, TipoCargaEnviada::Parcial, 2},
+           Caso{"cargabal enviados 1\tmodToledoMGV5\tcarga=parcial\tarquivo=ITENSMGV.TXT:x:" + sha, false,
+                std::nullopt, TipoCargaEnviada::Desconhecida, 0},
+           Caso{"cargabal enviados 10\tmodToledoMGV5", false, std::nullopt, TipoCargaEnviada::Desconhecida,
+                0},
+       }) {
+    const std::optional<RegistroEnviados> r = RegistroEnviados::Interpretar(c.cabecalho + '\n' + corpo);
+    ASSERT_EQ(r.has_value(), c.valido) << c.cabecalho.toStdString();
+    if (!r) continue;
+    EXPECT_EQ(r->Modelo(), c.modelo) << c.cabecalho.toStdString();
+    EXPECT_EQ(r->TipoCarga(), c.tipo) << c.cabecalho.toStdString();
+    EXPECT_EQ(r->Arquivos().size(), c.arquivos) << c.cabecalho.toStdString();
+    ASSERT_EQ(r->Produtos().size(), 1u);
+  }
+}
+
+// A record of another format tells nothing of what this format's scales hold: every product is new.
+TEST_F(Enviados, RegistroDeOutroModeloNaoEhConfiavel) {
+  gerar({Produto(1, QStringLiteral("ALCATRA"), "39.90")}, modFilizola);
+  EXPECT_EQ(RegistroEnviados::Carregar(base(), modFilizola).Produtos().size(), 1u);
+  EXPECT_TRUE(RegistroEnviados::Carregar(base(), modToledoMGV5).Produtos().empty());
+  const auto alteracoes =
+      CompararComEnviados({Produto(1, QStringLiteral("ALCATRA"), "39.90")},
+                          RegistroEnviados::Carregar(base(), modToledoMGV5), modToledoMGV5);
+  ASSERT_EQ(alteracoes.size(), 1u);
+  EXPECT_EQ(alteracoes[0].texto, QStringLiteral("novo"));
+}
+
+// The partial load the folder holds as written is read back; after a full load, with its files taken,
+// or replaced, there is none; partly taken, it is damaged.
+TEST_F(Enviados, CargaParcialPendente) {
+  const std::vector<ProdutoEnviado> produtos{Produto(1, QStringLiteral("ALCATRA"), "39.90"),
+                                             Produto(2, QStringLiteral("PICANHA"), "59.90")};
+  gerar(produtos, modToledoMGV5, true, true);
+  const std::optional<RegistroEnviados> r = RegistroEnviados::LerArquivo(registro());
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->TipoCarga(), TipoCargaEnviada::Parcial);
+  ASSERT_GE(r->Arquivos().size(), 2u);  // items and sectors
+  auto pendente = RegistroEnviados::CargaParcialPendente(base(), modToledoMGV5);
+  ASSERT_TRUE(pendente);
+  EXPECT_EQ(pendente->Count(), 2);
+  EXPECT_FALSE(RegistroEnviados::CargaParcialPendente(base(), modFilizola));
+
+  // Part of it taken: damaged, nothing guessed.
+  const QString primeiro = base() + r->Arquivos()[0].Nome;
+  ASSERT_TRUE(QFile::remove(primeiro));
+  EXPECT_THROW(RegistroEnviados::CargaParcialPendente(base(), modToledoMGV5), leitura::ECargaDanificada);
+  // All taken, or all replaced by other bytes: the scale's software imported it.
+  for (const ArquivoEnviado& a : r->Arquivos()) QFile::remove(base() + a.Nome);
+  EXPECT_FALSE(RegistroEnviados::CargaParcialPendente(base(), modToledoMGV5));
+  gerar(produtos, modToledoMGV5, true, true);
+  for (const ArquivoEnviado& a : r->Arquivos()) {
+    QFile f(base() + a.Nome);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("\r\n");
+  }
+  EXPECT_FALSE(RegistroEnviados::CargaParcialPendente(base(), modToledoMGV5));
+  // A full load: nothing pending.
+  gerar(produtos);
+  EXPECT_EQ(RegistroEnviados::LerArquivo(registro())->TipoCarga(), TipoCargaEnviada::Completa);
+  EXPECT_FALSE(RegistroEnviados::CargaParcialPendente(base(), modToledoMGV5));
 }
 
 // Every run updates the products it wrote; the others stay, as the scales keep them.

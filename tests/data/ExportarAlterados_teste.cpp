@@ -37,13 +37,16 @@ class ExportarAlterados : public testing::Test {
                                                 "BALCONFIG_CARGA_MODELO) VALUES (1, 'Toledo MGV5');"));
   }
 
-  Execucao exportar() const {
+  // `exportar --alterados` by default; `argumentos` replace "--alterados".
+  Execucao exportar(const QStringList& argumentos = {QStringLiteral("--alterados")}) const {
+    return executar(QStringList{QStringLiteral("exportar")} + argumentos +
+                    QStringList{QStringLiteral("--pasta-executavel"), banco.pastaExecutavel()});
+  }
+  Execucao executar(const QStringList& argumentos) const {
     Execucao execucao;
 #ifdef CARGABAL_PROGRAMA
     QProcess processo;
-    processo.start(QStringLiteral(CARGABAL_PROGRAMA),
-                   {QStringLiteral("exportar"), QStringLiteral("--alterados"),
-                    QStringLiteral("--pasta-executavel"), banco.pastaExecutavel()});
+    processo.start(QStringLiteral(CARGABAL_PROGRAMA), argumentos);
     if (!processo.waitForFinished(120000)) return execucao;
     execucao.codigo = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
     execucao.saida = QString::fromUtf8(processo.readAllStandardOutput());
@@ -71,6 +74,9 @@ TEST_F(ExportarAlterados, SoOQueMudouDesdeAUltimaCarga) {
   ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
   EXPECT_TRUE(e.saida.contains(QStringLiteral("000010 ALCATRA BOVINA: novo\n"))) << e.saida.toStdString();
   EXPECT_EQ(codigosNaCarga().size(), BancoTemporario::kPesados);
+  // A full load follows (a partial load the scales have not taken would stay in the next one).
+  e = exportar({});
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
   const QString registro = pasta() + QStringLiteral(".cargabal-enviados");
   ASSERT_TRUE(QFile::exists(registro));
 
@@ -104,11 +110,150 @@ TEST_F(ExportarAlterados, SoOQueMudouDesdeAUltimaCarga) {
   codigos.sort();
   EXPECT_EQ(codigos, (QStringList{"000010", "000012", "000014", "000016"}));
 
-  // Sent: only the removed products are still told, and nothing is written.
+  // Sent, and the removed products told once: nothing is printed but that, nothing is written.
   e = exportar();
   ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
-  EXPECT_EQ(e.saida, QStringLiteral("000013 CAFÉ EM GRÃOS: removido\n000015 alcatra caseira: removido\n"
-                                    "nenhum produto alterado\n"));
+  EXPECT_EQ(e.saida, QStringLiteral("nenhum produto alterado\n"));
+  // A removed product that comes back is sent again; gone again, it is told again, once.
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("UPDATE emp_produto SET prd_produtopesado_cxa = 'T' WHERE prd_id = 15;\n"));
+  e = exportar();
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_FALSE(e.saida.contains(QStringLiteral("removido"))) << e.saida.toStdString();
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("UPDATE emp_produto SET prd_produtopesado_cxa = 'F' WHERE prd_id = 15;\n"));
+  e = exportar();
+  EXPECT_EQ(e.saida, QStringLiteral("000015 alcatra caseira: removido\nnenhum produto alterado\n"));
+  e = exportar();
+  EXPECT_EQ(e.saida, QStringLiteral("nenhum produto alterado\n"));
+}
+
+// The nightly export whose files the scale's software has not taken yet: each partial load keeps the one
+// before it, until the files are taken (deleted here) or a full load is written.
+TEST_F(ExportarAlterados, CargaParcialAcumulaAteAsBalancasLevarem) {
+  Execucao e = exportar({});
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  auto mudarPreco = [&](int id, const char* preco) {
+    BancoTemporario::executarSql(
+        banco.arquivoBanco(),
+        QStringLiteral("UPDATE emp_produto SET prd_pcovenda_emb1 = %1 WHERE prd_id = %2;\n")
+            .arg(QString::fromLatin1(preco))
+            .arg(id));
+  };
+  auto codigos = [&] {
+    QStringList c = codigosNaCarga();
+    c.sort();
+    return c;
+  };
+  mudarPreco(10, "51.50");
+  e = exportar();
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_EQ(codigos(), QStringList{"000010"});
+  mudarPreco(14, "31.00");
+  e = exportar();
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_EQ(e.saida.count(u'\n') >= 1 && e.saida.startsWith(QStringLiteral("000014 COXÃO MOLE: preço")), true)
+      << e.saida.toStdString();
+  EXPECT_EQ(codigos(), (QStringList{"000010", "000014"}));
+  const Execucao lida = executar({QStringLiteral("ler"), QStringLiteral("--modelo"),
+                                  QStringLiteral("modToledoMGV5"), QStringLiteral("--pasta"), pasta()});
+  ASSERT_EQ(lida.codigo, 0) << lida.erros.toStdString();
+  EXPECT_TRUE(lida.saida.contains(QStringLiteral("\"51.50\""))) << lida.saida.toStdString();
+  EXPECT_TRUE(lida.saida.contains(QStringLiteral("\"31.00\""))) << lida.saida.toStdString();
+  // A product of the pending load no longer weighed stays in it, as it was sent; back again, it is no
+  // change.
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("UPDATE emp_produto SET prd_produtopesado_cxa = 'F' WHERE prd_id = 10;\n"));
+  mudarPreco(12, "18.00");
+  e = exportar();
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_EQ(codigos(), (QStringList{"000010", "000012", "000014"})) << e.saida.toStdString();
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("UPDATE emp_produto SET prd_produtopesado_cxa = 'T' WHERE prd_id = 10;\n"));
+  // Nothing changed since: nothing written, the pending load stays.
+  e = exportar();
+  EXPECT_EQ(e.saida, QStringLiteral("nenhum produto alterado\n"));
+  EXPECT_EQ(codigos(), (QStringList{"000010", "000012", "000014"}));
+
+  // The scale's software took the files: the next partial load holds only the new change.
+  for (const QString& nome : QDir(pasta()).entryList({QStringLiteral("*.TXT")}, QDir::Files))
+    ASSERT_TRUE(QFile::remove(pasta() + nome));
+  mudarPreco(12, "19.00");
+  e = exportar();
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_EQ(codigos(), QStringList{"000012"});
+
+  // A full load in between starts again.
+  e = exportar({});
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  mudarPreco(11, "42.00");
+  e = exportar();
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_EQ(codigos(), QStringList{"000011"}) << e.saida.toStdString() << e.erros.toStdString();
+
+  // The folder's history: one entry per run that wrote a load; those that tell of product 14 are the
+  // first full load (every product new) and the night that changed its price.
+  const Execucao historico = executar({QStringLiteral("historico"), QStringLiteral("--pasta"), pasta(),
+                                       QStringLiteral("--codigo"), QStringLiteral("14")});
+  ASSERT_EQ(historico.codigo, 0) << historico.erros.toStdString();
+  const QStringList linhas = historico.saida.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 2) << historico.saida.toStdString();
+  for (const char* trecho :
+       {"\"programa\":\"cargabal exportar\"", "\"modo\":\"alterados\"", "\"valorVenda\":\"31.00\""})
+    EXPECT_TRUE(linhas[1].contains(QString::fromUtf8(trecho))) << trecho << linhas[1].toStdString();
+  const Execucao todas = executar({QStringLiteral("historico"), QStringLiteral("--pasta"), pasta()});
+  EXPECT_EQ(todas.saida.count(u'\n'), 7) << todas.saida.toStdString();
+}
+
+// Part of the pending partial load taken, part not: the run stops with nothing written, unless
+// --substituir says to replace it.
+TEST_F(ExportarAlterados, CargaParcialDanificadaParaSemGravar) {
+  ASSERT_EQ(exportar({}).codigo, 0);
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("UPDATE emp_produto SET prd_pcovenda_emb1 = 51.50 WHERE prd_id = 10;\n"));
+  ASSERT_EQ(exportar().codigo, 0);
+  const QStringList arquivos = QDir(pasta()).entryList({QStringLiteral("*.TXT")}, QDir::Files);
+  ASSERT_GE(arquivos.size(), 2) << arquivos.join(u' ').toStdString();
+  ASSERT_TRUE(QFile::remove(pasta() + arquivos.last()));
+  const QByteArray antes = Conteudo(pasta() + arquivos.first());
+  const QByteArray registroAntes = Conteudo(pasta() + QStringLiteral(".cargabal-enviados"));
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("UPDATE emp_produto SET prd_pcovenda_emb1 = 31.00 WHERE prd_id = 14;\n"));
+  Execucao e = exportar();
+  EXPECT_EQ(e.codigo, 1);
+  EXPECT_TRUE(e.erros.contains(QStringLiteral("está danificada"))) << e.erros.toStdString();
+  EXPECT_TRUE(e.erros.contains(QStringLiteral("--substituir"))) << e.erros.toStdString();
+  EXPECT_EQ(Conteudo(pasta() + arquivos.first()), antes);
+  EXPECT_EQ(Conteudo(pasta() + QStringLiteral(".cargabal-enviados")), registroAntes);
+
+  e = exportar({QStringLiteral("--alterados"), QStringLiteral("--substituir")});
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_EQ(codigosNaCarga(), QStringList{"000014"});
+}
+
+// The folder was switched to another format: its record says nothing of this one, every product is new.
+TEST_F(ExportarAlterados, RegistroDeOutroModeloFazTudoNovo) {
+  ASSERT_EQ(exportar({}).codigo, 0);
+  const QString registro = pasta() + QStringLiteral(".cargabal-enviados");
+  QByteArray conteudo = Conteudo(registro);
+  conteudo.replace("modToledoMGV5", "modFilizola");
+  {
+    QFile f(registro);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(conteudo);
+  }
+  const Execucao e = exportar();
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_EQ(e.saida.count(QStringLiteral(": novo\n")), BancoTemporario::kPesados) << e.saida.toStdString();
+  EXPECT_TRUE(e.erros.contains(QStringLiteral("é do formato Filizola, não do formato Toledo MGV5")))
+      << e.erros.toStdString();
+  EXPECT_EQ(codigosNaCarga().size(), BancoTemporario::kPesados);
 }
 
 // What a shop meets in the folder: a replacement a killed run left (finished, and nothing of it left

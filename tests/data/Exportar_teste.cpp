@@ -274,7 +274,11 @@ TEST_F(Exportar, RelatorioJsonDosAlteradosERemovidos) {
   EXPECT_TRUE(execucao.erros.contains(QStringLiteral("000010 ALCATRA BOVINA: novo")))
       << execucao.erros.toStdString();
 
-  // A price changed, a product no longer weighed.
+  // The scale's software takes the load (else the next partial load would keep it); a price changed, a
+  // product no longer weighed.
+  const QDir pasta(pastaCarga("ToledoMGV5"));
+  for (const QString& nome : pasta.entryList({QStringLiteral("*.TXT")}, QDir::Files))
+    ASSERT_TRUE(QFile::remove(pasta.filePath(nome)));
   BancoTemporario::executarSql(
       banco.arquivoBanco(),
       QStringLiteral("UPDATE emp_produto SET prd_pcovenda_emb1 = 51.50 WHERE prd_id = 10;\n"
@@ -300,7 +304,7 @@ TEST_F(Exportar, RelatorioJsonDosAlteradosERemovidos) {
   execucao = exportar(argumentos);
   ASSERT_EQ(execucao.codigo, 0) << execucao.erros.toStdString();
   json = relatorio(execucao);
-  EXPECT_EQ(json[QStringLiteral("produtos")].toInt(-1), 0);
+  EXPECT_EQ(json[QStringLiteral("produtos")].toInt(-1), 0) << execucao.saida.toStdString();
   EXPECT_TRUE(json[QStringLiteral("arquivos")].toArray().isEmpty());
   EXPECT_TRUE(json[QStringLiteral("alterados")].toArray().isEmpty());
   EXPECT_TRUE(execucao.erros.contains(QStringLiteral("nenhum produto alterado")));
