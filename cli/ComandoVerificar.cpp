@@ -50,12 +50,13 @@ int ComandoVerificar(const QStringList& argumentos, QTextStream& saida, QTextStr
         if (nota.motivo == MotivoNota::CaractereSemCodigo && !itens.contains(QString::number(nota.item)))
           itens << QString::number(nota.item);
       if (!itens.isEmpty())
-        execucao.Resultado() << QStringLiteral(
-                     "Atenção: a soma de verificação dos registros com caractere trocado por ? "
-                     "(item %1) conta o caractere original, como o leiaute manda; a balança vai "
-                     "achar a soma desses registros errada.")
-                     .arg(itens.join(QStringLiteral(", ")))
-              << '\n';
+        execucao.Resultado()
+            << QStringLiteral(
+                   "Atenção: a soma de verificação dos registros com caractere trocado por ? "
+                   "(item %1) conta o caractere original, como o leiaute manda; a balança vai "
+                   "achar a soma desses registros errada.")
+                   .arg(itens.join(QStringLiteral(", ")))
+            << '\n';
     }
     // A note that changes nothing in the file (a word split between the label lines) is no cut.
     return static_cast<int>(TemAlteracao(simulacao.notas) ? kSaidaCortes : kSaidaSucesso);

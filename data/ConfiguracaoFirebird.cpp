@@ -147,11 +147,11 @@ void preparar(int segundos) {
   auto pasta =
       std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("corvan-firebird-XXXXXX")));
   if (!pasta->isValid()) return semPropria(pasta->errorString());
-  const QByteArray firebird =
-      QByteArray(kCabecalho) +
-      "ServerMode = SuperClassic\n"
-      "ConnectionTimeout = " +
-      QByteArray::number(segundos) + '\n' + incluirInstalacao(QStringLiteral("firebird.conf"));
+  const QByteArray firebird = QByteArray(kCabecalho) +
+                              "ServerMode = SuperClassic\n"
+                              "ConnectionTimeout = " +
+                              QByteArray::number(segundos) + '\n' +
+                              incluirInstalacao(QStringLiteral("firebird.conf"));
   if (!escrever(pasta->filePath(QStringLiteral("firebird.conf")), firebird) ||
       !escrever(pasta->filePath(QStringLiteral("databases.conf")),
                 incluirInstalacao(QStringLiteral("databases.conf"))) ||

@@ -26,7 +26,7 @@ struct DestinoLog {
   // A file that keeps every line from info up (the window's), renamed to ARQUIVO.1 (ARQUIVO.1 to
   // ARQUIVO.2 ...) when it passes `tamanhoMaximo` bytes, keeping `copias` old files; empty: none.
   QString arquivo;
-  qint64 tamanhoMaximo = 1024 * 1024;
+  qint64 tamanhoMaximo = qint64{1024} * 1024;
   int copias = 3;
 };
 

@@ -308,8 +308,9 @@ class OperadorTeste : public QObject {
     QTest::newRow("consulta com o detalhe do Firebird")
         << "Erro ao abrir a consulta GridProdAll_CadQry. Verifique se o banco de dados é o da loja e se o "
            "servidor está no ar e tente de novo. Detalhe do Firebird: Table unknown - EMP_PRODUTO"
-        << "do banco de dados. Verifique se o servidor do banco de dados está ligado e acessível por este "
-           "computador e tente de novo.\r\nDetalhe: Table unknown - EMP_PRODUTO";
+        << "Não foi possível ler a lista de todos os produtos do banco de dados. Verifique se o servidor do "
+           "banco de dados está ligado e acessível por este computador e tente de novo.\r\nDetalhe: Table "
+           "unknown - EMP_PRODUTO";
     QTest::newRow("arquivo de conexões")
         << "Driver/Connection Registry File '/loja/dbxconnections.ini' not found"
         << "O arquivo de conexões \"/loja/dbxconnections.ini\" não foi encontrado";

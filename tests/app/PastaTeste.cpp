@@ -86,6 +86,8 @@ PastaTeste::PastaTeste(const QString& sqlDados) {
                                 "ServerCharSet=UTF8\nSQLDialect=3\n")
                      .arg(banco())
                      .toUtf8());
+  // Readable by its owner only, as a shop keeps it (a wider one is warned about).
+  conexoes.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
 
 PastaTeste PastaTeste::SemBanco() {

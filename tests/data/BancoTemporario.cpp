@@ -73,6 +73,8 @@ void BancoTemporario::escreverConexoes(const QString& conteudo) const {
   QFile arquivo(QDir(pastaExecutavel()).filePath(QStringLiteral("dbxconnections.ini")));
   if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("ini não gravado");
   arquivo.write(conteudo.toUtf8());
+  // The file holds the login: readable by its owner only, as a shop keeps it (a wider one is warned about).
+  arquivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void BancoTemporario::apontarPara(const QString& banco) const {

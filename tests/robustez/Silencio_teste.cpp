@@ -361,8 +361,10 @@ TEST_F(Silencio, SinalDepoisDoUltimoItemDeixaACargaTerminar) {
   QFile itens(pasta + QStringLiteral("/ITENSMGV.TXT"));
   ASSERT_TRUE(itens.open(QIODevice::ReadOnly));
   EXPECT_EQ(itens.readAll().count('\n'), kProdutos + 3);
+  // The record and the history stay; no temporary file, journal or lock does.
+  const QStringList guardados{QStringLiteral(".cargabal-enviados"), QStringLiteral(".cargabal-historico")};
   for (const QString& nome : QDir(pasta).entryList(QDir::Files | QDir::Hidden))
-    EXPECT_FALSE(nome.startsWith(u'.') && nome != QStringLiteral(".cargabal-enviados")) << nome.toStdString();
+    EXPECT_FALSE(nome.startsWith(u'.') && !guardados.contains(nome)) << nome.toStdString();
 }
 
 TEST_P(SinalNoExportar, LendoDeUmServidorCalado) {
