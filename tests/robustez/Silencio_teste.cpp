@@ -269,7 +269,7 @@ class SinalNoExportar : public Silencio, public testing::WithParamInterface<Caso
       TVektoCargaBalItem& item = bal.Produtos().New();
       item.Codigo = 900 + i;
       item.Descricao = QStringLiteral("CARGA ANTERIOR %1").arg(i);
-      item.ValorVenda = Dinheiro::deDezMilesimos(10000 * i);
+      item.ValorVenda = Dinheiro::deDezMilesimos(int64_t{10000} * i);
     }
     QDir().mkpath(pasta);
     bal.GerarArquivos(pasta);
@@ -409,7 +409,7 @@ TEST_F(Silencio, MensagemDoBancoEmPortuguesPrimeiroEDetalheSemControles) {
     config.ApplyUpdates();
     FAIL() << "o gatilho não recusou a gravação";
   } catch (const ErroBanco& erro) {
-    const QString mensagem = erro.mensagem();
+    const QString& mensagem = erro.mensagem();
     EXPECT_TRUE(
         mensagem.startsWith(QStringLiteral("Erro ao gravar em EMP_BALANCA_CONFIG: a gravação foi desfeita")))
         << mensagem.toStdString();
