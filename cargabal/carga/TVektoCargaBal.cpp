@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "cargabal/carga/RegistroEnviados.h"
+#include "cargabal/gravacao/GravacaoArquivo.h"
 #include "cargabal/gravacao/TravaPasta.h"
 #include "cargabal/gravacao/TrocaCarga.h"
 #include "cargabal/registro/Windows1252.h"
@@ -26,7 +27,6 @@ void TVektoCargaBal::SetProdutos(std::unique_ptr<TVektoCargaBalItens> produtos) 
 
 void TVektoCargaBal::executarEscritor(ExecucaoCarga& geracao) {
   if (const auto escritor = Descritor(Modelo).escritor) escritor(geracao);
-  geracao.concluirPendentes();
 }
 
 void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
@@ -47,14 +47,12 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
                       .arg(QDir::toNativeSeparators(pasta)),
                   0, n);
   });
-  TrocaCarga::Recuperar(pasta);
+  TrocaCarga::Recuperar(pasta, {RegistroEnviados::NomeArquivo()});
   TrocaCarga troca(pasta);
   QStringList gravados;
   {
-    LinhaDeGravacao linha;  // the run's one writer thread: it outlives the lists that use it
     ExecucaoCarga geracao(*m_Produtos, Modelo, Descritor(Modelo).versao, OnProgresso, false);
     try {
-      geracao.gravarNaPasta(pasta, linha);
       geracao.informar(QStringLiteral("Iniciando a geração dos arquivos"), 0, geracao.N);
       executarEscritor(geracao);
       m_Notas = std::move(geracao.notas());
@@ -78,10 +76,12 @@ QStringList TVektoCargaBal::prepararTroca(ExecucaoCarga& geracao, const QString&
     const QString nome = NomeArquivo(Modelo, tipo);
     if (nome.isEmpty()) continue;  // a writer filled a kind its model has no file for
     nomesDoModelo << nome;
-    ListaLinhas& lista = geracao.lista(tipo);
+    const ListaLinhas& lista = geracao.lista(tipo);
     if (lista.vazia() || ArquivosDescartados.contains(nome, Qt::CaseInsensitive)) continue;
-    troca.substituir(lista.terminar(), nome);
-    lista.entregar();
+    ArquivoEmGravacao arquivo(pasta + nome);
+    arquivo.acrescentar(lista.bytes());
+    troca.substituir(arquivo.terminar(), nome);
+    arquivo.entregar();
     gravados.append(pasta + nome);
   }
   // The model's files this run does not write would mix an older load with this one.

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "cargabal/carga/RegistroEnviados.h"
 #include "cargabal/gravacao/Disco.h"
 #include "cargabal/gravacao/GravacaoArquivo.h"
 #include "cargabal/modelo/EVektoCargaBal.h"
@@ -151,10 +150,14 @@ QString TrocaCarga::NomeDiario() {
   return kDiario;
 }
 
-bool TrocaCarga::EhTemporarioDoPrograma(const QString& nome) {
+bool TrocaCarga::EhTemporarioDoPrograma(const QString& nome, const QStringList& outrosArquivos) {
+  static const QRegularExpression sufixo(QStringLiteral("^(?:[A-Za-z0-9]{6}|anterior)$"));
+  for (const QString& outro : outrosArquivos) {
+    const QString inicio = u'.' + outro + u'.';
+    if (nome.startsWith(inicio) && sufixo.match(nome.mid(inicio.size())).hasMatch()) return true;
+  }
   static const QRegularExpression padrao = [] {
-    QStringList nomes{QRegularExpression::escape(kDiario),
-                      QRegularExpression::escape(RegistroEnviados::NomeArquivo())};
+    QStringList nomes{QRegularExpression::escape(kDiario)};
     for (int m = modFilizola; m <= modTriunfoRdc429; ++m)
       for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
         const QString n = NomeArquivo(static_cast<TVektoCargaBalModelo>(m), static_cast<TipoArquivo>(k));
@@ -210,7 +213,7 @@ void TrocaCarga::executar() {
                           .arg(falhaDesfazer));
 }
 
-void TrocaCarga::Recuperar(const QString& pastaInformada) {
+void TrocaCarga::Recuperar(const QString& pastaInformada, const QStringList& outrosArquivos) {
   const QString pasta = ComSeparador(pastaInformada);
   std::vector<Entrada> entradas;
   QString falha;
@@ -239,7 +242,7 @@ void TrocaCarga::Recuperar(const QString& pastaInformada) {
   bool removidos = false;
   const QStringList nomes = QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System);
   for (const QString& nome : nomes)
-    if (EhTemporarioDoPrograma(nome)) removidos = QFile::remove(pasta + nome) || removidos;
+    if (EhTemporarioDoPrograma(nome, outrosArquivos)) removidos = QFile::remove(pasta + nome) || removidos;
   if (removidos) SincronizarPasta(pasta);
 }
 

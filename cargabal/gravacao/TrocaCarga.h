@@ -39,13 +39,14 @@ class TrocaCarga {
   void executar();
 
   // Before a run writes into the folder: finishes or undoes a replacement a killed run left, and
-  // removes the temporary files and second names left by this program. Throws EErroGravacao when an
+  // removes the temporary files and second names left by this program (those of the load files and
+  // of `outrosArquivos`, the other files the caller keeps in the folder). Throws EErroGravacao when an
   // interrupted replacement can be neither finished nor undone.
-  static void Recuperar(const QString& pasta);
+  static void Recuperar(const QString& pasta, const QStringList& outrosArquivos = {});
 
-  // The journal's name and the name of a load file's temporary files.
+  // The journal's name and the name of a temporary file of a load file or of one of `outrosArquivos`.
   static QString NomeDiario();
-  static bool EhTemporarioDoPrograma(const QString& nome);
+  static bool EhTemporarioDoPrograma(const QString& nome, const QStringList& outrosArquivos = {});
 
   // For the fault tests: called after every step that changes the folder (the journal put in place,
   // each link, rename and removal); empty otherwise.
