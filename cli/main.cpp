@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "cargabal/gravacao/PaginasGrandes.h"
 #include "cli/Comandos.h"
 
 #ifdef Q_OS_WIN
@@ -12,6 +13,7 @@
 #endif
 
 int main(int argc, char* argv[]) {
+  cargabal::UsarPaginasGrandes(argv);
   QCoreApplication aplicacao(argc, argv);
 #ifdef Q_OS_WIN
   // The messages carry accents: the console must read our UTF-8 as UTF-8.
