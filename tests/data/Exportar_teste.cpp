@@ -226,9 +226,14 @@ TEST_F(Exportar, CaminhoComAcentoEmQualquerLocale) {
   };
   for (const Caso& caso : {Caso{nullptr, nullptr}, Caso{"LANG", "C"}, Caso{"LC_ALL", "C"},
                            Caso{"LC_ALL", "POSIX"}, Caso{"LANG", "C.UTF-8"}}) {
-    // As `env -i`: nothing of this environment, not even PATH or HOME.
+    // As `env -i`: nothing of this environment, not even PATH or HOME; only the sanitizers' own options
+    // of a sanitizer build (their suppressions of the Firebird client's leaks), which no shop sets.
     QProcessEnvironment ambiente;
     ambiente.insert(QStringLiteral("CARGABAL_TESTE"), QStringLiteral("1"));
+    const QProcessEnvironment deste = QProcessEnvironment::systemEnvironment();
+    for (const QString& opcoes :
+         {QStringLiteral("ASAN_OPTIONS"), QStringLiteral("LSAN_OPTIONS"), QStringLiteral("UBSAN_OPTIONS")})
+      if (deste.contains(opcoes)) ambiente.insert(opcoes, deste.value(opcoes));
     if (caso.nome) ambiente.insert(QString::fromLatin1(caso.nome), QString::fromLatin1(caso.valor));
     const Execucao execucao =
         exportar(comPasta({QStringLiteral("--modelo"), QStringLiteral("Filizola"), QStringLiteral("--saida"),
@@ -266,7 +271,7 @@ TEST_F(Exportar, RelatorioJsonDosAlteradosERemovidos) {
   EXPECT_TRUE(json[QStringLiteral("removidos")].toArray().isEmpty());
   const QJsonArray arquivos = json[QStringLiteral("arquivos")].toArray();
   ASSERT_FALSE(arquivos.isEmpty());
-  for (const QJsonValue& arquivo : arquivos)
+  for (const QJsonValue arquivo : arquivos)
     EXPECT_EQ(arquivo[QStringLiteral("bytes")].toInteger(-1),
               QFileInfo(arquivo[QStringLiteral("caminho")].toString()).size());
   EXPECT_TRUE(json[QStringLiteral("notas")].isArray());

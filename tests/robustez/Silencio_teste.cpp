@@ -35,6 +35,18 @@ constexpr qint64 kLimiteMs = qint64{kLimite} * 1000;
 constexpr qint64 kFolgaMs = 4000;
 // A stopped run ends at its next step: well before the 5 s after which the program ends at once.
 constexpr qint64 kParadaMs = 3000;
+// A case that measures time cannot hold under AddressSanitizer, several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kComAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kComAddressSanitizer = true;
+#else
+constexpr bool kComAddressSanitizer = false;
+#endif
+#else
+constexpr bool kComAddressSanitizer = false;
+#endif
 // Enough products that writing their load takes a while.
 constexpr int kProdutos = 50000;
 
@@ -345,6 +357,9 @@ TEST_P(SinalNoExportar, GravandoACarga) {
 // After the last item the files are flushed and put in place, a short step: a signal then lets the
 // run finish, and the folder holds the whole new load.
 TEST_F(Silencio, SinalDepoisDoUltimoItemDeixaACargaTerminar) {
+  if (kComAddressSanitizer)
+    GTEST_SKIP() << "com o AddressSanitizer o último passo de 50.000 produtos passa do prazo de 5 s do "
+                    "sinal: este caso mede tempo e roda no build comum";
   escreverConexoes(0, 30);
   const QString pasta = exe.filePath(QStringLiteral("carga"));
   QDir().mkpath(pasta);
