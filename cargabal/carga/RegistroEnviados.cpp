@@ -242,12 +242,16 @@ std::optional<RegistroEnviados> RegistroEnviados::Interpretar(const QByteArray& 
   return registro;
 }
 
-std::optional<RegistroEnviados> RegistroEnviados::LerArquivo(const QString& caminho) {
+std::optional<RegistroEnviados> RegistroEnviados::LerSemAviso(const QString& caminho) {
   // A broken link or a file removed meanwhile is no record; anything else under the name is read as a
   // regular file of bounded size, or refused.
   if (!QFileInfo::exists(caminho)) return std::nullopt;
-  std::optional<RegistroEnviados> registro = Interpretar(leitura::LerArquivoDaPasta(caminho));
-  if (!registro)
+  return Interpretar(leitura::LerArquivoDaPasta(caminho));
+}
+
+std::optional<RegistroEnviados> RegistroEnviados::LerArquivo(const QString& caminho) {
+  std::optional<RegistroEnviados> registro = LerSemAviso(caminho);
+  if (!registro && QFileInfo::exists(caminho))
     qWarning().noquote() << QStringLiteral(
                                 "O registro do que foi enviado às balanças \"%1\" está danificado e não foi "
                                 "usado: ele é refeito a partir da carga que a pasta tem (sem ela, todo "
@@ -414,17 +418,14 @@ void RegistroEnviados::GuardarRemovidosAvisados(const QString& pasta, TVektoCarg
   const QString base = ComSeparador(pasta);
   // A damaged record was told of by the comparison that came before.
   const QString caminho = base + NomeArquivo();
-  auto ler = [&] {
-    return QFileInfo::exists(caminho) ? Interpretar(leitura::LerArquivoDaPasta(caminho)) : std::nullopt;
-  };
-  std::optional<RegistroEnviados> registro = ler();
+  std::optional<RegistroEnviados> registro = LerSemAviso(caminho);
   auto nadaAGravar = [&] {
     return !registro || registro->m_modelo != modelo || registro->m_removidosAvisados == removidos;
   };
   // Most runs change nothing here, and take no lock (the folder may be read-only).
   if (nadaAGravar()) return;
   const TravaPasta trava(base, espera, [] {});
-  registro = ler();
+  registro = LerSemAviso(caminho);
   if (nadaAGravar()) return;
   registro->m_removidosAvisados = std::move(removidos);
   GravarArquivoInteiro(caminho, registro->Serializar(modelo));

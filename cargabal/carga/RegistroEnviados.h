@@ -82,6 +82,8 @@ class RegistroEnviados {
   // through qWarning: standard error, and the window's log). Something under the record's name that is not
   // a regular file of bounded size is refused (leitura::ECargaDanificada naming it).
   static std::optional<RegistroEnviados> LerArquivo(const QString& caminho);
+  // The same without the warning, for a caller that has already told of a damaged record.
+  static std::optional<RegistroEnviados> LerSemAviso(const QString& caminho);
   static std::optional<RegistroEnviados> Interpretar(const QByteArray& conteudo);
 
   // The items of the partial load the folder holds as the last run that sent only what changed wrote
