@@ -20,7 +20,7 @@ namespace {
 leitura::CargaLida lerCarga(TVektoCargaBalModelo modelo, const QString& pasta, Execucao& execucao) {
   if (pasta.trimmed().isEmpty()) throw EUso(QStringLiteral("informe a pasta da carga em --pasta"));
   // A replacement a killed run left is finished first: the folder could hold a mix of two loads.
-  TrocaCarga::RecuperarAntesDeLer(pasta, std::chrono::seconds(60));
+  TrocaCarga::RecuperarAntesDeLer(pasta, std::chrono::seconds(60), TVektoCargaBal::ArquivosDeRegistro());
   leitura::CargaLida carga = leitura::LerCarga(modelo, pasta);
   QJsonArray avisos;
   for (const leitura::AvisoLeitura& aviso : carga.avisos) {

@@ -1,14 +1,21 @@
 #include "cli/EscritaItensJson.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace cargabal::cli {
 namespace {
 
 // A JSON string: quote, backslash and control characters escaped; a surrogate pair passes as the one
-// character it is, a lone half (which has no UTF-8) as an escape.
+// character it is, a lone half (which has no UTF-8) as an escape. A text without any of those is only quoted.
 QString textoJson(const QString& texto) {
+  const bool simples = std::none_of(texto.begin(), texto.end(), [](QChar c) {
+    return c.unicode() < 0x20 || c == u'"' || c == u'\\' || c.isSurrogate();
+  });
+  if (simples) return u'"' + texto + u'"';
   QString saida;
   saida.reserve(texto.size() + 2);
   saida.append(u'"');
@@ -55,20 +62,40 @@ QString nome(Enum valor) {
   return u'"' + QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size())) + u'"';
 }
 
-// The members of one object, those in `propriedades` only.
+// Which properties the layout carries. A property is named by two literals (the sub-record's name,
+// empty for the item, and its own), so the answer is looked up once per pair and then kept by their
+// addresses: the set of paths is not searched again for every item.
+class Filtro {
+ public:
+  explicit Filtro(const leitura::Propriedades& propriedades) : m_propriedades(propriedades) {}
+
+  bool tem(const char* prefixo, const char* nome) {
+    const auto [lugar, novo] = m_respostas.try_emplace({prefixo, nome}, false);
+    if (novo)
+      lugar->second =
+          m_propriedades.count(*prefixo ? std::string(prefixo) + '.' + nome : std::string(nome)) > 0;
+    return lugar->second;
+  }
+
+ private:
+  const leitura::Propriedades& m_propriedades;
+  std::map<std::pair<const char*, const char*>, bool> m_respostas;
+};
+
+// The members of one object, those the layout carries only. A member's JSON text is made only when
+// it is written.
 class Membros {
  public:
-  Membros(const leitura::Propriedades& propriedades, const char* prefixo)
-      : m_propriedades(propriedades), m_prefixo(prefixo) {}
+  Membros(Filtro& filtro, const char* prefixo) : m_filtro(filtro), m_prefixo(prefixo) {}
 
-  Membros& membro(const char* nome, const QString& json, bool padrao) {
-    const std::string caminho = m_prefixo.empty() ? std::string(nome) : m_prefixo + '.' + nome;
-    if (!m_propriedades.count(caminho)) return *this;
+  template <typename Json>
+  Membros& membro(const char* nome, const Json& json, bool padrao) {
     // Inside a sub-record a property left out keeps a new item's value: only the others are written.
-    if (padrao && !m_prefixo.empty()) return *this;
+    if (padrao && *m_prefixo) return *this;
+    if (!m_filtro.tem(m_prefixo, nome)) return *this;
     m_diferente = m_diferente || !padrao;
     if (!m_texto.isEmpty()) m_texto.append(QLatin1String(", "));
-    m_texto.append(u'"').append(QLatin1String(nome)).append(QLatin1String("\": ")).append(json);
+    m_texto.append(u'"').append(QLatin1String(nome)).append(QLatin1String("\": ")).append(json());
     return *this;
   }
   // A sub-record, when anything of it differs from a new item's.
@@ -85,20 +112,30 @@ class Membros {
   const QString& texto() const { return m_texto; }
 
  private:
-  const leitura::Propriedades& m_propriedades;
-  std::string m_prefixo;
+  Filtro& m_filtro;
+  const char* m_prefixo;
   QString m_texto;
   bool m_diferente = false;
 };
 
 // Shorthands: the property's name, its JSON text and whether it holds a new item's value.
-#define INTEIRO(o, p, Nome) membro(#Nome, numero((o).Nome), (o).Nome == (p).Nome)
-#define DINHEIRO(o, p, Nome) membro(#Nome, dinheiro((o).Nome), (o).Nome == (p).Nome)
-#define REAL(o, p, Nome) membro(#Nome, real((o).Nome), (o).Nome == (p).Nome)
-#define TEXTO(o, p, Nome) membro(#Nome, textoJson((o).Nome), (o).Nome == (p).Nome)
-#define NOME(o, p, Nome) membro(#Nome, nome((o).Nome), (o).Nome == (p).Nome)
+#define INTEIRO(o, p, Nome) \
+  membro(                   \
+      #Nome, [&] { return numero((o).Nome); }, (o).Nome == (p).Nome)
+#define DINHEIRO(o, p, Nome) \
+  membro(                    \
+      #Nome, [&] { return dinheiro((o).Nome); }, (o).Nome == (p).Nome)
+#define REAL(o, p, Nome) \
+  membro(                \
+      #Nome, [&] { return real((o).Nome); }, (o).Nome == (p).Nome)
+#define TEXTO(o, p, Nome) \
+  membro(                 \
+      #Nome, [&] { return textoJson((o).Nome); }, (o).Nome == (p).Nome)
+#define NOME(o, p, Nome) \
+  membro(                \
+      #Nome, [&] { return nome((o).Nome); }, (o).Nome == (p).Nome)
 
-QString item(const TVektoCargaBalItem& i, const leitura::Propriedades& props) {
+QString item(const TVektoCargaBalItem& i, Filtro& props) {
   static const TVektoCargaBalItem novo;
   const TVektoCargaBalItem& p = novo;
   Membros m(props, "");
@@ -146,8 +183,9 @@ QString item(const TVektoCargaBalItem& i, const leitura::Propriedades& props) {
       .DINHEIRO(n, pn, GorduraTrans)
       .DINHEIRO(n, pn, Fibra)
       .DINHEIRO(n, pn, Sodio)
-      .membro("QtdeAutomaticaPorcao429", booleano(n.QtdeAutomaticaPorcao429),
-              n.QtdeAutomaticaPorcao429 == pn.QtdeAutomaticaPorcao429)
+      .membro(
+          "QtdeAutomaticaPorcao429", [&] { return booleano(n.QtdeAutomaticaPorcao429); },
+          n.QtdeAutomaticaPorcao429 == pn.QtdeAutomaticaPorcao429)
       .INTEIRO(n, pn, QtdePorcEmb429)
       .INTEIRO(n, pn, QtdePorcao429)
       .NOME(n, pn, UndPorcao429)
@@ -245,10 +283,11 @@ QString item(const TVektoCargaBalItem& i, const leitura::Propriedades& props) {
 }  // namespace
 
 QByteArray EscreverItensJson(const TVektoCargaBalItens& itens, const leitura::Propriedades& propriedades) {
+  Filtro filtro(propriedades);
   QByteArray saida("{\n  \"itens\": [");
   for (int i = 0; i < itens.Count(); ++i) {
     saida.append(i == 0 ? "\n    " : ",\n    ");
-    saida.append(item(itens.Items(i), propriedades).toUtf8());
+    saida.append(item(itens.Items(i), filtro).toUtf8());
   }
   saida.append(itens.Count() ? "\n  ]\n}\n" : "]\n}\n");
   return saida;

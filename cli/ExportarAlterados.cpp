@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <algorithm>
 
+#include "cargabal/carga/TVektoCargaBal.h"
 #include "cargabal/gravacao/TrocaCarga.h"
 #include "cargabal/leitura/Leitura.h"
 #include "cli/TextoLegivel.h"
@@ -15,7 +16,7 @@ namespace cargabal::cli {
 std::vector<AlteracaoProduto> MarcarAlterados(TClientDataSet& todos, TVektoCargaBalModelo modelo,
                                               const QString& pasta, std::chrono::milliseconds espera,
                                               QTextStream& saida) {
-  TrocaCarga::RecuperarAntesDeLer(pasta, espera);
+  TrocaCarga::RecuperarAntesDeLer(pasta, espera, TVektoCargaBal::ArquivosDeRegistro());
   std::vector<AlteracaoProduto> alteracoes = ProdutosAlterados(todos, modelo, pasta);
   // A removed product is told by the first run that sees it gone, and recorded as told.
   std::vector<int32_t> avisados, removidos;

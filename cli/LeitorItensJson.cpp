@@ -18,7 +18,6 @@
 
 #include "cargabal/modelo/Enumeracoes.h"
 #include "cli/Json.h"
-#include "cli/PaginasGrandes.h"
 
 namespace cargabal::cli {
 namespace {
@@ -729,8 +728,7 @@ QString mensagemSintaxe(const ErroJson& erro) {
 
 void lerItens(od::array itens, TVektoCargaBalItens& lista) {
   // A first pass over the structure counts the items: a load past the limit is refused before any
-  // item exists, and the items are placed in one block (touching fresh memory page by page is what
-  // costs most in reading a large load).
+  // item exists.
   const size_t quantos = obter(itens.count_elements());
   if (quantos > size_t(kMaximoItens))
     throw EItensJson(
@@ -753,8 +751,6 @@ void lerItens(od::array itens, TVektoCargaBalItens& lista) {
     try {
       TVektoCargaBalItem& item = lista.New();
       lerObjeto(item, obter(valor.get_object()), tabelaDe<Item>(), std::string_view());
-      // A sub-record written out with its defaults ("InformacaoExtra": {"Receita": ""}) takes no room.
-      item.LiberarSubregistrosPadrao();
     } catch (const PropriedadeRecusada& recusa) {
       throw EItensJson(
           QStringLiteral("Item %1, propriedade %2: %3.").arg(posicao).arg(recusa.caminho, recusa.descricao));
@@ -813,7 +809,6 @@ std::unique_ptr<TVektoCargaBalItens> LerItensJson(QByteArrayView documento, qsiz
                                              size_t(documento.size() + folga - inicio));
 
   auto lista = std::make_unique<TVektoCargaBalItens>();
-  IndicePaginasGrandes();
   auto textos = std::make_unique<TextosRepetidos>();
   struct Textos {
     explicit Textos(TextosRepetidos* t) { t_textos = t; }

@@ -17,9 +17,9 @@ class EItensJson : public ErroCargaBal {
 };
 
 // The largest items document read, and the most items a load may have. Memory for a load is about
-// the document's bytes while it is read, plus, for every item, its fixed part (sizeof(TVektoCargaBalItem)),
-// the sub-records it fills and two bytes per character of its texts: a document past these limits is refused
-// before it can exhaust the memory of a shop's computer.
+// the document's bytes while it is read, plus, for every item, its size with its sub-records
+// (sizeof(TVektoCargaBalItem)) and two bytes per character of its texts: a document past these limits
+// is refused before it can exhaust the memory of a shop's computer.
 constexpr qsizetype kTamanhoMaximoDocumento = qsizetype(1) << 30;  // 1 GiB
 constexpr int kMaximoItens = 1'000'000;
 
@@ -36,7 +36,7 @@ constexpr int kMaximoItens = 1'000'000;
 // ValidarJson (cli/Json.h): the message gives the item, the property, the line and the column.
 // Throws EItensJson at the first fault; nothing of a refused document is returned. The reading is
 // fastest when SIMDJSON_PADDING bytes after the end of the text can be read (`folga`, the room left
-// there: LerDocumento and DocumentoItens leave it); otherwise the document is copied once.
+// there: LerDocumento leaves it); otherwise the document is copied once.
 std::unique_ptr<TVektoCargaBalItens> LerItensJson(QByteArrayView documento, qsizetype folga);
 // The same with the array's spare capacity as the room.
 std::unique_ptr<TVektoCargaBalItens> LerItensJson(const QByteArray& documento);

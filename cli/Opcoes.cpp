@@ -6,10 +6,8 @@
 #include <cstring>
 
 #include "cargabal/modelo/Modelos.h"
-#include "cli/DocumentoItens.h"
 #include "cli/Execucao.h"
 #include "cli/LeitorItensJson.h"
-#include "cli/PaginasGrandes.h"
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -121,12 +119,9 @@ QByteArray LerDocumento(const QString& arquivo) {
   if (entrada.size() > kTamanhoMaximoDocumento) throw ErroCargaBal(documentoGrandeDemais(arquivo));
   // A file is read into room for all of it (one byte more, for the read that finds its end).
   documento.reserve((entrada.isSequential() ? kPedaco : entrada.size() + 1) + kFolga);
-  AconselharPaginasGrandes(documento.data(), static_cast<size_t>(documento.capacity()));
   for (;;) {
-    if (documento.capacity() - documento.size() <= kFolga) {
+    if (documento.capacity() - documento.size() <= kFolga)
       documento.reserve(std::min(documento.capacity() * 2, kTamanhoMaximoDocumento + kPedaco + kFolga));
-      AconselharPaginasGrandes(documento.data(), static_cast<size_t>(documento.capacity()));
-    }
     const qsizetype antes = documento.size();
     const qsizetype pedaco = std::min(kPedaco, documento.capacity() - antes - kFolga);
     documento.resize(antes + pedaco);
@@ -144,8 +139,7 @@ QByteArray LerDocumento(const QString& arquivo) {
 }
 
 std::unique_ptr<TVektoCargaBalItens> CarregarItens(const QString& arquivo) {
-  const DocumentoItens documento(arquivo);
-  return LerItensJson(documento.Texto(), documento.Folga());
+  return LerItensJson(LerDocumento(arquivo));
 }
 
 }  // namespace cargabal::cli

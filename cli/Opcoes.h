@@ -55,7 +55,8 @@ TVektoCargaBalModelo ModeloDaOpcao(const QString& nome);
 // cannot be read.
 QByteArray LerDocumento(const QString& arquivo);
 
-// The document (mapped or read, DocumentoItens) read into items by LerItensJson.
+// The document read whole by LerDocumento (with the room after its end that the JSON reader needs)
+// and read into items by LerItensJson.
 std::unique_ptr<TVektoCargaBalItens> CarregarItens(const QString& arquivo);
 
 }  // namespace cargabal::cli

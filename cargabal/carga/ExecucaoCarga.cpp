@@ -15,16 +15,6 @@ ExecucaoCarga::ExecucaoCarga(TVektoCargaBalItens& produtos, TVektoCargaBalModelo
       m_rastrearRegistros(rastrearRegistros),
       m_simulacao(simulacao) {
   for (ListaLinhas& lista : m_listas) lista.preverLinhas(N);
-  m_subregistrosAntes.resize(static_cast<size_t>(N));
-  for (int32_t i = 0; i < N; ++i)
-    m_subregistrosAntes[static_cast<size_t>(i)] = Produtos.Items(i).SubregistrosPresentes();
-}
-
-void ExecucaoCarga::gravarNaPasta(const QString& pasta, LinhaDeGravacao& linha) {
-  for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
-    const QString nome = NomeArquivo(Modelo, static_cast<TipoArquivo>(k));
-    if (!nome.isEmpty()) m_listas[static_cast<size_t>(k)].gravarEm(pasta + nome, &linha);
-  }
 }
 
 void ExecucaoCarga::registrar(TipoArquivo tipo, int indice, std::vector<NotaCampo>& notas,
@@ -53,56 +43,33 @@ const QString& ExecucaoCarga::nomeCampo(const char* campo) {
   return nome;
 }
 
-void ExecucaoCarga::enfileirar(TipoArquivo tipo, int indice, Registro&& registro, bool semRepetir) {
-  if (m_pendentes.cheia()) concluirPrimeiro();
-  Pendente& p = m_pendentes.novo();
-  p.tipo = tipo;
-  p.indice = indice;
-  p.semRepetir = semRepetir;
-  p.linha = registro.tomarLinha();
-  p.notas = std::move(registro.notas());
-  p.campos = std::move(registro.campos());
-  if (semRepetir) m_listas[static_cast<size_t>(tipo)].preparar(p.linha, p.preparada);
-}
-
-bool ExecucaoCarga::concluir(Pendente& p) {
-  ListaLinhas& destino = m_listas[static_cast<size_t>(p.tipo)];
+bool ExecucaoCarga::concluir(TipoArquivo tipo, int indice, Registro&& registro, bool semRepetir) {
+  ListaLinhas& destino = m_listas[static_cast<size_t>(tipo)];
+  QString linha = registro.tomarLinha();
   // A simulation counts the lines that the duplicate-line rule does not need to see again.
   bool adicionada = true;
-  if (p.semRepetir)
-    adicionada = destino.adicionarPreparada(p.linha, p.preparada);
+  if (semRepetir)
+    adicionada = destino.adicionarSemRepetir(linha);
   else if (!m_simulacao)
-    destino.adicionar(p.linha);
+    destino.adicionar(linha);
   if (adicionada) {
-    ++m_registrosPorTipo[static_cast<size_t>(p.tipo)];
-    registrar(p.tipo, p.indice, p.notas, p.campos, p.linha);
+    ++m_registrosPorTipo[static_cast<size_t>(tipo)];
+    registrar(tipo, indice, registro.notas(), registro.campos(), linha);
   }
-  p.notas.clear();
-  p.campos.clear();
-  if (m_buffer.isNull()) m_buffer = std::move(p.linha);  // the next record's line buffer
+  if (m_buffer.isNull()) m_buffer = std::move(linha);  // the next record's line buffer
   return adicionada;
 }
 
-bool ExecucaoCarga::concluirPrimeiro() {
-  return concluir(m_pendentes.retirar());
-}
-
-void ExecucaoCarga::concluirPendentes() {
-  while (!m_pendentes.vazia()) concluirPrimeiro();
-}
-
 void ExecucaoCarga::adicionar(TipoArquivo tipo, int indice, Registro&& registro) {
-  enfileirar(tipo, indice, std::move(registro), false);
+  concluir(tipo, indice, std::move(registro), false);
 }
 
 void ExecucaoCarga::adicionarSemRepetir(TipoArquivo tipo, int indice, Registro&& registro) {
-  enfileirar(tipo, indice, std::move(registro), true);
+  concluir(tipo, indice, std::move(registro), true);
 }
 
 bool ExecucaoCarga::adicionouSemRepetir(TipoArquivo tipo, int indice, Registro&& registro) {
-  concluirPendentes();
-  adicionarSemRepetir(tipo, indice, std::move(registro));
-  return concluirPrimeiro();
+  return concluir(tipo, indice, std::move(registro), true);
 }
 
 void ExecucaoCarga::informar(const QString& mensagem, int32_t atual, int32_t total) {
@@ -110,9 +77,8 @@ void ExecucaoCarga::informar(const QString& mensagem, int32_t atual, int32_t tot
 }
 
 void ExecucaoCarga::informarProduto(int indice) {
-  TVektoCargaBalItem& item = Produtos.Items(indice);
-  item.LiberarSubregistrosPadrao(m_subregistrosAntes[static_cast<size_t>(indice)]);
   if (!m_progresso) return;
+  const TVektoCargaBalItem& item = Produtos.Items(indice);
   m_progresso(MensagemProduto(item.Codigo, item.Descricao), indice, N);
 }
 

@@ -7,7 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cargabal/carga/RegistrosPendentes.h"
 #include "cargabal/gravacao/ListaLinhas.h"
 #include "cargabal/modelo/Modelos.h"
 #include "cargabal/modelo/Notas.h"
@@ -43,30 +42,18 @@ class ExecucaoCarga {
   const int32_t N;  // the item count, read once at the start of the run (or the last item simulated)
 
   // The list of a kind, with every record appended so far in it.
-  ListaLinhas& lista(TipoArquivo tipo) {
-    concluirPendentes();
-    return m_listas[static_cast<size_t>(tipo)];
-  }
-  // A run that saves binds every list with a file name to its file in `pasta` (ending in a
-  // separator) before the writer starts, so the lines reach the disk while the writer runs.
-  // Their large blocks are written on `linha`.
-  void gravarNaPasta(const QString& pasta, LinhaDeGravacao& linha);
+  ListaLinhas& lista(TipoArquivo tipo) { return m_listas[static_cast<size_t>(tipo)]; }
   Registro registro() const { return Registro(m_rastrearRegistros, std::move(m_buffer)); }
 
-  // Appends the record to the list of its kind, for the item at `indice` (0-based); the second
-  // form under the duplicate-line rule. Records reach their lists, and their notes the run, in the
-  // order they are appended but a few records later (RegistrosPendentes); `lista` and
-  // `concluirPendentes` complete them.
+  // Appends the record to the list of its kind, for the item at `indice` (0-based), with its notes;
+  // the second form under the duplicate-line rule.
   void adicionar(TipoArquivo tipo, int indice, Registro&& registro);
   void adicionarSemRepetir(TipoArquivo tipo, int indice, Registro&& registro);
-  // The duplicate-line rule applied at once, for a writer that needs to know whether the line
-  // was added.
+  // The duplicate-line rule, for a writer that needs to know whether the line was added.
   bool adicionouSemRepetir(TipoArquivo tipo, int indice, Registro&& registro);
-  void concluirPendentes();
 
   // "Gerando produto %6.6d %s" for the item at `indice`, with (indice, N). Every writer calls it once
-  // it is done with the item: the sub-records its reading created (see TVektoCargaBalItem) are given
-  // back there, so that a run leaves the items as small as it found them.
+  // it is done with the item.
   void informarProduto(int indice);
   void informar(const QString& mensagem, int32_t atual, int32_t total);
 
@@ -78,12 +65,8 @@ class ExecucaoCarga {
   }
 
  private:
-  using Pendente = RegistrosPendentes::Pendente;
-
-  void enfileirar(TipoArquivo tipo, int indice, Registro&& registro, bool semRepetir);
-  bool concluirPrimeiro();  // whether its line was added
   // Adds the line to its list; the notes and fields are kept only if it was added.
-  bool concluir(Pendente& p);
+  bool concluir(TipoArquivo tipo, int indice, Registro&& registro, bool semRepetir);
   void registrar(TipoArquivo tipo, int indice, std::vector<NotaCampo>& notas,
                  std::vector<CampoRegistro>& campos, const QString& linha);
   const QString& nomeCampo(const char* campo);
@@ -98,9 +81,6 @@ class ExecucaoCarga {
   // Field names are literals: each is turned into text once, and every note shares that text.
   std::unordered_map<const char*, QString> m_nomesCampos;
   mutable QString m_buffer;  // the line buffer of the last record completed, for the next one
-  // Which sub-records each item held apart before the run: those stay whatever they hold.
-  std::vector<uint8_t> m_subregistrosAntes;
-  RegistrosPendentes m_pendentes;
 };
 
 // "Gerando produto 000042 ALCATRA": the code in at least six digits, then the full description.

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "cargabal/carga/RegistroEnviados.h"
+#include "cargabal/gravacao/GravacaoArquivo.h"
 #include "cargabal/gravacao/TravaPasta.h"
 #include "cargabal/gravacao/TrocaCarga.h"
 #include "cargabal/log/Log.h"
@@ -32,7 +33,6 @@ void TVektoCargaBal::SetProdutos(std::unique_ptr<TVektoCargaBalItens> produtos) 
 
 void TVektoCargaBal::executarEscritor(ExecucaoCarga& geracao) {
   if (const auto escritor = Descritor(Modelo).escritor) escritor(geracao);
-  geracao.concluirPendentes();
 }
 
 void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
@@ -55,15 +55,13 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
                       .arg(QDir::toNativeSeparators(pasta)),
                   0, n);
   });
-  TrocaCarga::Recuperar(pasta);
+  TrocaCarga::Recuperar(pasta, ArquivosDeRegistro());
   TrocaCarga troca(pasta);
   QStringList gravados;
   QJsonObject entradaHistorico = Historico;
   {
-    LinhaDeGravacao linha;  // the run's one writer thread: it outlives the lists that use it
     ExecucaoCarga geracao(*m_Produtos, Modelo, Descritor(Modelo).versao, OnProgresso, false);
     try {
-      geracao.gravarNaPasta(pasta, linha);
       geracao.informar(QStringLiteral("Iniciando a geração dos arquivos"), 0, geracao.N);
       executarEscritor(geracao);
       m_Notas = std::move(geracao.notas());
@@ -119,12 +117,14 @@ QStringList TVektoCargaBal::prepararTroca(ExecucaoCarga& geracao, const QString&
     const auto tipo = static_cast<TipoArquivo>(k);
     const QString nome = NomeArquivo(Modelo, tipo);
     if (nome.isEmpty()) continue;  // a writer filled a kind its model has no file for
-    ListaLinhas& lista = geracao.lista(tipo);
+    const ListaLinhas& lista = geracao.lista(tipo);
     if (lista.vazia() || ArquivosDescartados.contains(nome, Qt::CaseInsensitive)) continue;
-    const QString temporario = lista.terminar();
+    ArquivoEmGravacao arquivo(pasta + nome);
+    arquivo.acrescentar(lista.bytes());
+    const QString temporario = arquivo.terminar();
     if (CargaParcial) m_arquivosParciais.push_back(ArquivoEnviado::Medir(temporario, nome));
     troca.substituir(temporario, nome);
-    lista.entregar();
+    arquivo.entregar();
     gravados.append(pasta + nome);
     nomesGravados.append(nome);
   }

@@ -58,6 +58,12 @@ class TVektoCargaBal {
   QJsonObject Historico;
   LimitesHistorico LimitesDoHistorico = LimitesHistorico::DoAmbiente();
 
+  // The files a run keeps in a load folder besides the load (the record and the history): a folder's
+  // recovery also clears what a killed run left of them.
+  static QStringList ArquivosDeRegistro() {
+    return {RegistroEnviados::NomeArquivo(), HistoricoEnvios::NomeArquivo()};
+  }
+
   // How long a run waits for another run writing into the same folder (another program, or a
   // scheduled export) before it gives up with EPastaOcupada.
   std::chrono::milliseconds EsperaPastaOcupada{std::chrono::seconds(60)};

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "cargabal/carga/RegistroEnviados.h"
 #include "cargabal/gravacao/Disco.h"
 #include "cargabal/gravacao/GravacaoArquivo.h"
 #include "cargabal/gravacao/TravaPasta.h"
@@ -187,10 +186,14 @@ QString TrocaCarga::NomeDiario() {
   return kDiario;
 }
 
-bool TrocaCarga::EhTemporarioDoPrograma(const QString& nome) {
+bool TrocaCarga::EhTemporarioDoPrograma(const QString& nome, const QStringList& outrosArquivos) {
+  static const QRegularExpression sufixo(QStringLiteral("^(?:[A-Za-z0-9]{6}|anterior)$"));
+  for (const QString& outro : outrosArquivos) {
+    const QString inicio = u'.' + outro + u'.';
+    if (nome.startsWith(inicio) && sufixo.match(nome.mid(inicio.size())).hasMatch()) return true;
+  }
   static const QRegularExpression padrao = [] {
-    QStringList nomes{QRegularExpression::escape(kDiario),
-                      QRegularExpression::escape(RegistroEnviados::NomeArquivo())};
+    QStringList nomes{QRegularExpression::escape(kDiario)};
     for (const DescritorModelo& d : Descritores())
       for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
         const QString n = NomeArquivo(d.modelo, static_cast<TipoArquivo>(k));
@@ -246,7 +249,7 @@ void TrocaCarga::executar() {
                           .arg(falhaDesfazer));
 }
 
-void TrocaCarga::Recuperar(const QString& pastaInformada) {
+void TrocaCarga::Recuperar(const QString& pastaInformada, const QStringList& outrosArquivos) {
   const QString pasta = ComSeparador(pastaInformada);
   std::vector<Entrada> entradas;
   QString falha;
@@ -284,7 +287,7 @@ void TrocaCarga::Recuperar(const QString& pastaInformada) {
   bool removidos = false;
   const QStringList nomes = QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System);
   for (const QString& nome : nomes)
-    if (EhTemporarioDoPrograma(nome)) removidos = QFile::remove(pasta + nome) || removidos;
+    if (EhTemporarioDoPrograma(nome, outrosArquivos)) removidos = QFile::remove(pasta + nome) || removidos;
   if (removidos) SincronizarPasta(pasta);
 }
 
@@ -294,21 +297,23 @@ bool TrocaCarga::Interrompida(const QString& pastaInformada) {
          QFileInfo(pasta + kDiario).isSymLink() || QFileInfo(pasta + kDesfazer).isSymLink();
 }
 
-void TrocaCarga::RecuperarAntesDeLer(const QString& pasta, std::chrono::milliseconds espera) {
+void TrocaCarga::RecuperarAntesDeLer(const QString& pasta, std::chrono::milliseconds espera,
+                                     const QStringList& outrosArquivos) {
   // Anything a run of this program left (a journal, second names, temporary files, its lock) is cleared
   // under the lock; a folder without any is read as it stands.
   const bool interrompida = Interrompida(pasta);
   bool deixado = interrompida || QFileInfo(ComSeparador(pasta) + TravaPasta::NomeArquivo()).exists();
   if (!deixado) {
     const QStringList nomes = QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    deixado = std::any_of(nomes.begin(), nomes.end(), EhTemporarioDoPrograma);
+    deixado = std::any_of(nomes.begin(), nomes.end(),
+                          [&](const QString& nome) { return EhTemporarioDoPrograma(nome, outrosArquivos); });
   }
   if (!deixado) return;
   try {
     // A folder that does not allow writing cannot take the lock (not even one its dead owner left).
     if (!QFileInfo(pasta).isWritable()) throw EErroGravacao(QStringLiteral("A pasta não permite gravação."));
     const TravaPasta trava(pasta, espera, {});
-    Recuperar(pasta);
+    Recuperar(pasta, outrosArquivos);
   } catch (const EErroGravacao& erro) {
     // Without a journal the load is whole: leftovers that cannot be removed (a folder that does not allow
     // writing) do not stop the reading.

@@ -40,10 +40,11 @@ class TrocaCarga {
   void executar();
 
   // Before a run writes into the folder: finishes or undoes a replacement a killed run left, and
-  // removes the temporary files and second names left by this program. Throws EErroGravacao when an
+  // removes the temporary files and second names left by this program (those of the load files and
+  // of `outrosArquivos`, the other files the caller keeps in the folder). Throws EErroGravacao when an
   // interrupted replacement can be neither finished nor undone, or when new files it names vanished
   // before they were put in place (the folder then holds a mix, which is told, and the journal stays).
-  static void Recuperar(const QString& pasta);
+  static void Recuperar(const QString& pasta, const QStringList& outrosArquivos = {});
 
   // Whether the folder holds the journal of a replacement that did not end.
   static bool Interrompida(const QString& pasta);
@@ -53,11 +54,12 @@ class TrocaCarga {
   // temporary files, its lock) is removed. Nothing is done, and no lock is taken, in a folder without any of
   // these. Throws EErroGravacao (EPastaOcupada) when it cannot be done: the folder may
   // hold a mix and must not be read.
-  static void RecuperarAntesDeLer(const QString& pasta, std::chrono::milliseconds espera);
+  static void RecuperarAntesDeLer(const QString& pasta, std::chrono::milliseconds espera,
+                                  const QStringList& outrosArquivos = {});
 
-  // The journal's name and the name of a load file's temporary files.
+  // The journal's name and the name of a temporary file of a load file or of one of `outrosArquivos`.
   static QString NomeDiario();
-  static bool EhTemporarioDoPrograma(const QString& nome);
+  static bool EhTemporarioDoPrograma(const QString& nome, const QStringList& outrosArquivos = {});
 
   // For the fault tests: called after every step that changes the folder (the journal put in place,
   // each link, rename and removal); empty otherwise.

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "cargabal/gravacao/MemoriaGrande.h"
 #include "cargabal/modelo/Modelos.h"
 
 namespace cargabal {
@@ -57,7 +56,7 @@ struct NotaTruncamento {
 };
 
 // The notes of a run, in the order of the records.
-using NotasTruncamento = std::vector<NotaTruncamento, AlocadorGrande<NotaTruncamento>>;
+using NotasTruncamento = std::vector<NotaTruncamento>;
 
 // Whether some note of the run changes what the scale receives (see AlteraValor).
 inline bool TemAlteracao(const NotasTruncamento& notas) {

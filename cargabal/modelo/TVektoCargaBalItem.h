@@ -119,19 +119,8 @@ struct TVektoCargaBalNutricional {
   double AcucaresTotaisEstendido429 = 0;
 };
 
-// The record an item gives for a sub-record it does not hold: a new one, with its defaults.
-template <typename Tipo>
-const Tipo& SubregistroPadrao() {
-  static const Tipo padrao;
-  return padrao;
-}
-
-// One product of a scale load. The item owns its ten sub-records. The sector and the keyboard key are
-// held inside the item (nearly every product has a sector; the key is three numbers); the eight
-// others exist only once something asks for them with write access: a product that leaves them at
-// their defaults costs eight pointers instead of about a kilobyte of fields. Reading through a const
-// item gives the default record for one the item does not hold. A setter takes the given record over
-// and the one it replaces is gone.
+// One product of a scale load: a plain data holder that owns its ten sub-records as members. A
+// sub-record's setter takes the given record's values over; the item keeps no reference to it.
 class TVektoCargaBalItem {
  public:
   TVektoCargaBalItem() = default;
@@ -160,65 +149,45 @@ class TVektoCargaBalItem {
   int16_t CodigoExtra1 = 0;
   int16_t CodigoExtra2 = 0;
 
-#define CARGABAL_SUBREGISTRO_EMBUTIDO(Tipo, Nome) \
-  Tipo& Nome() {                                  \
-    return m_##Nome;                              \
-  }                                               \
-  const Tipo& Nome() const {                      \
-    return m_##Nome;                              \
-  }                                               \
-  void Set##Nome(std::unique_ptr<Tipo> novo) {    \
-    if (novo) m_##Nome = std::move(*novo);        \
+#define CARGABAL_SUBREGISTRO(Tipo, Nome)       \
+  Tipo& Nome() {                               \
+    return m_##Nome;                           \
+  }                                            \
+  const Tipo& Nome() const {                   \
+    return m_##Nome;                           \
+  }                                            \
+  void Set##Nome(std::unique_ptr<Tipo> novo) { \
+    if (novo) m_##Nome = std::move(*novo);     \
   }
 
-#define CARGABAL_SUBREGISTRO(Tipo, Nome)                     \
-  Tipo& Nome() {                                             \
-    if (!m_##Nome) m_##Nome = std::make_unique<Tipo>();      \
-    return *m_##Nome;                                        \
-  }                                                          \
-  const Tipo& Nome() const {                                 \
-    return m_##Nome ? *m_##Nome : SubregistroPadrao<Tipo>(); \
-  }                                                          \
-  void Set##Nome(std::unique_ptr<Tipo> novo) {               \
-    if (novo) m_##Nome = std::move(novo);                    \
-  }
-
-  CARGABAL_SUBREGISTRO_EMBUTIDO(TVektoCargaBalSetor, Setor)
+  CARGABAL_SUBREGISTRO(TVektoCargaBalSetor, Setor)
   CARGABAL_SUBREGISTRO(TVektoCargaBalNutricional, Nutricional)
   CARGABAL_SUBREGISTRO(TVektoCargaBalTaras, Tara)
   CARGABAL_SUBREGISTRO(TVektoCargaBalFornecedor, Fornecedor)
   CARGABAL_SUBREGISTRO(TVektoCargaBalFracionador, Fracionador)
   CARGABAL_SUBREGISTRO(TVektoCargaBalConservacao, Conservacao)
   CARGABAL_SUBREGISTRO(TVektoCargaBalInformacaoExtra, InformacaoExtra)
-  CARGABAL_SUBREGISTRO_EMBUTIDO(TVektoCargaBalTeclado, Teclado)
+  CARGABAL_SUBREGISTRO(TVektoCargaBalTeclado, Teclado)
   CARGABAL_SUBREGISTRO(TVektoCargaBalExtra1, Extra1)
   CARGABAL_SUBREGISTRO(TVektoCargaBalExtra2, Extra2)
 #undef CARGABAL_SUBREGISTRO
-#undef CARGABAL_SUBREGISTRO_EMBUTIDO
 
   // Normalises the code of the item's text record for the layouts that link items to texts:
   // no text (under 3 characters) means code 0; a text without a code takes the item's code.
   // The change stays in the item after the run.
   int32_t CodigoInformacaoExtra(TVektoCargaBalModelo AModelo);
 
-  // The sub-records held apart that the item holds now, one bit each (Nutricional is bit 0 ...
-  // Extra2 bit 7, in declaration order).
-  uint8_t SubregistrosPresentes() const;
-  // Gives back the sub-records held apart, except those in `manter`, that hold only the values of a
-  // new one (a reading through write access created them): references to them end here.
-  void LiberarSubregistrosPadrao(uint8_t manter = 0);
-
  private:
   TVektoCargaBalSetor m_Setor;
+  TVektoCargaBalNutricional m_Nutricional;
+  TVektoCargaBalTaras m_Tara;
+  TVektoCargaBalFornecedor m_Fornecedor;
+  TVektoCargaBalFracionador m_Fracionador;
+  TVektoCargaBalConservacao m_Conservacao;
+  TVektoCargaBalInformacaoExtra m_InformacaoExtra;
   TVektoCargaBalTeclado m_Teclado;
-  std::unique_ptr<TVektoCargaBalNutricional> m_Nutricional;
-  std::unique_ptr<TVektoCargaBalTaras> m_Tara;
-  std::unique_ptr<TVektoCargaBalFornecedor> m_Fornecedor;
-  std::unique_ptr<TVektoCargaBalFracionador> m_Fracionador;
-  std::unique_ptr<TVektoCargaBalConservacao> m_Conservacao;
-  std::unique_ptr<TVektoCargaBalInformacaoExtra> m_InformacaoExtra;
-  std::unique_ptr<TVektoCargaBalExtra1> m_Extra1;
-  std::unique_ptr<TVektoCargaBalExtra2> m_Extra2;
+  TVektoCargaBalExtra1 m_Extra1;
+  TVektoCargaBalExtra2 m_Extra2;
 };
 
 }  // namespace cargabal

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "cargabal/gravacao/MemoriaGrande.h"
 #include "cargabal/modelo/TVektoCargaBalItem.h"
 
 namespace cargabal {
@@ -12,7 +11,6 @@ namespace cargabal {
 class TVektoCargaBalItens {
  public:
   TVektoCargaBalItens() = default;
-  ~TVektoCargaBalItens();
   TVektoCargaBalItens(const TVektoCargaBalItens&) = delete;
   TVektoCargaBalItens& operator=(const TVektoCargaBalItens&) = delete;
 
@@ -29,26 +27,13 @@ class TVektoCargaBalItens {
 
   int32_t Count() const { return static_cast<int32_t>(m_itens.size()); }
   void Clear();
-  // Makes room for `quantos` items in all, so that New() allocates nothing until then.
+  // Makes room for `quantos` items in all in the list (each item is still allocated by New()).
   void Reservar(int32_t quantos);
 
  private:
   void verificarIndice(int32_t Index) const;
-  void novoBloco(size_t itens);
 
-  // New() places items side by side in large blocks (a load of 100,000 items is a hundred megabytes
-  // of items: one allocation per item would touch it page by page); an item handed over by SetItem
-  // is owned on its own.
-  struct Lugar {
-    TVektoCargaBalItem* item;
-    bool avulso;
-  };
-  static void destruir(const Lugar& lugar);
-
-  std::vector<Lugar, AlocadorGrande<Lugar>> m_itens;  // a million items make 16 MB of places
-  std::vector<MemoriaGrande> m_blocos;
-  char* m_proximo = nullptr;   // the next free place in the last block
-  size_t m_livresNoBloco = 0;  // places left there
+  std::vector<std::unique_ptr<TVektoCargaBalItem>> m_itens;
 };
 
 }  // namespace cargabal

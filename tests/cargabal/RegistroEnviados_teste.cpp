@@ -200,14 +200,17 @@ TEST_F(Enviados, FalhaDaGeracaoDeixaORegistroComoEstava) {
   EXPECT_EQ(LerArquivo(registro()), antes);
   EXPECT_EQ(LerArquivo(base() + QStringLiteral("ITENSMGV.TXT")), cargaAntes);
   for (const QString& nome : QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden))
-    EXPECT_FALSE(TrocaCarga::EhTemporarioDoPrograma(nome)) << nome.toStdString();
+    EXPECT_FALSE(TrocaCarga::EhTemporarioDoPrograma(nome, {RegistroEnviados::NomeArquivo()}))
+        << nome.toStdString();
 }
 
 // A killed run's temporary record file is the program's own: the next run removes it.
 TEST_F(Enviados, TemporarioDoRegistroEhDoPrograma) {
-  EXPECT_TRUE(TrocaCarga::EhTemporarioDoPrograma(QStringLiteral("..cargabal-enviados.a1B2c3")));
-  EXPECT_TRUE(TrocaCarga::EhTemporarioDoPrograma(QStringLiteral("..cargabal-enviados.anterior")));
-  EXPECT_FALSE(TrocaCarga::EhTemporarioDoPrograma(RegistroEnviados::NomeArquivo()));
+  const QStringList registro{RegistroEnviados::NomeArquivo()};
+  EXPECT_TRUE(TrocaCarga::EhTemporarioDoPrograma(QStringLiteral("..cargabal-enviados.a1B2c3"), registro));
+  EXPECT_TRUE(TrocaCarga::EhTemporarioDoPrograma(QStringLiteral("..cargabal-enviados.anterior"), registro));
+  EXPECT_FALSE(TrocaCarga::EhTemporarioDoPrograma(RegistroEnviados::NomeArquivo(), registro));
+  EXPECT_FALSE(TrocaCarga::EhTemporarioDoPrograma(QStringLiteral("..cargabal-enviados.a1B2c3")));
 }
 
 // Without a record file the folder's load, read back, tells what the scales hold; what the layout cut

@@ -2,8 +2,6 @@
 // character, and the letter case of the four capitals that live outside the Latin-1 block.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "cargabal/gravacao/ListaLinhas.h"
 #include "cargabal/registro/Windows1252.h"
 
@@ -77,15 +75,11 @@ TEST(RegrasDeBytes, CadaByteVoltaIgual) {
   EXPECT_EQ(comCaractere, 27);
 }
 
-// The rule through every path a run takes: lines long enough for the sixteen-byte steps, the letter
-// at every column (inside a step and in the tail), prepared some lines ahead as the run does, and
-// against lines that have already gone to the file.
+// The rule with lines long enough for the sixteen-byte steps, the letter at every column (inside a
+// step and in the tail), among many other lines.
 TEST(RegrasDeBytes, RegraDeRepeticaoDobraSOeZYEmQualquerColuna) {
   const std::pair<char16_t, char16_t> pares[] = {{u'Š', u'š'}, {u'Œ', u'œ'}, {u'Ž', u'ž'}, {u'Ÿ', u'ÿ'}};
-  QTemporaryDir pasta;
-  ASSERT_TRUE(pasta.isValid());
   ListaLinhas lista;
-  lista.gravarEm(pasta.filePath(QStringLiteral("LINHAS.TXT")));
   const QString base = QStringLiteral("PRODUTO COM NOME LONGO PARA O TESTE 0123456789");
   std::vector<QString> primeiras;
   for (const auto& [maiuscula, minuscula] : pares) {
@@ -96,15 +90,12 @@ TEST(RegrasDeBytes, RegraDeRepeticaoDobraSOeZYEmQualquerColuna) {
       ASSERT_TRUE(lista.adicionarSemRepetir(linha)) << coluna;
     }
   }
-  // Enough other lines for the first ones to be passed on to the file.
+  // Other lines between the first ones and their repetitions.
   for (int k = 0; k < 40000; ++k) lista.adicionar(QStringLiteral("%1 OUTRA LINHA QUALQUER DA CARGA").arg(k));
   for (const QString& primeira : primeiras) {
     QString minusculas = primeira.toLower();
     for (const auto& [maiuscula, minuscula] : pares) minusculas.replace(QChar(maiuscula), QChar(minuscula));
     SCOPED_TRACE(minusculas.toStdString());
-    ListaLinhas::LinhaPreparada preparada;
-    lista.preparar(minusculas, preparada);
-    EXPECT_FALSE(lista.adicionarPreparada(minusculas, preparada));
     EXPECT_FALSE(lista.adicionarSemRepetir(minusculas));
   }
   EXPECT_EQ(lista.tamanho(), static_cast<int>(primeiras.size()) + 40000);

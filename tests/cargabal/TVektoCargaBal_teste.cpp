@@ -131,29 +131,20 @@ TEST_F(Componente, ListaDeItensPossuiESubstitui) {
   EXPECT_EQ(itens.Count(), 0);
 }
 
-TEST_F(Componente, SubregistroSoExisteDepoisDeEscrito) {
+TEST_F(Componente, SubregistroEhMembroComOsValoresDeUmNovo) {
   TVektoCargaBalItem i;
   const TVektoCargaBalItem& lido = i;
-  // Read through a const item, an absent sub-record is a new one, and reading creates nothing.
   EXPECT_EQ(lido.Nutricional().MedCaseira429, tpColherSopa429);
   EXPECT_EQ(lido.Tara().Codigo, 0);
+  EXPECT_EQ(lido.Teclado().Codigo_Teclado, 1);
   EXPECT_EQ(i.CodigoInformacaoExtra(modToledoMGV6), 0);
-  EXPECT_EQ(i.SubregistrosPresentes(), 0);
 
-  i.Tara().Codigo = 7;  // bit 1
-  i.Fornecedor();       // bit 2: asked for with write access, left as new
+  i.Tara().Codigo = 7;
   i.Extra2().Linha5 = QStringLiteral("X");
-  i.Nutricional().GordurasTrans429 = -0.0;  // not the default 0.0: kept
-  EXPECT_EQ(i.SubregistrosPresentes(), 1 | 2 | 4 | 128);
-  i.Conservacao();
-  i.InformacaoExtra();
-  i.LiberarSubregistrosPadrao(4);  // keeps Fornecedor
-  EXPECT_EQ(i.SubregistrosPresentes(), 1 | 2 | 4 | 128);
-  i.LiberarSubregistrosPadrao();
-  EXPECT_EQ(i.SubregistrosPresentes(), 1 | 2 | 128);
   EXPECT_EQ(lido.Tara().Codigo, 7);
   EXPECT_EQ(lido.Extra2().Linha5, QStringLiteral("X"));
 
+  // A setter takes the given record's values over, the old ones gone.
   auto tara = std::make_unique<TVektoCargaBalTaras>();
   tara->Descricao = QStringLiteral("BANDEJA");
   i.SetTara(std::move(tara));
@@ -161,19 +152,15 @@ TEST_F(Componente, SubregistroSoExisteDepoisDeEscrito) {
   EXPECT_EQ(lido.Tara().Codigo, 0);
 }
 
-TEST_F(Componente, ExecucaoDevolveSoOsSubregistrosQueSuaLeituraCriou) {
+TEST_F(Componente, ExecucaoMudaOItemSoPelaNormalizacaoDoTexto) {
   bal.Modelo = modToledoMGV6;
   TVektoCargaBalItem& comTara = item(1, QStringLiteral("ALCATRA"));
   comTara.Tara().Codigo = 3;
   comTara.InformacaoExtra().Receita = QStringLiteral("Assar 20 minutos");
-  TVektoCargaBalItem& pedido = item(2, QStringLiteral("PICANHA"));
-  pedido.Fornecedor();  // created by its owner before the run, left as new
-  TVektoCargaBalItem& simples = item(3, QStringLiteral("COSTELA"));
+  item(2, QStringLiteral("PICANHA"));
   bal.GerarArquivos(pasta.path());
-  EXPECT_EQ(comTara.SubregistrosPresentes(), 2 | 32);
   EXPECT_EQ(comTara.InformacaoExtra().Codigo, 1);  // the run's normalisation stays
-  EXPECT_EQ(pedido.SubregistrosPresentes(), 4);
-  EXPECT_EQ(simples.SubregistrosPresentes(), 0);
+  EXPECT_EQ(comTara.Tara().Codigo, 3);
   const QByteArray tara = LerArquivo(caminho(QStringLiteral("TARA.TXT")));
   EXPECT_TRUE(tara.startsWith("N0003"));
   EXPECT_EQ(tara.count("\r\n"), 1);
@@ -412,25 +399,20 @@ TEST(ListaLinhas, RegraDeLinhaRepetidaIgnoraCaixaInclusiveAcentos) {
   EXPECT_EQ(lista.linhas(), esperadas);
 }
 
-// A list bound to its file passes full blocks to a temporary file while it grows. The rule must
-// still see the lines already passed on (read back from the file), the file must hold exactly
-// the lines kept, and nothing but the finished file may be left in the folder.
-TEST(ListaLinhas, ListaGrandeGravadaAosBlocosMantemARegraEOsBytes) {
-  QTemporaryDir pasta;
-  const QString caminho = pasta.path() + QStringLiteral("/REC.TXT");
+// A list of megabytes keeps the rule over all its lines and holds exactly the bytes of the lines kept.
+TEST(ListaLinhas, ListaGrandeMantemARegraEOsBytes) {
   ListaLinhas lista;
-  lista.gravarEm(caminho);
   QByteArray esperado;
   std::vector<QString> esperadas;
   const QString recheio(200, u'x');
   int linhas = 0;
-  for (int k = 0; esperado.size() < 3 * ListaLinhas::kBloco + 100; ++k, ++linhas) {
+  for (int k = 0; esperado.size() < (qsizetype(3) << 20) + 100; ++k, ++linhas) {
     const QString linha = QStringLiteral("Receita Ção %1 ").arg(k) + recheio;
     ASSERT_TRUE(lista.adicionarSemRepetir(linha));
     esperado += linha.toLatin1() + "\r\n";
     esperadas.push_back(linha);
     if (k % 1000 == 999) {
-      // Repeats, in another case, of the first line (long since in the file) and of the last one.
+      // Repeats, in another case, of the first line and of the last one.
       EXPECT_FALSE(lista.adicionarSemRepetir(QStringLiteral("RECEITA ÇÃO 0 ") + recheio.toUpper()));
       EXPECT_FALSE(lista.adicionarSemRepetir(linha.toUpper()));
       // Same length as the first line, one letter apart: a new line.
@@ -448,51 +430,11 @@ TEST(ListaLinhas, ListaGrandeGravadaAosBlocosMantemARegraEOsBytes) {
   esperadas.push_back(QStringLiteral("ÚLTIMA"));
   EXPECT_EQ(lista.tamanho(), static_cast<int>(esperadas.size()));
   EXPECT_EQ(lista.linhas(), esperadas);
-  // While the run goes on, only the temporary file is there.
-  EXPECT_FALSE(QFileInfo::exists(caminho));
-  lista.salvar();
-  EXPECT_TRUE(LerArquivo(caminho) == esperado);
-  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("REC.TXT")});
+  EXPECT_TRUE(lista.bytes() == esperado);
 }
 
-TEST(ListaLinhas, ListaAbandonadaNaoDeixaArquivo) {
-  QTemporaryDir pasta;
-  {
-    ListaLinhas lista;
-    lista.gravarEm(pasta.path() + QStringLiteral("/CADTXT.TXT"));
-    for (int k = 0; k < 20000; ++k)
-      lista.adicionar(QStringLiteral("PRODUTO %1 ").arg(k) + QString(100, u' '));
-  }
-  EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-}
-
-// A block passes whole pages to the file and keeps the rest, so a line can begin in the file and end
-// in the block. Lines of 302 bytes: the one across the first block's end is split that way.
-TEST(ListaLinhas, LinhaPartidaEntreArquivoEBlocoContinuaComparadaELida) {
-  QTemporaryDir pasta;
-  const QString caminho = pasta.path() + QStringLiteral("/TXINFO.TXT");
-  ListaLinhas lista;
-  lista.gravarEm(caminho);
-  auto linha = [](int k) { return QStringLiteral("%1").arg(k, 6, 10, QChar(u'0')) + QString(294, u'x'); };
-  const int partida = static_cast<int>(ListaLinhas::kBloco / 302);  // starts before the cut, ends after it
-  ASSERT_NE(ListaLinhas::kBloco % 302, 0);
-  QByteArray esperado;
-  for (int k = 0; k <= partida; ++k) {
-    ASSERT_TRUE(lista.adicionarSemRepetir(linha(k)));
-    esperado += linha(k).toLatin1() + "\r\n";
-  }
-  EXPECT_FALSE(lista.adicionarSemRepetir(linha(partida).toUpper()));
-  EXPECT_FALSE(lista.adicionarSemRepetir(linha(partida - 1)));
-  EXPECT_TRUE(lista.adicionarSemRepetir(linha(partida).chopped(1) + u'y'));  // one byte apart, at the end
-  esperado += linha(partida).chopped(1).toLatin1() + "y\r\n";
-  EXPECT_EQ(lista.linhas()[static_cast<size_t>(partida)], linha(partida));
-  lista.salvar();
-  EXPECT_TRUE(LerArquivo(caminho) == esperado);
-}
-
-// The run appends each record a few records after the writer builds it (so that the duplicate rule's
-// table is read ahead). A load longer than that look-ahead keeps every list, every note and the
-// answer of the rule as if each record were appended at once.
+// A load of many records keeps every list, every note and the answer of the rule in the order of
+// the records.
 TEST(GeracaoAdiante, ListasNotasERegraNaOrdemDosRegistros) {
   TVektoCargaBal bal;
   bal.Modelo = modToledoMGV6;
@@ -539,7 +481,7 @@ TEST(GeracaoAdiante, ListasNotasERegraNaOrdemDosRegistros) {
 }
 
 // URF32 links an item to its recipe only when the recipe line is new: the answer must see every
-// record appended before it, however many are still on their way.
+// record appended before it.
 TEST(GeracaoAdiante, RespostaDaRegraVeOsRegistrosAnteriores) {
   TVektoCargaBal bal;
   bal.Modelo = modUranoURF32;

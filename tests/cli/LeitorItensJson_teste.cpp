@@ -73,15 +73,15 @@ TEST(LeitorItensJson, PropriedadeAusenteFicaComOPadrao) {
   EXPECT_EQ(LerItensJson(R"({"itens": []})")->Count(), 0);
 }
 
-// A sub-record given only its defaults takes no room; one given a value is held; a text repeated
+// A sub-record given only its defaults is read as such; one given a value holds it; a text repeated
 // from item to item is one shared text, and changing it in one item leaves the others as read.
-TEST(LeitorItensJson, SubregistroPadraoNaoOcupaETextoRepetidoECompartilhado) {
+TEST(LeitorItensJson, SubregistroPadraoETextoRepetidoECompartilhado) {
   auto itens = Ler(R"({"InformacaoExtra": {"Receita": ""}, "Tara": {"Codigo": 0},
                        "Nutricional": {"Sodio429": 0}, "Setor": {"Descricao": "FRIOS"}},
                       {"Tara": {"Valor": "0.015"}, "Setor": {"Descricao": "FRIOS"}})");
   ASSERT_EQ(itens->Count(), 2);
-  EXPECT_EQ(itens->Items(0).SubregistrosPresentes(), 0);
-  EXPECT_EQ(itens->Items(1).SubregistrosPresentes(), 2);
+  EXPECT_EQ(itens->Items(0).InformacaoExtra().Receita, QString());
+  EXPECT_EQ(itens->Items(0).Tara().Valor, Dinheiro());
   EXPECT_EQ(itens->Items(1).Tara().Valor, *Dinheiro::lerTexto(u"0.015"));
   EXPECT_EQ(itens->Items(0).Setor().Descricao.constData(), itens->Items(1).Setor().Descricao.constData());
   itens->Items(0).Setor().Descricao[0] = u'X';
