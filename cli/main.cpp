@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "cargabal/gravacao/PaginasGrandes.h"
 #include "cargabal/log/Log.h"
 #include "cli/Comandos.h"
 #include "instalacao/Instalacao.h"
@@ -18,6 +19,7 @@
 #endif
 
 int main(int argc, char* argv[]) {
+  cargabal::UsarPaginasGrandes(argv);
 #ifdef CARGABAL_COM_EXPORTAR
   cargabal::cli::ReservarSinaisDoExportar(argc, argv);
 #endif
