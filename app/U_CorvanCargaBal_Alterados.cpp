@@ -15,6 +15,7 @@
 #include "data/Carga.h"
 #include "data/ProdutosAlterados.h"
 #include "data/TDm_CorvanCargaBal.h"
+#include "data/TextoAlteracao.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void TF_CorvanCArgaBal::MostrarAlterados(bool avisarVazio) {
     // A product no longer weighed has no row here; `cargabal exportar --alterados` lists it.
     if (a.indice < 0) continue;
     linhas.push_back(a.indice);
-    textos << a.texto;
+    textos << cargabal::TextoAlteracao(a);
   }
   for (const int linha : linhas) todos.DefinirValor(linha, kMarca, QStringLiteral("T"));
   m_modeloGrade->definirRecorte(&todos, std::move(linhas), std::move(textos));

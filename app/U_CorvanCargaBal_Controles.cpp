@@ -22,6 +22,7 @@
 #include "app/ModeloGradeProdutos.h"
 #include "app/U_CorvanCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
+#include "data/ModelosNaJanela.h"
 
 namespace {
 

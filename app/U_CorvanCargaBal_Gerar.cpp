@@ -21,6 +21,7 @@
 #include "app/U_CorvanCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
 #include "data/Carga.h"
+#include "data/ModelosNaJanela.h"
 #include "data/ProdutosAlterados.h"
 #include "data/TDm_CorvanCargaBal.h"
 
@@ -124,7 +125,7 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       VektoCargaBal1.RegistrarEnviados = true;
       VektoCargaBal1.GerarArquivos(pasta);
       MostrarProgresso();
-      if (cargabal::Descritor(*modelo).janela.limparStatusAoFim) {
+      if (cargabal::NaJanela(*modelo).limparStatusAoFim) {
         lblStatus->setText(TextoStatus());
         ProgressBar1->SetMax(0);
       }

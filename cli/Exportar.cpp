@@ -20,6 +20,7 @@
 #include "cli/Relatorio.h"
 #include "data/Carga.h"
 #include "data/ErroBanco.h"
+#include "data/ModelosNaJanela.h"
 #include "data/ProdutosAlterados.h"
 #include "data/TDm.h"
 #include "data/TDm_CorvanCargaBal.h"

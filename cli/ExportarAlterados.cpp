@@ -5,11 +5,12 @@
 #include <algorithm>
 
 #include "cargabal/carga/TVektoCargaBal.h"
+#include "cargabal/gravacao/ArquivoDaPasta.h"
 #include "cargabal/gravacao/TrocaCarga.h"
-#include "cargabal/leitura/Leitura.h"
 #include "cli/TextoLegivel.h"
 #include "data/ProdutosAlterados.h"
 #include "data/TClientDataSet.h"
+#include "data/TextoAlteracao.h"
 
 namespace cargabal::cli {
 
@@ -21,9 +22,8 @@ std::vector<AlteracaoProduto> MarcarAlterados(TClientDataSet& todos, TVektoCarga
   // A removed product is told by the first run that sees it gone, and recorded as told.
   std::vector<int32_t> avisados, removidos;
   const QString registro = pasta + RegistroEnviados::NomeArquivo();
-  const auto lido = QFileInfo::exists(registro)
-                        ? RegistroEnviados::Interpretar(leitura::LerArquivoDaPasta(registro))
-                        : std::nullopt;
+  const auto lido =
+      QFileInfo::exists(registro) ? RegistroEnviados::Interpretar(LerArquivoDaPasta(registro)) : std::nullopt;
   if (lido && lido->Modelo() == modelo) avisados = lido->RemovidosAvisados();
   std::erase_if(alteracoes, [&](const AlteracaoProduto& a) {
     if (a.situacao != AlteracaoProduto::Situacao::Removido) return false;
@@ -35,7 +35,7 @@ std::vector<AlteracaoProduto> MarcarAlterados(TClientDataSet& todos, TVektoCarga
     // 001001 ALCATRA BOVINA: preço 39,90 → 41,50
     saida << QStringLiteral("%1 %2: %3")
                  .arg(a.Codigo, 6, 10, QLatin1Char('0'))
-                 .arg(ComControlesNomeados(a.Descricao), ComControlesNomeados(a.texto))
+                 .arg(ComControlesNomeados(a.Descricao), ComControlesNomeados(TextoAlteracao(a)))
           << '\n';
     if (a.indice < 0) continue;
     todos.DefinirValor(a.indice, QStringLiteral("TARCALC_STATUSINSERCAO"), QStringLiteral("T"));
@@ -56,7 +56,7 @@ QJsonObject AlteracoesEmJson(const std::vector<AlteracaoProduto>& alteracoes) {
     produto.insert(QStringLiteral("situacao"), a.situacao == AlteracaoProduto::Situacao::Novo
                                                    ? QStringLiteral("novo")
                                                    : QStringLiteral("alterado"));
-    produto.insert(QStringLiteral("alteracao"), a.texto);
+    produto.insert(QStringLiteral("alteracao"), TextoAlteracao(a));
     alterados.append(produto);
   }
   return {{QStringLiteral("alterados"), alterados}, {QStringLiteral("removidos"), removidos}};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/formats/ExecucaoCarga.h"
 #include "cargabal/modelo/EVektoCargaBal.h"
 
 namespace cargabal::cli {

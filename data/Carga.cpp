@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "cargabal/modelo/Modelos.h"
+#include "data/ModelosNaJanela.h"
 #include "data/TClientDataSet.h"
 
 std::optional<cargabal::TVektoCargaBalModelo> ModeloDoFormato(const QString& formato) {

@@ -4,6 +4,7 @@
 
 #include "cargabal/modelo/Modelos.h"
 #include "data/Carga.h"
+#include "data/ModelosNaJanela.h"
 #include "data/TClientDataSet.h"
 
 std::vector<cargabal::ProdutoEnviado> ProdutosDoConjunto(TClientDataSet& cds) {

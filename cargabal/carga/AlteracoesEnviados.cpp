@@ -11,45 +11,6 @@
 namespace cargabal {
 namespace {
 
-QString TextoPreco(Dinheiro valor) {
-  return valor.texto().replace(u'.', u',');
-}
-
-QString TextoOuVazio(const QString& texto) {
-  return texto.isEmpty() ? QStringLiteral("(vazio)") : texto;
-}
-
-QString NomeTipo(TVektoCargaBalTipoVenda tipo) {
-  const std::string_view nome = NomeDe(tipo);
-  return QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
-}
-
-// "preço 39,90 → 41,50; descrição ALCATRA → ALCATRA BOVINA"; empty when nothing differs.
-QString Diferencas(const ProdutoEnviado& antes, const ProdutoEnviado& agora) {
-  QStringList partes;
-  const auto par = [&partes](const char* rotulo, const QString& de, const QString& para) {
-    partes << QStringLiteral("%1 %2 → %3").arg(QString::fromUtf8(rotulo), de, para);
-  };
-  if (antes.ValorVenda != agora.ValorVenda)
-    par("preço", TextoPreco(antes.ValorVenda), TextoPreco(agora.ValorVenda));
-  if (antes.Descricao != agora.Descricao)
-    par("descrição", TextoOuVazio(antes.Descricao), TextoOuVazio(agora.Descricao));
-  if (antes.Validade != agora.Validade)
-    par("validade", QString::number(antes.Validade), QString::number(agora.Validade));
-  if (antes.SetorDescricao != agora.SetorDescricao)
-    par("setor", TextoOuVazio(antes.SetorDescricao), TextoOuVazio(agora.SetorDescricao));
-  if (antes.SetorCodigo != agora.SetorCodigo)
-    par("código do setor", QString::number(antes.SetorCodigo), QString::number(agora.SetorCodigo));
-  if (antes.Tipo != agora.Tipo) par("tipo", NomeTipo(antes.Tipo), NomeTipo(agora.Tipo));
-  if (antes.ModeloEtiqueta != agora.ModeloEtiqueta)
-    par("etiqueta", QString::number(antes.ModeloEtiqueta), QString::number(agora.ModeloEtiqueta));
-  return partes.join(QStringLiteral("; "));
-}
-
-}  // namespace
-
-namespace {
-
 // The products written as one load and read back; none when the load cannot be read back whole.
 std::optional<std::vector<ProdutoEnviado>> Projetar(const std::vector<const ProdutoEnviado*>& produtos,
                                                     TVektoCargaBalModelo modelo,
@@ -78,6 +39,14 @@ std::optional<std::vector<ProdutoEnviado>> Projetar(const std::vector<const Prod
   } catch (const ErroCargaBal&) {
     return std::nullopt;
   }
+}
+
+// The values a change names are the same: the code aside, every value of the product.
+bool MesmosNaBalanca(const ProdutoEnviado& antes, const ProdutoEnviado& agora) {
+  return antes.ValorVenda == agora.ValorVenda && antes.Descricao == agora.Descricao &&
+         antes.Validade == agora.Validade && antes.SetorDescricao == agora.SetorDescricao &&
+         antes.SetorCodigo == agora.SetorCodigo && antes.Tipo == agora.Tipo &&
+         antes.ModeloEtiqueta == agora.ModeloEtiqueta;
 }
 
 }  // namespace
@@ -142,7 +111,6 @@ std::vector<AlteracaoProduto> CompararComEnviados(const std::vector<ProdutoEnvia
     alteracao.Descricao = agora.Descricao;
     if (!antes) {
       alteracao.situacao = AlteracaoProduto::Situacao::Novo;
-      alteracao.texto = QStringLiteral("novo");
       alteracoes.push_back(std::move(alteracao));
       continue;
     }
@@ -159,9 +127,10 @@ std::vector<AlteracaoProduto> CompararComEnviados(const std::vector<ProdutoEnvia
   size_t k = 0;
   for (AlteracaoProduto& a : alteracoes) {
     if (a.situacao == AlteracaoProduto::Situacao::Alterado) {
-      a.texto = Diferencas(naBalanca[k], naBalanca[k + 1]);
+      a.antes = naBalanca[k];
+      a.agora = naBalanca[k + 1];
       k += 2;
-      if (a.texto.isEmpty()) continue;  // the same on the scale
+      if (MesmosNaBalanca(a.antes, a.agora)) continue;
     }
     mudaram.push_back(std::move(a));
   }
@@ -171,7 +140,6 @@ std::vector<AlteracaoProduto> CompararComEnviados(const std::vector<ProdutoEnvia
     alteracao.situacao = AlteracaoProduto::Situacao::Removido;
     alteracao.Codigo = enviado.Codigo;
     alteracao.Descricao = enviado.Descricao;
-    alteracao.texto = QStringLiteral("removido");
     mudaram.push_back(std::move(alteracao));
   }
   return mudaram;

@@ -17,8 +17,10 @@ struct AlteracaoProduto {
   int32_t Codigo = 0;
   int indice = -1;    // position in the products compared; -1 for a removed product
   QString Descricao;  // the product's own; for a removed product, the one last sent
-  // What changed, for the operator: "novo", "removido", "preço 39,90 → 41,50; validade 5 → 10".
-  QString texto;
+  // For a changed product, the values last sent and the values now, both as the scale receives them
+  // (ComoABalancaRecebe); at least one of them differs.
+  ProdutoEnviado antes;
+  ProdutoEnviado agora;
 };
 
 // The products that are new or differ from the record, in the order given, followed by the products

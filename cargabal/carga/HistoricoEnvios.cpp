@@ -9,8 +9,8 @@
 #include <QSysInfo>
 #include <optional>
 
+#include "cargabal/gravacao/ArquivoDaPasta.h"
 #include "cargabal/gravacao/GravacaoArquivo.h"
-#include "cargabal/leitura/Leitura.h"
 #include "cargabal/modelo/EVektoCargaBal.h"
 
 namespace cargabal {
@@ -80,7 +80,7 @@ void HistoricoEnvios::Registrar(const QString& pasta, QJsonObject entrada, const
 
   QList<QByteArray> linhas;
   if (QFileInfo::exists(caminho)) {
-    const QByteArray conteudo = leitura::LerArquivoDaPasta(caminho);
+    const QByteArray conteudo = LerArquivoDaPasta(caminho);
     if (const auto lidas = Linhas(conteudo)) {
       linhas = *lidas;
     } else {
@@ -123,11 +123,10 @@ std::vector<QJsonObject> HistoricoEnvios::Ler(const QString& pasta) {
   const QString caminho = ComSeparador(pasta) + NomeArquivo();
   std::vector<QJsonObject> entradas;
   if (!QFileInfo::exists(caminho)) return entradas;
-  const auto linhas = Linhas(leitura::LerArquivoDaPasta(caminho));
+  const auto linhas = Linhas(LerArquivoDaPasta(caminho));
   if (!linhas)
-    throw leitura::ECargaDanificada(
-        QStringLiteral("%1: o histórico está danificado (uma linha não é um objeto JSON)")
-            .arg(QDir::toNativeSeparators(caminho)));
+    throw ECargaDanificada(QStringLiteral("%1: o histórico está danificado (uma linha não é um objeto JSON)")
+                               .arg(QDir::toNativeSeparators(caminho)));
   for (const QByteArray& linha : *linhas) entradas.push_back(QJsonDocument::fromJson(linha).object());
   return entradas;
 }

@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "cargabal/gravacao/ArquivoDaPasta.h"
 #include "cargabal/gravacao/GravacaoArquivo.h"
 #include "cargabal/gravacao/TravaPasta.h"
 #include "cargabal/gravacao/TrocaCarga.h"
@@ -246,7 +247,7 @@ std::optional<RegistroEnviados> RegistroEnviados::LerSemAviso(const QString& cam
   // A broken link or a file removed meanwhile is no record; anything else under the name is read as a
   // regular file of bounded size, or refused.
   if (!QFileInfo::exists(caminho)) return std::nullopt;
-  return Interpretar(leitura::LerArquivoDaPasta(caminho));
+  return Interpretar(LerArquivoDaPasta(caminho));
 }
 
 std::optional<RegistroEnviados> RegistroEnviados::LerArquivo(const QString& caminho) {
@@ -282,7 +283,7 @@ RegistroEnviados RegistroEnviados::Carregar(const QString& pasta, TVektoCargaBal
     const QString nome = cargabal::NomeArquivo(modelo, static_cast<TipoArquivo>(t));
     if (nome.isEmpty() || descartados.contains(nome, Qt::CaseInsensitive)) continue;
     if (!QFileInfo::exists(base + nome)) continue;
-    bytes[static_cast<size_t>(t)] = leitura::LerArquivoDaPasta(base + nome);
+    bytes[static_cast<size_t>(t)] = LerArquivoDaPasta(base + nome);
   }
   if (!bytes[static_cast<size_t>(TipoArquivo::Produtos)]) return registro;
   try {
@@ -461,7 +462,7 @@ std::unique_ptr<TVektoCargaBalItens> RegistroEnviados::CargaParcialPendente(cons
     }
     QByteArray conteudo;
     try {
-      conteudo = leitura::LerArquivoDaPasta(caminho);
+      conteudo = LerArquivoDaPasta(caminho);
     } catch (const ErroCargaBal& erro) {
       throw danificada(erro.mensagem());
     }

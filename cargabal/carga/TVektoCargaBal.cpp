@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "cargabal/carga/RegistroEnviados.h"
+#include "cargabal/formats/Escritores.h"
 #include "cargabal/gravacao/GravacaoArquivo.h"
 #include "cargabal/gravacao/TravaPasta.h"
 #include "cargabal/gravacao/TrocaCarga.h"
@@ -32,7 +33,7 @@ void TVektoCargaBal::SetProdutos(std::unique_ptr<TVektoCargaBalItens> produtos) 
 }
 
 void TVektoCargaBal::executarEscritor(ExecucaoCarga& geracao) {
-  if (const auto escritor = Descritor(Modelo).escritor) escritor(geracao);
+  Gerar(Descritor(Modelo).escritor, geracao);
 }
 
 void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "cargabal/carga/ExecucaoCarga.h"
 #include "cargabal/carga/HistoricoEnvios.h"
 #include "cargabal/carga/RegistroEnviados.h"
+#include "cargabal/formats/ExecucaoCarga.h"
 #include "cargabal/modelo/EVektoCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
 #include "cargabal/modelo/Notas.h"

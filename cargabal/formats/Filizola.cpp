@@ -1,7 +1,7 @@
 // Filizola: CADTXT.TXT (products), SETORTXT.TXT (sectors), NUTRI.TXT (nutrition facts) and
 // REC_ASS.TXT (recipes); fixed-width records, no separators.
 
-#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/formats/Escritores.h"
 #include "cargabal/registro/Mapeadores.h"
 
 namespace cargabal {

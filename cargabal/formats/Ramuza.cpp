@@ -1,7 +1,7 @@
 // Ramuza: RAMUZA_ORIGINAL.TXT, one 192-character line per item with its price, tare, label
 // layout, twelve nutrition groups and description.
 
-#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/formats/Escritores.h"
 #include "cargabal/registro/Mapeadores.h"
 #include "cargabal/registro/Primitivas.h"
 

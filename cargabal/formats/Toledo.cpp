@@ -3,6 +3,7 @@
 // files it points into, as the model's profile says.
 
 #include "cargabal/formats/Toledo.h"
+#include "cargabal/formats/Escritores.h"
 #include "cargabal/registro/Mapeadores.h"
 
 namespace cargabal {

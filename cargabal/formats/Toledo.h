@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/formats/ExecucaoCarga.h"
 #include "cargabal/modelo/Modelos.h"
 
 namespace cargabal::toledo {

@@ -1,7 +1,7 @@
 // Urano: PRODUTOS.TXT of framed records (kind character, STX, fields, checksum, ETX), one product
 // record per item followed by its nutrition and recipe records. Prices with the comma.
 
-#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/formats/Escritores.h"
 #include "cargabal/formats/UranoRegistros.h"
 
 namespace cargabal {

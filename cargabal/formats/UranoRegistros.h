@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/formats/ExecucaoCarga.h"
 
 namespace cargabal {
 

@@ -1,7 +1,7 @@
 // Urano S: PRODUTOS.TXT like the Urano load, with a wider product record whose checksum leaves
 // out the two framing characters and is written in lower case. Every price with the point.
 
-#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/formats/Escritores.h"
 #include "cargabal/formats/UranoRegistros.h"
 #include "cargabal/registro/Mapeadores.h"
 #include "cargabal/registro/Primitivas.h"

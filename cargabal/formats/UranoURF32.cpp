@@ -2,7 +2,7 @@
 // the product's own code: PRODUTOS.TXT, INFORMACOESNUTRICIONAIS.TXT, RECEITAS.TXT and the links
 // PRODUTOSINFORMACOESNUTRICIONAIS.TXT and PRODUTOSRECEITAS.TXT.
 
-#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/formats/Escritores.h"
 #include "cargabal/registro/Mapeadores.h"
 
 namespace cargabal {

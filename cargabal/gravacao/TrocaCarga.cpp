@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cargabal/gravacao/ArquivoDaPasta.h"
 #include "cargabal/gravacao/Disco.h"
 #include "cargabal/gravacao/GravacaoArquivo.h"
 #include "cargabal/gravacao/TravaPasta.h"
-#include "cargabal/leitura/Leitura.h"
 #include "cargabal/modelo/EVektoCargaBal.h"
 #include "cargabal/modelo/Enumeracoes.h"
 #include "cargabal/modelo/Modelos.h"
@@ -52,7 +52,7 @@ constexpr qint64 kMaiorDiario = qint64(1) << 20;
 // bounded size is refused (ECargaDanificada).
 bool Ler(const QString& caminho, std::vector<TrocaCarga::Entrada>& entradas) {
   if (!QFileInfo::exists(caminho)) return false;
-  const QList<QByteArray> linhas = leitura::LerArquivoDaPasta(caminho, kMaiorDiario).split('\n');
+  const QList<QByteArray> linhas = LerArquivoDaPasta(caminho, kMaiorDiario).split('\n');
   // Header, entries, "fim N", and the empty text after the last line end.
   if (linhas.size() < 3 || linhas.first() != kCabecalho || !linhas.last().isEmpty()) return false;
   for (qsizetype i = 1; i + 2 < linhas.size(); ++i) {

@@ -1,26 +1,15 @@
 #include "cargabal/leitura/Leitura.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 #include <cstring>
 #include <unordered_map>
 
-#ifndef Q_OS_WIN
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
+#include "cargabal/gravacao/ArquivoDaPasta.h"
 #include "cargabal/leitura/Leitores.h"
 #include "cargabal/registro/Windows1252.h"
 
 namespace cargabal::leitura {
-
-ECargaDanificada::ECargaDanificada(const QString& arquivo, int linha, int coluna, const QString& motivo)
-    : ErroCargaBal(
-          QStringLiteral("%1, linha %2, coluna %3: %4").arg(arquivo).arg(linha).arg(coluna).arg(motivo)) {}
 
 QString DescreverAviso(const AvisoLeitura& aviso) {
   if (aviso.linha <= 0) return QStringLiteral("%1: %2").arg(aviso.arquivo, aviso.motivo);
@@ -290,98 +279,6 @@ QString acharArquivo(const QDir& pasta, const QStringList& presentes, const QStr
 
 }  // namespace
 
-std::function<void(const QString&)> AntesDeLerArquivo;
-
-namespace {
-
-[[noreturn]] void RecusarArquivo(const QString& caminho, const QString& motivo) {
-  throw ECargaDanificada(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(caminho), motivo));
-}
-
-QString NaoLido(const QString& detalhe) {
-  return QStringLiteral("não foi possível ler o arquivo (%1)").arg(detalhe);
-}
-
-void VerificarTamanho(const QString& caminho, qint64 tamanho, qint64 limite) {
-  if (tamanho > limite)
-    RecusarArquivo(caminho,
-                   QStringLiteral("o arquivo tem %1 bytes, mais do que os %2 que os programas leem de "
-                                  "uma pasta de carga; não foi lido")
-                       .arg(tamanho)
-                       .arg(limite));
-}
-
-[[noreturn]] void Mudou(const QString& caminho) {
-  RecusarArquivo(caminho, QStringLiteral("o arquivo mudou de tamanho enquanto era lido (outro programa está "
-                                         "gravando nele?); nada foi lido dele, tente de novo"));
-}
-
-#ifndef Q_OS_WIN
-QString TipoEspecial(mode_t modo) {
-  if (S_ISFIFO(modo)) return QStringLiteral("um FIFO (pipe nomeado)");
-  if (S_ISCHR(modo) || S_ISBLK(modo)) return QStringLiteral("um dispositivo");
-  if (S_ISDIR(modo)) return QStringLiteral("uma pasta");
-  if (S_ISSOCK(modo)) return QStringLiteral("um socket");
-  return QStringLiteral("um arquivo especial");
-}
-#endif
-
-}  // namespace
-
-QByteArray LerArquivoDaPasta(const QString& caminho, qint64 limite) {
-#ifndef Q_OS_WIN
-  // Opened without waiting: a FIFO would otherwise hold the run until some program writes into it.
-  const int arquivo =
-      ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (arquivo < 0) RecusarArquivo(caminho, NaoLido(qt_error_string(errno)));
-  struct Fechar {
-    int descritor;
-    ~Fechar() { ::close(descritor); }
-  } fechar{arquivo};
-  struct stat info {};
-  if (::fstat(arquivo, &info) != 0) RecusarArquivo(caminho, NaoLido(qt_error_string(errno)));
-  if (!S_ISREG(info.st_mode))
-    RecusarArquivo(caminho,
-                   QStringLiteral("não é um arquivo comum, é %1; os programas só leem arquivos comuns "
-                                  "de uma pasta de carga, e este não foi lido")
-                       .arg(TipoEspecial(info.st_mode)));
-  const qint64 tamanho = info.st_size;
-  VerificarTamanho(caminho, tamanho, limite);
-  if (AntesDeLerArquivo) AntesDeLerArquivo(caminho);
-  QByteArray bytes(static_cast<qsizetype>(tamanho), Qt::Uninitialized);
-  qint64 lidos = 0;
-  for (;;) {
-    // One byte more than measured: a file that grew meanwhile is told too.
-    char sobra;
-    char* destino = lidos < tamanho ? bytes.data() + lidos : &sobra;
-    const size_t quantos = lidos < tamanho ? static_cast<size_t>(tamanho - lidos) : 1;
-    const ssize_t n = ::read(arquivo, destino, quantos);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) RecusarArquivo(caminho, NaoLido(qt_error_string(errno)));
-    if (n == 0) break;
-    lidos += n;
-    if (lidos > tamanho) break;
-  }
-  if (lidos != tamanho) Mudou(caminho);
-  return bytes;
-#else
-  const QFileInfo info(caminho);
-  if (info.exists() && !info.isFile())
-    RecusarArquivo(caminho,
-                   QStringLiteral("não é um arquivo comum; os programas só leem arquivos comuns de uma "
-                                  "pasta de carga, e este não foi lido"));
-  QFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::ReadOnly)) RecusarArquivo(caminho, NaoLido(arquivo.errorString()));
-  const qint64 tamanho = arquivo.size();
-  VerificarTamanho(caminho, tamanho, limite);
-  if (AntesDeLerArquivo) AntesDeLerArquivo(caminho);
-  QByteArray bytes = arquivo.read(tamanho + 1);
-  if (arquivo.error() != QFileDevice::NoError) RecusarArquivo(caminho, NaoLido(arquivo.errorString()));
-  if (bytes.size() != tamanho) Mudou(caminho);
-  return bytes;
-#endif
-}
-
 char16_t FimDeRegistro(TVektoCargaBalModelo modelo) {
   return Descritor(modelo).registros == FimDeRegistros::ETXAntesDeCRLF ? char16_t(0x03) : char16_t(0);
 }
@@ -440,9 +337,58 @@ CargaLida LerCarga(TVektoCargaBalModelo modelo, const BytesCarga& bytes) {
   if (!c.arquivo(TipoArquivo::Produtos))
     throw ECargaDanificada(QStringLiteral("%1: arquivo não encontrado; a carga %2 começa por ele")
                                .arg(NomeArquivo(modelo, TipoArquivo::Produtos), TextoModelo(modelo)));
-  if (const auto leitor = Descritor(modelo).leitor) leitor(c);
+  Ler(Descritor(modelo).leitor, c);
   return carga;
 }
+
+// Every reader and property set name has its case: a name added without its reader or its set is an
+// error (-Werror=switch).
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+#endif
+void Ler(Leitor leitor, Contexto& c) {
+  switch (leitor) {
+    case Leitor::Nenhum:
+      return;
+    case Leitor::Filizola:
+      return LerFilizola(c);
+    case Leitor::Toledo:
+      return LerToledo(c);
+    case Leitor::ToledoMGV:
+      return LerToledoMGV(c);
+    case Leitor::Urano:
+      return LerUrano(c);
+    case Leitor::UranoURF32:
+      return LerUranoURF32(c);
+    case Leitor::Ramuza:
+      return LerRamuza(c);
+  }
+}
+
+const Propriedades& PropriedadesDoModelo(TVektoCargaBalModelo modelo) {
+  static const Propriedades kNenhuma;
+  switch (Descritor(modelo).propriedades) {
+    case ConjuntoPropriedades::Nenhum:
+      return kNenhuma;
+    case ConjuntoPropriedades::Filizola:
+      return kPropriedadesFilizola;
+    case ConjuntoPropriedades::Toledo:
+      return kPropriedadesToledo;
+    case ConjuntoPropriedades::ToledoMGV:
+      return PropriedadesToledoMGV(modelo);
+    case ConjuntoPropriedades::Urano:
+      return kPropriedadesUrano;
+    case ConjuntoPropriedades::UranoURF32:
+      return kPropriedadesUranoURF32;
+    case ConjuntoPropriedades::Ramuza:
+      return kPropriedadesRamuza;
+  }
+  return kNenhuma;
+}
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 Propriedades Unir(std::initializer_list<Propriedades> partes) {
   Propriedades todas;
@@ -456,12 +402,6 @@ const Propriedades& NutrientesClassicos() {
                                            "Nutricional.GorduraSaturada", "Nutricional.GorduraTrans",
                                            "Nutricional.Fibra",           "Nutricional.Sodio"};
   return kNutrientes;
-}
-
-const Propriedades& PropriedadesDoModelo(TVektoCargaBalModelo modelo) {
-  static const Propriedades kNenhuma;
-  const auto propriedades = Descritor(modelo).propriedades;
-  return propriedades ? propriedades(modelo) : kNenhuma;
 }
 
 }  // namespace cargabal::leitura

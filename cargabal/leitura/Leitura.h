@@ -26,14 +26,8 @@
 
 namespace cargabal::leitura {
 
-// A load that cannot be read: a record of the wrong length, a field that is not a number, a code outside
-// its mapper, a checksum that does not match, bytes that are not Windows-1252 text, a missing main file.
-// The message names the file, the line and the column (from 1) and the reason.
-class ECargaDanificada : public ErroCargaBal {
- public:
-  ECargaDanificada(const QString& arquivo, int linha, int coluna, const QString& motivo);
-  explicit ECargaDanificada(const QString& mensagem) : ErroCargaBal(mensagem) {}
-};
+// A load that cannot be read (the error of the generator, under the readers' name).
+using cargabal::ECargaDanificada;
 
 // Something left out of the items, told to the user: a side record that no item links to, a file of
 // another model in the folder. `linha` is 0 when it concerns the whole file.
@@ -68,20 +62,6 @@ struct CargaLida {
 CargaLida LerCarga(TVektoCargaBalModelo modelo, const QString& pasta);
 // The same from bytes already in memory.
 CargaLida LerCarga(TVektoCargaBalModelo modelo, const BytesCarga& arquivos);
-
-// The largest file the programs read from a load folder (a load file, the record of what was sent, the
-// replacement journal): 2 GiB. The largest file of a load of a million items of any layout, every field
-// filled to its width, is about 1 GB (Urano S PRODUTOS.TXT, at most 1,014 bytes an item with its recipe);
-// the record of a million products is far smaller. A larger file is refused before any of it is read.
-inline constexpr qint64 kMaiorArquivoDaPasta = qint64(2) << 30;
-
-// Reads a file of a load folder whole into memory. Only a regular file (or a link to one) is read: a FIFO,
-// a device, a folder or a socket under that name is refused without waiting on it, and so is a file
-// larger than `limite`, or one that changes size while it is read (another program writing it). Throws
-// ECargaDanificada naming the file.
-QByteArray LerArquivoDaPasta(const QString& caminho, qint64 limite = kMaiorArquivoDaPasta);
-// For the tests: called once the file is open and measured, before its bytes are read.
-extern std::function<void(const QString& caminho)> AntesDeLerArquivo;
 
 // The properties the layout of `modelo` carries.
 const Propriedades& PropriedadesDoModelo(TVektoCargaBalModelo modelo);

@@ -38,4 +38,16 @@ class EPastaOcupada : public ErroCargaBal {
   using ErroCargaBal::ErroCargaBal;
 };
 
+// A load that cannot be read: a record of the wrong length, a field that is not a number, a code outside
+// its mapper, a checksum that does not match, bytes that are not Windows-1252 text, a missing main file,
+// a file of a load folder that is not a regular file of bounded size. The message names the file, the
+// line and the column (from 1) and the reason.
+class ECargaDanificada : public ErroCargaBal {
+ public:
+  ECargaDanificada(const QString& arquivo, int linha, int coluna, const QString& motivo)
+      : ErroCargaBal(
+            QStringLiteral("%1, linha %2, coluna %3: %4").arg(arquivo).arg(linha).arg(coluna).arg(motivo)) {}
+  explicit ECargaDanificada(const QString& mensagem) : ErroCargaBal(mensagem) {}
+};
+
 }  // namespace cargabal

@@ -1,7 +1,5 @@
 #include "cargabal/modelo/Modelos.h"
 
-#include <algorithm>
-
 namespace cargabal {
 
 QString TextoModelo(TVektoCargaBalModelo modelo) {
@@ -11,31 +9,6 @@ QString TextoModelo(TVektoCargaBalModelo modelo) {
 QString NomeArquivo(TVektoCargaBalModelo modelo, TipoArquivo tipo) {
   const char* nome = Descritor(modelo).arquivos[static_cast<size_t>(tipo)];
   return nome ? QString::fromLatin1(nome) : QString();
-}
-
-QStringList ArquivosDescartadosNaJanela(TVektoCargaBalModelo modelo) {
-  QStringList nomes;
-  if (!Descritor(modelo).janela.soArquivoDeItens) return nomes;
-  for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
-    const auto tipo = static_cast<TipoArquivo>(k);
-    const QString nome = NomeArquivo(modelo, tipo);
-    if (tipo != TipoArquivo::Produtos && !nome.isEmpty()) nomes << nome;
-  }
-  nomes.sort();
-  return nomes;
-}
-
-std::vector<TVektoCargaBalModelo> ModelosDaJanela() {
-  std::vector<const DescritorModelo*> oferecidos;
-  for (const DescritorModelo& d : Descritores())
-    if (d.janela.posicao > 0) oferecidos.push_back(&d);
-  std::sort(oferecidos.begin(), oferecidos.end(), [](const DescritorModelo* a, const DescritorModelo* b) {
-    return a->janela.posicao < b->janela.posicao;
-  });
-  std::vector<TVektoCargaBalModelo> modelos;
-  modelos.reserve(oferecidos.size());
-  for (const DescritorModelo* d : oferecidos) modelos.push_back(d->modelo);
-  return modelos;
 }
 
 QString NomePastaModelo(TVektoCargaBalModelo modelo) {

@@ -5,13 +5,14 @@
 // properties its layout carries and how its records end. The run, the readers, the command line's
 // help, the window's format list, the fuzz targets and the tests take their facts and their lists of
 // models from here; a model added to the enumeration without its complete descriptor does not
-// compile (see Descritor).
+// compile (see Descritor). The descriptor names its writer, reader and property set by the
+// enumerations below: the layers above the model (cargabal/formats/, cargabal/leitura/) turn each name
+// into its function, and a name without one does not compile there either.
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,6 @@
 #include "cargabal/modelo/Enumeracoes.h"
 
 namespace cargabal {
-
-class ExecucaoCarga;
 
 // The kinds of output file of a run, in save order.
 enum class TipoArquivo {
@@ -40,38 +39,42 @@ enum class TipoArquivo {
 };
 constexpr int kQuantidadeTiposArquivo = 13;
 
-// The writers, one per layout (cargabal/formats/). Each walks the items in order, fills only the
-// lists of its model and reports one progress event per item; naming and saving belong to the run.
-void GerarFilizola(ExecucaoCarga& g);
-void GerarToledo(ExecucaoCarga& g);  // Toledo (version 0) and the Toledo MGV family
-void GerarUrano(ExecucaoCarga& g);
-void GerarUranoS(ExecucaoCarga& g);
-void GerarUranoURF32(ExecucaoCarga& g);
-void GerarRamuza(ExecucaoCarga& g);
+// The writer of a layout (cargabal/formats/Escritores.h names the function of each). Each walks the
+// items in order, fills only the lists of its model and reports one progress event per item; naming and
+// saving belong to the run.
+enum class Escritor {
+  Nenhum,  // no descriptor says this: a descriptor must choose
+  Filizola,
+  Toledo,  // Toledo (version 0) and the Toledo MGV family
+  Urano,
+  UranoS,
+  UranoURF32,
+  Ramuza,
+};
 
-// The readers, one per layout (cargabal/leitura/), each the inverse of the writer of the same name,
-// and the property paths each layout carries ("Codigo", "Setor.Descricao" ...).
-namespace leitura {
-struct Contexto;
-using Propriedades = std::set<std::string>;
-void LerFilizola(Contexto& c);
-void LerToledo(Contexto& c);     // Toledo (TXITENS.TXT)
-void LerToledoMGV(Contexto& c);  // Toledo MGV5 Ver1, MGV5, MGV6, MGV7 and Triunfo
-void LerUrano(Contexto& c);      // Urano and Urano S
-void LerUranoURF32(Contexto& c);
-void LerRamuza(Contexto& c);
-extern const Propriedades kPropriedadesFilizola;
-extern const Propriedades kPropriedadesToledo;
-extern const Propriedades kPropriedadesUrano;
-extern const Propriedades kPropriedadesUranoURF32;
-extern const Propriedades kPropriedadesRamuza;
-const Propriedades& PropriedadesToledoMGV(TVektoCargaBalModelo modelo);
-// A set that is the same for every model of a layout, in the form the descriptor holds.
-template <const Propriedades& kConjunto>
-const Propriedades& Sempre(TVektoCargaBalModelo) {
-  return kConjunto;
-}
-}  // namespace leitura
+// The reader of a layout (cargabal/leitura/Leitores.h names the function of each), the inverse of the
+// writer of the same name.
+enum class Leitor {
+  Nenhum,  // no descriptor says this: a descriptor must choose
+  Filizola,
+  Toledo,     // Toledo (TXITENS.TXT)
+  ToledoMGV,  // Toledo MGV5 Ver1, MGV5, MGV6, MGV7 and Triunfo
+  Urano,      // Urano and Urano S
+  UranoURF32,
+  Ramuza,
+};
+
+// The property paths a layout carries ("Codigo", "Setor.Descricao" ...), by the set of its layout
+// (cargabal/leitura/Leitores.h names each set; leitura::PropriedadesDoModelo gives them).
+enum class ConjuntoPropriedades {
+  Nenhum,  // no descriptor says this: a descriptor must choose
+  Filizola,
+  Toledo,
+  ToledoMGV,  // one set for each model of the family, from its profile
+  Urano,
+  UranoURF32,
+  Ramuza,
+};
 
 // How the records of a layout's files end, for reading them back.
 enum class FimDeRegistros {
@@ -102,26 +105,18 @@ enum class RegraCodigoTexto {
                 // takes the item's Codigo
 };
 
-// How the window offers a model on its "Configurações" tab.
-struct ModeloNaJanela {
-  int posicao = 0;                 // 1, 2 ... in the format list; 0: not offered
-  bool soArquivoDeItens = false;   // the load keeps the item file only: the side files leave the folder
-  bool limparStatusAoFim = false;  // a successful run puts the status line and the bar back at rest
-};
-
 struct DescritorModelo {
   TVektoCargaBalModelo modelo;
   const char* texto;  // "Toledo MGV5", "Urano (S)" ...: the command line and the window speak it
-  void (*escritor)(ExecucaoCarga&);
+  Escritor escritor;
   int versao;  // the layout version the writer receives (ExecucaoCarga::Versao)
   std::optional<PerfilToledo> perfilToledo;
   RegraCodigoTexto codigoTexto;
   // The file name of each kind, in TipoArquivo order; none where the model has no file of that kind.
   std::array<const char*, kQuantidadeTiposArquivo> arquivos;
-  void (*leitor)(leitura::Contexto&);
-  const leitura::Propriedades& (*propriedades)(TVektoCargaBalModelo);  // what the layout carries
+  Leitor leitor;
+  ConjuntoPropriedades propriedades;  // what the layout carries
   FimDeRegistros registros;
-  ModeloNaJanela janela = {};
 };
 
 namespace descritores {
@@ -135,7 +130,9 @@ constexpr std::array<const char*, kQuantidadeTiposArquivo> kArquivosUrano = {"PR
 using P = PerfilToledo;
 using R = RegraCodigoTexto;
 using F = FimDeRegistros;
-using leitura::Sempre;
+using E = Escritor;
+using L = Leitor;
+using C = ConjuntoPropriedades;
 
 constexpr size_t kQuantidadeModelos = NomesEnumeracao<TVektoCargaBalModelo>::kNomes.size();
 
@@ -143,74 +140,65 @@ constexpr size_t kQuantidadeModelos = NomesEnumeracao<TVektoCargaBalModelo>::kNo
 inline constexpr std::array<DescritorModelo, kQuantidadeModelos> kTodos = {{
     {modFilizola,
      "Filizola",
-     GerarFilizola,
+     E::Filizola,
      0,
      std::nullopt,
      R::Normalizado,
      {"CADTXT.TXT", "SETORTXT.TXT", "REC_ASS.TXT", "NUTRI.TXT"},
-     leitura::LerFilizola,
-     Sempre<leitura::kPropriedadesFilizola>,
-     F::Linha,
-     {.posicao = 2, .soArquivoDeItens = true}},
+     L::Filizola,
+     C::Filizola,
+     F::Linha},
     {modToledo,
      "Toledo",
-     GerarToledo,
+     E::Toledo,
      0,
      std::nullopt,
      R::Nenhuma,
      {"TXITENS.TXT", nullptr, nullptr, nullptr, nullptr, nullptr, "TARA.TXT"},
-     leitura::LerToledo,
-     Sempre<leitura::kPropriedadesToledo>,
+     L::Toledo,
+     C::Toledo,
      F::Linha},
-    {modUrano, "Urano", GerarUrano, 0, std::nullopt, R::Nenhuma, kArquivosUrano, leitura::LerUrano,
-     Sempre<leitura::kPropriedadesUrano>, F::ETXAntesDeCRLF},
-    {modUranoS, "Urano (S)", GerarUranoS, 0, std::nullopt, R::Nenhuma, kArquivosUrano, leitura::LerUrano,
-     Sempre<leitura::kPropriedadesUrano>, F::ETXAntesDeCRLF},
-    {modToledoMGV5,
-     "Toledo MGV5",
-     GerarToledo,
-     2,
-     P{P::Item::MGV5, P::Nutricional::Classico, P::Tara::Curta, true, false, false},
-     R::Normalizado,
-     kArquivosToledoMGV,
-     leitura::LerToledoMGV,
-     leitura::PropriedadesToledoMGV,
-     F::Linha,
-     {.posicao = 1, .limparStatusAoFim = true}},
-    {modToledoMGV6, "Toledo MGV6", GerarToledo, 3,
+    {modUrano, "Urano", E::Urano, 0, std::nullopt, R::Nenhuma, kArquivosUrano, L::Urano, C::Urano,
+     F::ETXAntesDeCRLF},
+    {modUranoS, "Urano (S)", E::UranoS, 0, std::nullopt, R::Nenhuma, kArquivosUrano, L::Urano, C::Urano,
+     F::ETXAntesDeCRLF},
+    {modToledoMGV5, "Toledo MGV5", E::Toledo, 2,
+     P{P::Item::MGV5, P::Nutricional::Classico, P::Tara::Curta, true, false, false}, R::Normalizado,
+     kArquivosToledoMGV, L::ToledoMGV, C::ToledoMGV, F::Linha},
+    {modToledoMGV6, "Toledo MGV6", E::Toledo, 3,
      P{P::Item::MGV6, P::Nutricional::Classico, P::Tara::MGV6, true, true, true}, R::Normalizado,
-     kArquivosToledoMGV, leitura::LerToledoMGV, leitura::PropriedadesToledoMGV, F::Linha},
-    {modToledoMGV7, "Toledo MGV7", GerarToledo, 4,
+     kArquivosToledoMGV, L::ToledoMGV, C::ToledoMGV, F::Linha},
+    {modToledoMGV7, "Toledo MGV7", E::Toledo, 4,
      P{P::Item::MGV6, P::Nutricional::MGV7, P::Tara::MGV6, true, true, true}, R::Normalizado,
-     kArquivosToledoMGV, leitura::LerToledoMGV, leitura::PropriedadesToledoMGV, F::Linha},
+     kArquivosToledoMGV, L::ToledoMGV, C::ToledoMGV, F::Linha},
     {modUranoURF32,
      "Urano URF32",
-     GerarUranoURF32,
+     E::UranoURF32,
      0,
      std::nullopt,
      R::Nenhuma,
      {"PRODUTOS.TXT", nullptr, "RECEITAS.TXT", "INFORMACOESNUTRICIONAIS.TXT",
       "PRODUTOSINFORMACOESNUTRICIONAIS.TXT", "PRODUTOSRECEITAS.TXT"},
-     leitura::LerUranoURF32,
-     Sempre<leitura::kPropriedadesUranoURF32>,
+     L::UranoURF32,
+     C::UranoURF32,
      F::Linha},
     {modRamuza,
      "Ramuza",
-     GerarRamuza,
+     E::Ramuza,
      0,
      std::nullopt,
      R::Nenhuma,
      {"RAMUZA_ORIGINAL.TXT"},
-     leitura::LerRamuza,
-     Sempre<leitura::kPropriedadesRamuza>,
+     L::Ramuza,
+     C::Ramuza,
      F::Linha},
     // No scale documents names for this variant; it saves under the Toledo MGV5 names.
-    {modToledoMGV5Ver1, "Toledo MGV5 Ver1", GerarToledo, 1,
+    {modToledoMGV5Ver1, "Toledo MGV5 Ver1", E::Toledo, 1,
      P{P::Item::MGV5Ver1, P::Nutricional::Classico, P::Tara::Curta, false, false, false}, R::DoItem,
-     kArquivosToledoMGV, leitura::LerToledoMGV, leitura::PropriedadesToledoMGV, F::Linha},
-    {modTriunfoRdc429, "Triunfo MGV5 Ver2 RDC429", GerarToledo, 4,
+     kArquivosToledoMGV, L::ToledoMGV, C::ToledoMGV, F::Linha},
+    {modTriunfoRdc429, "Triunfo MGV5 Ver2 RDC429", E::Toledo, 4,
      P{P::Item::MGV6, P::Nutricional::Triunfo, P::Tara::Curta, true, true, true}, R::Normalizado,
-     kArquivosToledoMGV, leitura::LerToledoMGV, leitura::PropriedadesToledoMGV, F::Linha},
+     kArquivosToledoMGV, L::ToledoMGV, C::ToledoMGV, F::Linha},
 }};
 
 // A descriptor is complete when it names its model, has a text, a writer, an item file, a reader, its
@@ -218,11 +206,11 @@ inline constexpr std::array<DescritorModelo, kQuantidadeModelos> kTodos = {{
 // family's with a version above 0 (and then the family's reader).
 constexpr bool Completo(const DescritorModelo& d, size_t ordinal) {
   if (static_cast<size_t>(d.modelo) != ordinal) return false;
-  if (!d.texto || !d.texto[0] || !d.escritor || !d.arquivos[0]) return false;
-  if (!d.leitor || !d.propriedades || d.registros == FimDeRegistros::Nenhum) return false;
-  const bool familia = d.escritor == GerarToledo && d.versao > 0;
+  if (!d.texto || !d.texto[0] || d.escritor == E::Nenhum || !d.arquivos[0]) return false;
+  if (d.leitor == L::Nenhum || d.propriedades == C::Nenhum || d.registros == F::Nenhum) return false;
+  const bool familia = d.escritor == E::Toledo && d.versao > 0;
   if (familia != d.perfilToledo.has_value()) return false;
-  if (familia != (d.leitor == leitura::LerToledoMGV)) return false;
+  if (familia != (d.leitor == L::ToledoMGV) || familia != (d.propriedades == C::ToledoMGV)) return false;
   if (d.perfilToledo && d.perfilToledo->item == P::Item::MGV5Ver1) return d.codigoTexto == R::DoItem;
   return true;
 }
@@ -237,13 +225,13 @@ consteval const DescritorModelo& Verificado(TVektoCargaBalModelo modelo) {
 // What a value outside the enumeration gets: no text, no writer, no file.
 inline constexpr DescritorModelo kNenhum = {static_cast<TVektoCargaBalModelo>(-1),
                                             "",
-                                            nullptr,
+                                            E::Nenhum,
                                             0,
                                             std::nullopt,
                                             R::Nenhuma,
                                             {},
-                                            nullptr,
-                                            nullptr,
+                                            L::Nenhum,
+                                            C::Nenhum,
                                             F::Nenhum};
 
 }  // namespace descritores
@@ -300,13 +288,6 @@ QString TextoModelo(TVektoCargaBalModelo modelo);
 
 // The file name of a kind for a model, empty where the model has no file of that kind.
 QString NomeArquivo(TVektoCargaBalModelo modelo, TipoArquivo tipo);
-
-// The files a load of the model written by the window (and by `cargabal exportar`) does not keep
-// (TVektoCargaBal::ArquivosDescartados): for Filizola "NUTRI.TXT", "REC_ASS.TXT" and "SETORTXT.TXT".
-QStringList ArquivosDescartadosNaJanela(TVektoCargaBalModelo modelo);
-
-// The models the window offers, in the order of its format list.
-std::vector<TVektoCargaBalModelo> ModelosDaJanela();
 
 // The name of the model's load folder below "Arquivos Balança": its text without blanks and brackets
 // ("ToledoMGV5", "UranoS").

@@ -11,6 +11,10 @@
 
 namespace cargabal::teste {
 
+// The side files of a Filizola load, which the window's loads leave out of the folder.
+inline const QStringList kLateraisFilizola = {QStringLiteral("NUTRI.TXT"), QStringLiteral("REC_ASS.TXT"),
+                                              QStringLiteral("SETORTXT.TXT")};
+
 // Shows control characters by name and other non-ASCII characters as \uXXXX, so that a failing
 // comparison of framed records can be read.
 inline std::string Legivel(const QString& texto) {

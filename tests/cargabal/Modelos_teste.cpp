@@ -1,11 +1,11 @@
 // One descriptor per scale model: each is complete (writer, reader, properties, end of records), the
 // lists of every model come from them, every writer fills only the kinds its model names, the file
-// names of a model are distinct, and the window offers the two formats it always offered.
+// names of a model are distinct.
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/formats/Escritores.h"
 #include "cargabal/gravacao/TrocaCarga.h"
 #include "cargabal/leitura/Leitura.h"
 #include "cargabal/modelo/Modelos.h"
@@ -38,7 +38,7 @@ TEST(Modelos, CadaEscritorSoPreencheOsArquivosDoSeuModelo) {
     TVektoCargaBalItens itens;
     for (int k = 1; k <= 3; ++k) itemCompleto(itens.New(), k);
     ExecucaoCarga g(itens, d.modelo, d.versao, {}, false);
-    d.escritor(g);
+    Gerar(d.escritor, g);
     std::set<QString> nomes;
     for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
       const auto tipo = static_cast<TipoArquivo>(k);
@@ -63,7 +63,7 @@ TEST(Modelos, PerfilDaFamiliaToledo) {
   // A number that no model has (12: inside the enumeration's range of values, so that the cast
   // itself is defined) has no descriptor.
   const auto nenhum = static_cast<TVektoCargaBalModelo>(12);
-  EXPECT_EQ(Descritor(nenhum).escritor, nullptr);
+  EXPECT_EQ(Descritor(nenhum).escritor, Escritor::Nenhum);
   EXPECT_TRUE(TextoModelo(nenhum).isEmpty());
   EXPECT_TRUE(NomeDe(nenhum).empty());
 }
@@ -77,11 +77,10 @@ TEST(Modelos, CadaDescritorEstaCompletoEAsListasDeModelosVemDele) {
     const DescritorModelo& d = Descritores()[ordinal];
     SCOPED_TRACE(d.texto);
     EXPECT_TRUE(descritores::Completo(d, ordinal));
-    EXPECT_NE(d.leitor, nullptr);
+    EXPECT_NE(d.leitor, Leitor::Nenhum);
     EXPECT_NE(d.registros, FimDeRegistros::Nenhum);
-    ASSERT_NE(d.propriedades, nullptr);
-    const leitura::Propriedades& propriedades = d.propriedades(d.modelo);
-    EXPECT_EQ(&leitura::PropriedadesDoModelo(d.modelo), &propriedades);
+    EXPECT_NE(d.propriedades, ConjuntoPropriedades::Nenhum);
+    const leitura::Propriedades& propriedades = leitura::PropriedadesDoModelo(d.modelo);
     for (const char* p : {"Codigo", "ValorVenda", "Tipo"}) EXPECT_TRUE(propriedades.count(p)) << p;
     for (int k = 0; k < kQuantidadeTiposArquivo; ++k) {
       const QString nome = NomeArquivo(d.modelo, static_cast<TipoArquivo>(k));
@@ -99,16 +98,6 @@ TEST(Modelos, CadaDescritorEstaCompletoEAsListasDeModelosVemDele) {
       EXPECT_TRUE(erro.mensagem().contains(NomeArquivo(d.modelo, TipoArquivo::Produtos))) << d.texto;
     }
   }
-}
-
-TEST(Modelos, AJanelaOfereceToledoMGV5EFilizola) {
-  EXPECT_EQ(ModelosDaJanela(), (std::vector<TVektoCargaBalModelo>{modToledoMGV5, modFilizola}));
-  EXPECT_EQ(ArquivosDescartadosNaJanela(modFilizola),
-            (QStringList{QStringLiteral("NUTRI.TXT"), QStringLiteral("REC_ASS.TXT"),
-                         QStringLiteral("SETORTXT.TXT")}));
-  EXPECT_TRUE(ArquivosDescartadosNaJanela(modToledoMGV5).isEmpty());
-  EXPECT_TRUE(Descritor(modToledoMGV5).janela.limparStatusAoFim);
-  EXPECT_FALSE(Descritor(modFilizola).janela.limparStatusAoFim);
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(Enviados, RegistroDeOutroModeloNaoEhConfiavel) {
       CompararComEnviados({Produto(1, QStringLiteral("ALCATRA"), "39.90")},
                           RegistroEnviados::Carregar(base(), modToledoMGV5), modToledoMGV5);
   ASSERT_EQ(alteracoes.size(), 1u);
-  EXPECT_EQ(alteracoes[0].texto, QStringLiteral("novo"));
+  EXPECT_EQ(alteracoes[0].situacao, AlteracaoProduto::Situacao::Novo);
 }
 
 // The partial load the folder holds as written is read back; after a full load, with its files taken,
@@ -220,7 +220,7 @@ TEST_F(Enviados, SemRegistroUsaACargaDaPasta) {
   const ProdutoEnviado curto = Produto(2, QStringLiteral("ALCATRA"), "39.90");
   gerar({longo, curto}, modFilizola, false);
   ASSERT_FALSE(QFile::exists(registro()));
-  const QStringList descartados = ArquivosDescartadosNaJanela(modFilizola);
+  const QStringList descartados = kLateraisFilizola;
   const RegistroEnviados r = RegistroEnviados::Carregar(pasta.path(), modFilizola, descartados);
   EXPECT_FALSE(r.DoArquivo());
   ASSERT_EQ(r.Produtos().size(), 2u);
@@ -233,7 +233,9 @@ TEST_F(Enviados, SemRegistroUsaACargaDaPasta) {
   ASSERT_EQ(alteracoes.size(), 1u);
   EXPECT_EQ(alteracoes[0].Codigo, 2);
   EXPECT_EQ(alteracoes[0].indice, 1);
-  EXPECT_EQ(alteracoes[0].texto, QStringLiteral("preço 39,90 → 41,50"));
+  EXPECT_EQ(alteracoes[0].situacao, AlteracaoProduto::Situacao::Alterado);
+  EXPECT_EQ(alteracoes[0].antes.ValorVenda.texto(), QStringLiteral("39.90"));
+  EXPECT_EQ(alteracoes[0].agora.ValorVenda.texto(), QStringLiteral("41.50"));
 
   // A run that keeps a record starts it from that load: the products it did not write stay.
   gerar({caro}, modFilizola, true);
@@ -247,10 +249,10 @@ TEST_F(Enviados, SemCargaNemRegistroTudoENovo) {
   EXPECT_TRUE(r.Produtos().empty());
   const auto alteracoes = CompararComEnviados({Produto(5, QStringLiteral("A"), "1.00")}, r, modToledoMGV5);
   ASSERT_EQ(alteracoes.size(), 1u);
-  EXPECT_EQ(alteracoes[0].texto, QStringLiteral("novo"));
+  EXPECT_EQ(alteracoes[0].situacao, AlteracaoProduto::Situacao::Novo);
 }
 
-// Each kind of change, named as the operator reads it; removed products are listed, never dropped.
+// Each kind of change, with the values before and now; removed products are listed, never dropped.
 TEST_F(Enviados, CadaAlteracaoDescrita) {
   RegistroEnviados r;
   r.Atualizar(Produto(1, QStringLiteral("ALCATRA"), "39.90"));
@@ -267,10 +269,14 @@ TEST_F(Enviados, CadaAlteracaoDescrita) {
   };
   const auto alteracoes = CompararComEnviados(atuais, r, modToledoMGV5);
   ASSERT_EQ(alteracoes.size(), 5u);
-  EXPECT_EQ(alteracoes[0].texto, QStringLiteral("descrição PICANHA → PICANHA BOVINA"));
-  EXPECT_EQ(alteracoes[1].texto, QStringLiteral("setor FRIOS → AÇOUGUE"));
-  EXPECT_EQ(alteracoes[2].texto, QStringLiteral("validade 5 → 7"));
-  EXPECT_EQ(alteracoes[3].texto, QStringLiteral("novo"));
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(alteracoes[k].situacao, AlteracaoProduto::Situacao::Alterado) << k;
+  EXPECT_EQ(alteracoes[0].antes.Descricao, QStringLiteral("PICANHA"));
+  EXPECT_EQ(alteracoes[0].agora.Descricao, QStringLiteral("PICANHA BOVINA"));
+  EXPECT_EQ(alteracoes[1].antes.SetorDescricao, QStringLiteral("FRIOS"));
+  EXPECT_EQ(alteracoes[1].agora.SetorDescricao, QStringLiteral("AÇOUGUE"));
+  EXPECT_EQ(alteracoes[2].antes.Validade, 5);
+  EXPECT_EQ(alteracoes[2].agora.Validade, 7);
+  EXPECT_EQ(alteracoes[3].situacao, AlteracaoProduto::Situacao::Novo);
   EXPECT_EQ(alteracoes[3].indice, 4);
   EXPECT_EQ(alteracoes[4].situacao, AlteracaoProduto::Situacao::Removido);
   EXPECT_EQ(alteracoes[4].Codigo, 9);
@@ -284,7 +290,7 @@ TEST_F(Enviados, ValoresQueOLeiauteNaoLevaNaoContam) {
   r.Atualizar(Produto(1, QStringLiteral("ALCATRA"), "39.90"));
   const std::vector<ProdutoEnviado> atuais = {
       Produto(1, QStringLiteral("ALCATRA"), "39.90", 5, QStringLiteral("AÇOUGUE"))};
-  EXPECT_TRUE(CompararComEnviados(atuais, r, modFilizola, ArquivosDescartadosNaJanela(modFilizola)).empty());
+  EXPECT_TRUE(CompararComEnviados(atuais, r, modFilizola, kLateraisFilizola).empty());
   EXPECT_EQ(CompararComEnviados(atuais, r, modToledoMGV5).size(), 1u);
 }
 

@@ -264,7 +264,7 @@ TEST_F(Componente, ArquivosDescartadosSaemDaPastaComACargaAnterior) {
   antigo.close();
   item(1, QStringLiteral("A")).Setor().Descricao = QStringLiteral("FRIOS");
   bal.Produtos().Items(0).InformacaoExtra().Receita = QStringLiteral("Receita");
-  bal.ArquivosDescartados = ArquivosDescartadosNaJanela(modFilizola);
+  bal.ArquivosDescartados = teste::kLateraisFilizola;
   bal.GerarArquivos(pasta.path());
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden),
             QStringList{QStringLiteral("CADTXT.TXT")});

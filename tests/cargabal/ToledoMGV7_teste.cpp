@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/formats/Escritores.h"
 #include "tests/cargabal/ToledoApoio.h"
 
 using namespace cargabal;

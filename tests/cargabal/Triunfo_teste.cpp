@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/formats/Escritores.h"
 #include "tests/cargabal/ToledoApoio.h"
 
 using namespace cargabal;

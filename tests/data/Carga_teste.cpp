@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "data/Carga.h"
+#include "data/ModelosNaJanela.h"
 
 namespace {
 
@@ -14,6 +15,18 @@ TEST(Carga, FormatoDaConfiguracaoComparadoExatamente) {
   EXPECT_EQ(ModeloDoFormato(QStringLiteral("Filizola")), modFilizola);
   for (const char* outro : {"", "toledo mgv5", "Toledo MGV5 ", "FILIZOLA", "Urano", "modFilizola"})
     EXPECT_FALSE(ModeloDoFormato(QString::fromLatin1(outro)).has_value()) << outro;
+}
+
+TEST(Carga, AJanelaOfereceToledoMGV5EFilizola) {
+  EXPECT_EQ(ModelosDaJanela(), (std::vector<TVektoCargaBalModelo>{modToledoMGV5, modFilizola}));
+  EXPECT_EQ(ArquivosDescartadosNaJanela(modFilizola),
+            (QStringList{QStringLiteral("NUTRI.TXT"), QStringLiteral("REC_ASS.TXT"),
+                         QStringLiteral("SETORTXT.TXT")}));
+  EXPECT_TRUE(ArquivosDescartadosNaJanela(modToledoMGV5).isEmpty());
+  EXPECT_TRUE(ArquivosDescartadosNaJanela(modToledoMGV6).isEmpty());
+  EXPECT_TRUE(NaJanela(modToledoMGV5).limparStatusAoFim);
+  EXPECT_FALSE(NaJanela(modFilizola).limparStatusAoFim);
+  EXPECT_FALSE(NaJanela(modUrano).soArquivoDeItens);
 }
 
 TEST(Carga, PastaDaCargaAbaixoDoExecutavel) {

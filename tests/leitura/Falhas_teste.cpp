@@ -12,6 +12,7 @@
 
 #include "ApoioLeitura.h"
 #include "cargabal/carga/RegistroEnviados.h"
+#include "cargabal/gravacao/ArquivoDaPasta.h"
 #include "cargabal/registro/Windows1252.h"
 #include "cli/Comandos.h"
 
@@ -351,12 +352,12 @@ TEST(Ler, SaidaEmArquivoJsonUtf8) {
 TEST(ArquivoDaPasta, ArquivoQueDiminuiDuranteALeituraERecusado) {
   QTemporaryDir pasta;
   cargaMGV5(pasta.path());
-  leitura::AntesDeLerArquivo = [](const QString& caminho) {
+  AntesDeLerArquivo = [](const QString& caminho) {
     if (caminho.endsWith(QLatin1String("ITENSMGV.TXT"))) QFile::resize(caminho, 100);
   };
   const Execucao r = executar({QStringLiteral("ler"), QStringLiteral("--modelo"),
                                QStringLiteral("modToledoMGV5"), QStringLiteral("--pasta"), pasta.path()});
-  leitura::AntesDeLerArquivo = nullptr;
+  AntesDeLerArquivo = nullptr;
   EXPECT_EQ(r.codigo, 1);
   EXPECT_TRUE(r.erros.contains(QStringLiteral("ITENSMGV.TXT: o arquivo mudou de tamanho enquanto era lido")))
       << r.erros.toStdString();

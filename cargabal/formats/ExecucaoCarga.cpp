@@ -1,4 +1,4 @@
-#include "cargabal/carga/ExecucaoCarga.h"
+#include "cargabal/formats/ExecucaoCarga.h"
 
 #include <algorithm>
 

@@ -1,0 +1,15 @@
+#pragma once
+
+// What changed in a product since its folder's last load, as the operator reads it: the window's
+// "  Alterados" column and the lines of `cargabal exportar --alterados`.
+
+#include <QString>
+
+#include "cargabal/carga/AlteracoesEnviados.h"
+
+namespace cargabal {
+
+// "novo", "removido", or each value that differs: "preço 39,90 → 41,50; validade 5 → 10".
+QString TextoAlteracao(const AlteracaoProduto& alteracao);
+
+}  // namespace cargabal
