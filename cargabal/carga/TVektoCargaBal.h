@@ -56,7 +56,8 @@ class TVektoCargaBal {
   // "removidos"), completed by the run with the model, the files and their sizes, and the products whose
   // values changed, once the load is in place. None when empty (`gerar`, `converter`).
   QJsonObject Historico;
-  LimitesHistorico LimitesDoHistorico = LimitesHistorico::DoAmbiente();
+  // The programs set it from the shop's setting (data/ConfiguracaoHistorico.h).
+  LimitesHistorico LimitesDoHistorico;
 
   // How long a run waits for another run writing into the same folder (another program, or a
   // scheduled export) before it gives up with EPastaOcupada.
