@@ -37,7 +37,7 @@ cargabal::ProdutoEnviado Produto(const QJsonObject& valores) {
   return produto;
 }
 
-// "001301 COXÃO MOLE: preço 29,90 → 31,00", "001005 CUPIM: novo, preço 28,00".
+// "1301 COXÃO MOLE: preço 29,90 → 31,00", "1005 CUPIM: novo, preço 28,00" (codes as the grid shows them).
 QString LinhaProduto(const QJsonObject& p) {
   const QString codigo = QString::number(p.value(QStringLiteral("codigo")).toInteger());
   const cargabal::ProdutoEnviado depois = Produto(p.value(QStringLiteral("depois")).toObject());

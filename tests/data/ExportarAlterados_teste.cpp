@@ -141,6 +141,14 @@ TEST_F(ExportarAlterados, SoOQueMudouDesdeAUltimaCarga) {
 TEST_F(ExportarAlterados, CargaParcialAcumulaAteAsBalancasLevarem) {
   Execucao e = exportar({});
   ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  // The order of a full load, which the accumulated partial load keeps for the products it holds.
+  const QStringList ordemCompleta = codigosNaCarga();
+  auto naOrdemCompleta = [&](const QStringList& codigos) {
+    QStringList ordem;
+    for (const QString& c : ordemCompleta)
+      if (codigos.contains(c)) ordem << c;
+    return ordem;
+  };
   auto mudarPreco = [&](int id, const char* preco) {
     BancoTemporario::executarSql(
         banco.arquivoBanco(),
@@ -163,6 +171,7 @@ TEST_F(ExportarAlterados, CargaParcialAcumulaAteAsBalancasLevarem) {
   EXPECT_EQ(e.saida.count(u'\n') >= 1 && e.saida.startsWith(QStringLiteral("000014 COXÃO MOLE: preço")), true)
       << e.saida.toStdString();
   EXPECT_EQ(codigos(), (QStringList{"000010", "000014"}));
+  EXPECT_EQ(codigosNaCarga(), naOrdemCompleta({"000010", "000014"}));
   const Execucao lida = executar({QStringLiteral("ler"), QStringLiteral("--modelo"),
                                   QStringLiteral("modToledoMGV5"), QStringLiteral("--pasta"), pasta()});
   ASSERT_EQ(lida.codigo, 0) << lida.erros.toStdString();
@@ -177,6 +186,8 @@ TEST_F(ExportarAlterados, CargaParcialAcumulaAteAsBalancasLevarem) {
   e = exportar();
   ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
   EXPECT_EQ(codigos(), (QStringList{"000010", "000012", "000014"})) << e.saida.toStdString();
+  // In the full load's order; the product no longer weighed, as it was read back, at the end.
+  EXPECT_EQ(codigosNaCarga(), naOrdemCompleta({"000012", "000014"}) + QStringList{"000010"});
   BancoTemporario::executarSql(
       banco.arquivoBanco(),
       QStringLiteral("UPDATE emp_produto SET prd_produtopesado_cxa = 'T' WHERE prd_id = 10;\n"));
