@@ -107,7 +107,8 @@ QString Bloco(const QJsonObject& e) {
 
 QString TextoUltimosEnvios(const std::vector<QJsonObject>& entradas, int quantos) {
   QStringList blocos;
-  const auto primeira = entradas.size() > static_cast<size_t>(quantos) ? entradas.size() - quantos : 0;
+  const size_t mostradas = std::min(entradas.size(), static_cast<size_t>(std::max(quantos, 0)));
+  const size_t primeira = entradas.size() - mostradas;
   for (size_t i = entradas.size(); i > primeira; --i) blocos << Bloco(entradas[i - 1]);
   return blocos.join(QStringLiteral("\n\n"));
 }
