@@ -75,6 +75,7 @@ class TF_CorvanCArgaBal : public QWidget {
   QLabel* lblStatus = nullptr;
   BarraProgresso* ProgressBar1 = nullptr;
   QPushButton* btnGerarArquivo = nullptr;
+  QPushButton* btnUltimosEnvios = nullptr;  // the folder's last runs (UltimosEnvios.cpp)
 
   // "Configurações" tab.
   QWidget* TabSheet2 = nullptr;
@@ -104,6 +105,7 @@ class TF_CorvanCArgaBal : public QWidget {
   bool edtFiltroKeyPress(QKeyEvent* evento);
   void CheckBox1Click();
   void btnGerarArquivoClick();
+  void btnUltimosEnviosClick();
   void VektoCargaBal1Progresso(const QString& Mensagem, int32_t ProgressoAtual, int32_t ProgressoTotal);
   void Button1Click();
 
@@ -140,6 +142,7 @@ class TF_CorvanCArgaBal : public QWidget {
   void criarAbaGerarCarga();
   void criarAbaConfiguracoes();
   void criarGrupoBalanca();
+  void criarBotaoUltimosEnvios();
 
   TDm_CorvanCargaBal& Modulo() const;
   // The chain a filter mode shows and walks: 0 code, 1 description, 2 all and 3 changed (the

@@ -96,6 +96,7 @@ void TF_CorvanCArgaBal::criarControles() {
   criarAbaConfiguracoes();
   PageControl1->setCurrentIndex(0);
   DefinirOrdemTabulacao();
+  criarBotaoUltimosEnvios();
   AtualizarDica();
 }
 

@@ -21,6 +21,7 @@
 #include "app/U_CorvanCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
 #include "data/Carga.h"
+#include "data/ConfiguracaoHistorico.h"
 #include "data/ProdutosAlterados.h"
 #include "data/TDm_CorvanCargaBal.h"
 
@@ -114,6 +115,7 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       VektoCargaBal1.CargaParcial = parcial;
       VektoCargaBal1.Historico = {{QStringLiteral("programa"), QStringLiteral("janela")},
                                   {QStringLiteral("modo"), cbxFiltro->currentText().trimmed()}};
+      VektoCargaBal1.LimitesDoHistorico = LimitesHistoricoDaLoja(ArquivoConfiguracao());
 
       // A folder that cannot be created is reported by the generator, which refuses it.
       QDir().mkpath(pasta);

@@ -48,6 +48,14 @@ Comandos:
              linha, coluna e motivo, e nada é gravado.
   converter  Lê a carga do modelo --de na PASTA e grava a mesma carga no modelo --para em
              PASTA2, como o gerar (lista de arquivos, avisos de campos cortados, --estrito).
+  historico  Mostra o histórico do que foi enviado às balanças da PASTA de uma carga
+             (.cargabal-historico: uma linha JSON por carga gravada pela janela ou pelo
+             exportar, com data e hora, usuário, computador, programa, modo, modelo, arquivos,
+             produtos com os valores antigos e novos, removidos), da mais antiga à mais nova.
+             --desde AAAA-MM-DD: só a partir dessa data; --codigo N: só as que citam o produto
+             N. Guarda 90 dias, ou os da chave Dias da seção [Historico] de CorvanCargaBal.ini
+             (na pasta das configurações) ou da variável CARGABAL_HISTORICO_DIAS, que vale
+             mais; nunca passa de 8 MiB. Um histórico danificado termina com código 1.
 )TXT");
 #ifdef CARGABAL_COM_EXPORTAR
   saida << QStringLiteral("  exportar   Exportar produtos pesáveis do banco.\n");

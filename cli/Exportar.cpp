@@ -19,6 +19,7 @@
 #include "cli/Opcoes.h"
 #include "cli/Relatorio.h"
 #include "data/Carga.h"
+#include "data/ConfiguracaoHistorico.h"
 #include "data/ErroBanco.h"
 #include "data/ProdutosAlterados.h"
 #include "data/TDm.h"
@@ -83,6 +84,10 @@ void EscreverAjudaExportar(QTextStream& saida) {
       "                        só os erros (e o relatório): nada de lista de arquivos, avisos ou contagem\n"
       "  -v, --detalhes        o registro de eventos (arquivo de conexões, conexão e quanto demorou,\n"
       "                        configuração do Firebird, arquivos gravados) na saída de erros\n"
+      "\n"
+      "Cada carga gravada entra no histórico da pasta (\"cargabal historico\", em \"cargabal --help\"),\n"
+      "que guarda 90 dias, ou os de Dias= na seção [Historico] de CorvanCargaBal.ini, na pasta das\n"
+      "configurações (a das cargas em Pastas), ou os de CARGABAL_HISTORICO_DIAS, que vale mais.\n"
       "\n"
       "Imprime os arquivos gravados (só quando a carga inteira foi gravada). Saída 0 em sucesso, 1 em\n"
       "erro (a pasta continua com a carga anterior inteira; senha errada, tabela que falta), 2 em uso\n"
@@ -279,6 +284,7 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
                                               : !descricao.isEmpty() ? QStringLiteral("descricao")
                                                                      : QStringLiteral("todos")},
                      {QStringLiteral("removidos"), removidos}};
+  carga.LimitesDoHistorico = LimitesHistoricoDaLoja(ArquivoConfiguracaoDaLoja(pastas.estado));
   // The database is not needed any more: an embedded file is free for the window again.
   dm.MyDB().Close();
   execucao.Informar(QStringLiteral("produtos"), carga.Produtos().Count());

@@ -21,6 +21,10 @@ struct AlteracaoProduto {
   QString texto;
 };
 
+// What differs between two states of a product, for the operator: "preço 39,90 → 41,50; descrição
+// ALCATRA → ALCATRA BOVINA"; empty when nothing differs.
+QString Diferencas(const ProdutoEnviado& antes, const ProdutoEnviado& agora);
+
 // The products that are new or differ from the record, in the order given, followed by the products
 // the record holds that are not among them ("removido": the scales keep them until the shop decides).
 // Values are compared as the layout of `modelo` carries them, without the files in `descartados`: a

@@ -56,7 +56,8 @@ class TVektoCargaBal {
   // "removidos"), completed by the run with the model, the files and their sizes, and the products whose
   // values changed, once the load is in place. None when empty (`gerar`, `converter`).
   QJsonObject Historico;
-  LimitesHistorico LimitesDoHistorico = LimitesHistorico::DoAmbiente();
+  // The programs set it from the shop's setting (data/ConfiguracaoHistorico.h).
+  LimitesHistorico LimitesDoHistorico;
 
   // The files a run keeps in a load folder besides the load (the record and the history): a folder's
   // recovery also clears what a killed run left of them.
