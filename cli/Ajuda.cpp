@@ -92,7 +92,8 @@ Opções:
                    "modelo", "pasta", "itens" (exportar: "produtos"), "arquivos" (cada arquivo
                    gravado com "caminho" e "bytes"; verificar: "nome" e "registros"), "notas" (item,
                    codigo, arquivo, campo, valor, gravado, motivo, alteraValor), "camposAlterados",
-                   "avisosEtiqueta"; exportar --alterados: "alterados" e "removidos". As linhas para
+                   "avisosEtiqueta"; exportar --alterados: "alterados" e "removidos"; exportar
+                   --itens-saida: "itensSaida". As linhas para
                    pessoas (a lista de arquivos, o relatório de verificar) vão então para a saída de
                    erros. Uma linha de comando que não se lê (opção desconhecida, repetida ou
                    sem valor) não tem relatório.

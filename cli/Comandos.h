@@ -46,7 +46,8 @@ int GerarCarga(TVektoCargaBal& carga, const QString& pasta, bool estrito, Execuc
 
 // --estrito: when a field of the load would reach the scale otherwise than the items hold, prints the
 // notes and the refusal and returns true (the run then writes nothing and ends with kSaidaCortes).
-bool RecusarSeCortaria(TVektoCargaBal& carga, Execucao& execucao);
+// `listaCompleta` says where to see the notes it does not print (EscreverAvisoNotas).
+bool RecusarSeCortaria(TVektoCargaBal& carga, Execucao& execucao, const QString& listaCompleta);
 
 // The files written, one full path per line, on the run's result stream and in its report.
 void ListarArquivos(const QStringList& arquivos, Execucao& execucao);

@@ -1,10 +1,15 @@
 #include "cli/EscritaItensJson.h"
 
+#include <QDir>
 #include <QLocale>
+#include <QSaveFile>
 #include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
+
+#include "cargabal/modelo/EVektoCargaBal.h"
+#include "cargabal/modelo/Modelos.h"
 
 namespace cargabal::cli {
 namespace {
@@ -291,6 +296,26 @@ QByteArray EscreverItensJson(const TVektoCargaBalItens& itens, const leitura::Pr
   }
   saida.append(itens.Count() ? "\n  ]\n}\n" : "]\n}\n");
   return saida;
+}
+
+const leitura::Propriedades& PropriedadesDeTodosOsModelos() {
+  static const leitura::Propriedades kTodas = [] {
+    leitura::Propriedades todas;
+    for (const DescritorModelo& descritor : Descritores()) {
+      const leitura::Propriedades& doModelo = leitura::PropriedadesDoModelo(descritor.modelo);
+      todas.insert(doModelo.begin(), doModelo.end());
+    }
+    return todas;
+  }();
+  return kTodas;
+}
+
+void GravarDocumentoItens(const QString& caminho, const QByteArray& documento) {
+  QSaveFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(documento) != documento.size() ||
+      !arquivo.commit())
+    throw ErroCargaBal(QStringLiteral("%1: não foi possível gravar (%2)")
+                           .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
 }
 
 }  // namespace cargabal::cli

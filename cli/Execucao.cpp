@@ -47,6 +47,12 @@ QString nomeMotivo(MotivoNota motivo) {
       return QStringLiteral("ValidadeEspecial");
     case MotivoNota::PalavraPartida:
       return QStringLiteral("PalavraPartida");
+    case MotivoNota::ValidadeEmMeses:
+      return QStringLiteral("ValidadeEmMeses");
+    case MotivoNota::EanCurto:
+      return QStringLiteral("EanCurto");
+    case MotivoNota::EanAusente:
+      return QStringLiteral("EanAusente");
   }
   return QString();
 }

@@ -13,6 +13,7 @@
 #include "cargabal/log/Log.h"
 #include "cargabal/modelo/Modelos.h"
 #include "cli/Comandos.h"
+#include "cli/EscritaItensJson.h"
 #include "cli/Execucao.h"
 #include "cli/ExportarAlterados.h"
 #include "cli/ExportarParada.h"
@@ -44,7 +45,7 @@ void EscreverAjudaExportar(QTextStream& saida) {
   saida << QStringLiteral(
       "Uso: cargabal exportar [--codigo N | --descricao PREFIXO | --alterados [--substituir]]\n"
       "                       [--modelo MODELO]\n"
-      "                       [--saida PASTA]\n"
+      "                       [--saida PASTA] [--itens-saida ITENS.json]\n"
       "                       [--pasta-executavel PASTA] [--esperar SEGUNDOS] [--estrito]\n"
       "                       [--relatorio json] [-q | --quiet] [-v | --detalhes]\n"
       "\n"
@@ -73,6 +74,10 @@ void EscreverAjudaExportar(QTextStream& saida) {
       "  --modelo MODELO       formato da carga (ex.: \"Toledo MGV5\", modFilizola, \"Urano URF32\");\n"
       "                        sem ele vale o formato gravado em Configurações (EMP_BALANCA_CONFIG)\n"
       "  --saida PASTA         pasta da carga; sem ela, \"Arquivos Balança/<formato>/\" (veja Pastas)\n"
+      "  --itens-saida ARQUIVO grava também os itens da carga no documento JSON que cargabal ler grava\n"
+      "                        e verificar, previa e gerar leem (com --estrito, mesmo quando a carga\n"
+      "                        é recusada): a lista completa das notas é\n"
+      "                        cargabal verificar --modelo MODELO --itens ARQUIVO\n"
       "  --pasta-executavel P  pasta onde procurar dbxconnections.ini e criar \"Arquivos Balança\" em vez\n"
       "                        das de Pastas\n"
       "  --esperar SEGUNDOS    quanto esperar por outra geração que grava na mesma pasta (padrão 60)\n"
@@ -158,13 +163,40 @@ TVektoCargaBalModelo modeloConfigurado(TDm_CorvanCargaBal& modulo) {
           .arg(formato));
 }
 
+// A path as a shell takes it: quoted when it holds a blank or a character the shell reads.
+QString argumentoDeShell(const QString& caminho) {
+  const QString nativo = QDir::toNativeSeparators(caminho);
+  static const QString kEspeciais = QStringLiteral(" \t'\"$`\\!*?[]{}()<>|&;#~");
+  if (std::none_of(nativo.begin(), nativo.end(), [](QChar c) { return kEspeciais.contains(c); }))
+    return nativo;
+#ifdef Q_OS_WIN
+  return u'"' + nativo + u'"';  // a Windows file name holds no quote
+#else
+  QString entreAspas = nativo;
+  entreAspas.replace(u'\'', QStringLiteral("'\\''"));
+  return u'\'' + entreAspas + u'\'';
+#endif
+}
+
+// Where to read the notes the export does not print: `verificar` on the export's items.
+QString listaCompleta(TVektoCargaBalModelo modelo, const QString& itensSaida) {
+  if (itensSaida.isEmpty())
+    return QStringLiteral(
+               "exporte com --itens-saida ITENS.json e use cargabal verificar --modelo %1 --itens "
+               "ITENS.json")
+        .arg(NomeModelo(modelo));
+  return QStringLiteral("cargabal verificar --modelo %1 --itens %2")
+      .arg(NomeModelo(modelo), argumentoDeShell(itensSaida));
+}
+
 // The export; a database that could not be reached ends it with its own exit code.
 int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& parada) {
-  const Opcoes opcoes(argumentos,
-                      {QStringLiteral("codigo"), QStringLiteral("descricao"), QStringLiteral("modelo"),
-                       QStringLiteral("saida"), QStringLiteral("pasta-executavel"), QStringLiteral("esperar"),
-                       Execucao::OpcaoRelatorio()},
-                      {QStringLiteral("alterados"), QStringLiteral("estrito"), QStringLiteral("substituir")});
+  const Opcoes opcoes(
+      argumentos,
+      {QStringLiteral("codigo"), QStringLiteral("descricao"), QStringLiteral("modelo"),
+       QStringLiteral("saida"), QStringLiteral("itens-saida"), QStringLiteral("pasta-executavel"),
+       QStringLiteral("esperar"), Execucao::OpcaoRelatorio()},
+      {QStringLiteral("alterados"), QStringLiteral("estrito"), QStringLiteral("substituir")});
   execucao.Configurar(opcoes);
   const bool alterados = opcoes.tem(QStringLiteral("alterados"));
   if (opcoes.tem(QStringLiteral("substituir")) && !alterados)
@@ -183,6 +215,9 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
   if (opcoes.tem(QStringLiteral("modelo"))) modelo = ModeloDaOpcao(opcoes.valor(QStringLiteral("modelo")));
   if (opcoes.tem(QStringLiteral("saida")) && opcoes.valor(QStringLiteral("saida")).trimmed().isEmpty())
     throw EUso(QStringLiteral("--saida precisa de uma pasta"));
+  const QString itensSaida = opcoes.valor(QStringLiteral("itens-saida"));
+  if (opcoes.tem(QStringLiteral("itens-saida")) && itensSaida.trimmed().isEmpty())
+    throw EUso(QStringLiteral("--itens-saida precisa de um arquivo"));
   const std::chrono::milliseconds espera = EsperaDaOpcao(opcoes);
   const PastasDoPrograma pastas = opcoes.tem(QStringLiteral("pasta-executavel"))
                                       ? PastasAoLado(opcoes.valor(QStringLiteral("pasta-executavel")))
@@ -288,7 +323,13 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
   // The database is not needed any more: an embedded file is free for the window again.
   dm.MyDB().Close();
   execucao.Informar(QStringLiteral("produtos"), carga.Produtos().Count());
-  if (opcoes.tem(QStringLiteral("estrito")) && RecusarSeCortaria(carga, execucao))
+  // The items as the database gave them, before a writer fills codes of its own.
+  if (!itensSaida.isEmpty()) {
+    GravarDocumentoItens(itensSaida, EscreverItensJson(carga.Produtos(), PropriedadesDeTodosOsModelos()));
+    execucao.Informar(QStringLiteral("itensSaida"), QDir::toNativeSeparators(itensSaida));
+  }
+  const QString lista = listaCompleta(*modelo, itensSaida);
+  if (opcoes.tem(QStringLiteral("estrito")) && RecusarSeCortaria(carga, execucao, lista))
     return static_cast<int>(kSaidaCortes);
 
   // A folder that cannot be made is refused by the generator with its own message.
@@ -315,7 +356,7 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
                                        QStringLiteral("produtos exportados")),
                                 TextoModelo(*modelo), QDir::toNativeSeparators(pasta))
                     << '\n';
-  EscreverAvisoNotas(carga.Notas(), execucao.Avisos());
+  EscreverAvisoNotas(carga.Notas(), execucao.Avisos(), lista);
   execucao.InformarNotas(carga.Notas());
   return static_cast<int>(kSaidaSucesso);
 }

@@ -62,6 +62,19 @@ QString DescreverNota(const NotaTruncamento& nota) {
       return linha + QStringLiteral(" (a balança não aceita esta validade: vai de 0 a 990 dias)");
     case MotivoNota::ValidadeEspecial:
       return linha + QStringLiteral(" (a balança lê 998 e 999 como códigos especiais, não como dias)");
+    case MotivoNota::ValidadeEmMeses: {
+      const qsizetype n = nota.valor.toLongLong();
+      return linha + QStringLiteral(" (%1 sai como %2)")
+                         .arg(Plural(n, QStringLiteral("mês"), QStringLiteral("meses")),
+                              Plural(n, QStringLiteral("dia"), QStringLiteral("dias")));
+    }
+    case MotivoNota::EanCurto:
+      return linha + (nota.valor.size() == 8
+                          ? QStringLiteral(" (um EAN-8 no campo do EAN-13: a balança lê outro código)")
+                          : QStringLiteral(" (12 dígitos no campo do EAN-13 sem o dígito verificador: se for "
+                                           "um UPC-A, a balança lê outro código)"));
+    case MotivoNota::EanAusente:
+      return linha + QStringLiteral(" (item vendido por EAN-13 sem EAN do fornecedor)");
     case MotivoNota::TextoCortado:
     case MotivoNota::DigitosPerdidos:
     case MotivoNota::PalavraPartida:
@@ -101,6 +114,15 @@ QString descreverMotivo(MotivoNota motivo, qsizetype quantidade) {
     case MotivoNota::PalavraPartida:
       return Plural(quantidade, QStringLiteral("descrição com palavra partida entre as linhas da etiqueta"),
                     QStringLiteral("descrições com palavra partida entre as linhas da etiqueta"));
+    case MotivoNota::ValidadeEmMeses:
+      return Plural(quantidade, QStringLiteral("validade em meses que sai como dias"),
+                    QStringLiteral("validades em meses que saem como dias"));
+    case MotivoNota::EanCurto:
+      return Plural(quantidade, QStringLiteral("EAN de 8 ou 12 dígitos"),
+                    QStringLiteral("EANs de 8 ou 12 dígitos"));
+    case MotivoNota::EanAusente:
+      return Plural(quantidade, QStringLiteral("item vendido por EAN-13 sem EAN"),
+                    QStringLiteral("itens vendidos por EAN-13 sem EAN"));
   }
   return QString();
 }
@@ -165,7 +187,7 @@ qsizetype avisosEtiqueta(const NotasTruncamento& notas) {
 
 }  // namespace
 
-void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros) {
+void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros, const QString& listaCompleta) {
   if (notas.empty()) return;
   const qsizetype alterados = CamposAlterados(notas);
   const qsizetype avisos = avisosEtiqueta(notas);
@@ -182,10 +204,10 @@ void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros) {
   const qsizetype mostradas = std::min<qsizetype>(static_cast<qsizetype>(notas.size()), kNotasNoAviso);
   for (qsizetype k = 0; k < mostradas; ++k) erros << DescreverNota(notas[static_cast<size_t>(k)]) << '\n';
   if (static_cast<qsizetype>(notas.size()) > mostradas)
-    erros << QStringLiteral(
-                 "… e mais %1; a lista completa: cargabal verificar, com o mesmo modelo e os mesmos itens.")
+    erros << QStringLiteral("… e mais %1; a lista completa: %2.")
                  .arg(Plural(static_cast<qsizetype>(notas.size()) - mostradas, QStringLiteral("nota"),
-                             QStringLiteral("notas")))
+                             QStringLiteral("notas")),
+                      listaCompleta)
           << '\n';
 
   std::map<TipoArquivo, ResumoArquivo> arquivos;

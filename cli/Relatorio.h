@@ -16,10 +16,15 @@ QString DescreverNota(const NotaTruncamento& nota);
 // How many notes `gerar` and `exportar` print; `verificar` lists them all.
 inline constexpr int kNotasNoAviso = 20;
 
+// Where `gerar` sends the reader for the notes it does not print.
+inline constexpr char16_t kListaCompletaVerificar[] =
+    u"cargabal verificar, com o mesmo modelo e os mesmos itens";
+
 // What `gerar` (and `exportar`) print on standard error after the list of files: a heading with the
-// count, the first kNotasNoAviso notes (and where to see the rest), then the notes per file. Prints
-// nothing when there is no note.
-void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros);
+// count, the first kNotasNoAviso notes (and where to see the rest: `listaCompleta`), then the notes per
+// file. Prints nothing when there is no note.
+void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros,
+                        const QString& listaCompleta = QString::fromUtf16(kListaCompletaVerificar));
 
 // A file of the run and the records it would get.
 struct RegistrosDoArquivo {
