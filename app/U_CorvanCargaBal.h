@@ -75,6 +75,7 @@ class TF_CorvanCArgaBal : public QWidget {
   QLabel* lblStatus = nullptr;
   BarraProgresso* ProgressBar1 = nullptr;
   QPushButton* btnGerarArquivo = nullptr;
+  QPushButton* btnPreviaEtiqueta = nullptr;  // "Prévia da etiqueta" of the current row
 
   // "Configurações" tab.
   QWidget* TabSheet2 = nullptr;
@@ -104,6 +105,10 @@ class TF_CorvanCArgaBal : public QWidget {
   bool edtFiltroKeyPress(QKeyEvent* evento);
   void CheckBox1Click();
   void btnGerarArquivoClick();
+  // The label of the grid's row `linha` (the current row for the button; -1 for none) in the saved
+  // format (U_CorvanCargaBal_Etiqueta).
+  void btnPreviaEtiquetaClick();
+  void MostrarPreviaEtiqueta(int linha);
   void VektoCargaBal1Progresso(const QString& Mensagem, int32_t ProgressoAtual, int32_t ProgressoTotal);
   void Button1Click();
 

@@ -1,6 +1,7 @@
 #include "etiqueta/PintorEtiqueta.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <map>
@@ -23,27 +24,56 @@ QFont fonte(int tamanho, bool negrito = false, bool italico = false) {
   return f;
 }
 
+// The width of a text in a font. Measuring shapes the text (HarfBuzz), the larger part of drawing a label;
+// the titles, captions and nutrient names repeat on every label, and each label is measured before it is
+// painted: the widths are kept, up to a bound, for the thread.
+double larguraTexto(const QFont& f, const QString& texto) {
+  thread_local QHash<QString, double> larguras;
+  const QString chave = QStringLiteral("%1|%2|%3|").arg(f.pixelSize()).arg(f.bold()).arg(f.italic()) + texto;
+  const auto achada = larguras.constFind(chave);
+  if (achada != larguras.constEnd()) return *achada;
+  if (larguras.size() > 20000) larguras.clear();
+  const double largura = QFontMetricsF(f).horizontalAdvance(texto);
+  larguras.insert(chave, largura);
+  return largura;
+}
+
 // The words of `texto` in lines no wider than `largura`; a word wider than a line is broken where it must.
+// A line's width is the sum of its words' and blanks' widths (kept by larguraTexto: words repeat); the
+// lines of a text are kept too, for the texts every label repeats (the design line, the barcode caption).
 QStringList quebrar(const QString& texto, const QFont& f, double largura) {
-  const QFontMetricsF medidas(f);
+  // Most texts fit their line: one measure.
+  if (larguraTexto(f, texto) <= largura) return {texto};
+  thread_local QHash<QString, QStringList> quebrados;
+  const QString chave =
+      QStringLiteral("%1|%2|%3|%4|").arg(f.pixelSize()).arg(f.bold()).arg(f.italic()).arg(largura) + texto;
+  const auto achado = quebrados.constFind(chave);
+  if (achado != quebrados.constEnd()) return *achado;
+  const double branco = larguraTexto(f, QStringLiteral(" "));
   QStringList linhas;
   QString atual;
+  double larguraAtual = 0;
   for (const QString& palavra : texto.split(u' ')) {
-    const QString junto = atual.isEmpty() ? palavra : atual + u' ' + palavra;
-    if (medidas.horizontalAdvance(junto) <= largura) {
-      atual = junto;
+    const double larguraPalavra = larguraTexto(f, palavra);
+    if (!atual.isEmpty() && larguraAtual + branco + larguraPalavra <= largura) {
+      atual += u' ' + palavra;
+      larguraAtual += branco + larguraPalavra;
       continue;
     }
     if (!atual.isEmpty()) linhas << atual;
     atual = palavra;
-    while (atual.size() > 1 && medidas.horizontalAdvance(atual) > largura) {
+    larguraAtual = larguraPalavra;
+    while (atual.size() > 1 && larguraAtual > largura) {
       qsizetype cabe = atual.size() - 1;
-      while (cabe > 1 && medidas.horizontalAdvance(atual.left(cabe)) > largura) --cabe;
+      while (cabe > 1 && larguraTexto(f, atual.left(cabe)) > largura) --cabe;
       linhas << atual.left(cabe);
       atual = atual.mid(cabe);
+      larguraAtual = larguraTexto(f, atual);
     }
   }
   if (!atual.isEmpty() || linhas.isEmpty()) linhas << atual;
+  if (quebrados.size() > 5000) quebrados.clear();
+  quebrados.insert(chave, linhas);
   return linhas;
 }
 
@@ -86,7 +116,8 @@ class Desenho {
         m_p->setPen(cor);
         m_p->drawText(QPointF(x, m_y + medidas.ascent()), texto);
       }
-      largura = std::max(largura, medidas.horizontalAdvance(texto));
+      // Only a painted picture outlines its parts: measuring the height needs no widths.
+      if (m_p) largura = std::max(largura, larguraTexto(f, texto));
       m_y += medidas.lineSpacing();
     }
     return QRectF(x, topo, largura, m_y - topo);

@@ -110,9 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, OpcoesEtiqueta, testing::ValuesIn(kCasosOpcoes),
 TEST(ComandoEtiqueta, AjudaDizOComandoEOsLeiautes) {
   const Resultado r = Executar({QStringLiteral("etiqueta"), QStringLiteral("--help")});
   EXPECT_EQ(r.codigo, 0);
-  EXPECT_TRUE(r.saida.contains(QStringLiteral("cargabal etiqueta --modelo MODELO --itens ARQUIVO.json --saida")));
+  EXPECT_TRUE(
+      r.saida.contains(QStringLiteral("cargabal etiqueta --modelo MODELO --itens ARQUIVO.json --saida")));
   for (const char* leiaute : {"c4-t6", "c4-p6", "c5-t5", "c5-p5", "c5-t6", "c5-p6", "c6-t5", "c6-p5"})
-    EXPECT_TRUE(r.saida.contains(QStringLiteral("               %1 (2 ").arg(QLatin1String(leiaute)))) << leiaute;
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("               %1 (2 ").arg(QLatin1String(leiaute))))
+        << leiaute;
 }
 
 TEST(ComandoEtiqueta, PdfTemUmaPaginaPorItem) {

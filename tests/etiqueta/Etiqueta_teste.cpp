@@ -136,7 +136,8 @@ const CasoTexto kCasosTexto[] = {
      [](TVektoCargaBalItem& i) {
        i.Descricao = QStringLiteral("PICANHA BOVINA MATURADA E TEMPERADA COM ALHO E SAL GROSSO");
      },
-     {QStringLiteral("PICANHA BOVINA MATURADA E"), QStringLiteral("TEMPERADA COM ALHO E SAL")},
+     // The second line starts with the blank after the 25th character, as the scale prints it.
+     {QStringLiteral("PICANHA BOVINA MATURADA E"), QStringLiteral(" TEMPERADA COM ALHO E SAL")},
      {QStringLiteral("Descrição cortada")},
      {}},
     {"ValidadeEspecialToledoMGV5",
