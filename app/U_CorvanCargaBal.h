@@ -76,6 +76,7 @@ class TF_CorvanCArgaBal : public QWidget {
   BarraProgresso* ProgressBar1 = nullptr;
   QPushButton* btnGerarArquivo = nullptr;
   QPushButton* btnUltimosEnvios = nullptr;  // the folder's last runs (UltimosEnvios.cpp)
+  QPushButton* btnPreviaEtiqueta = nullptr;  // "Prévia da etiqueta" of the current row
 
   // "Configurações" tab.
   QWidget* TabSheet2 = nullptr;
@@ -106,6 +107,10 @@ class TF_CorvanCArgaBal : public QWidget {
   void CheckBox1Click();
   void btnGerarArquivoClick();
   void btnUltimosEnviosClick();
+  // The label of the grid's row `linha` (the current row for the button; -1 for none) in the saved
+  // format (U_CorvanCargaBal_Etiqueta).
+  void btnPreviaEtiquetaClick();
+  void MostrarPreviaEtiqueta(int linha);
   void VektoCargaBal1Progresso(const QString& Mensagem, int32_t ProgressoAtual, int32_t ProgressoTotal);
   void Button1Click();
 

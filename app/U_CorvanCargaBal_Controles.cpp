@@ -107,6 +107,7 @@ void TF_CorvanCArgaBal::DefinirOrdemTabulacao() {
                                  cmbDataBits,     cmbParity, cmbStopBits, cmbHandShaking, chbMonitorar,
                                  edLog,           SbArqLog,  Button1};
   for (qsizetype i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+  setTabOrder(btnGerarArquivo, btnPreviaEtiqueta);  // "Prévia da etiqueta" right after "Gerar"
 }
 
 void TF_CorvanCArgaBal::AtualizarDica() {
@@ -215,6 +216,15 @@ void TF_CorvanCArgaBal::criarAbaGerarCarga() {
   btnGerarArquivo->setFont(FonteTahoma(19));
   btnGerarArquivo->setAutoDefault(false);
   connect(btnGerarArquivo, &QPushButton::clicked, this, &TF_CorvanCArgaBal::btnGerarArquivoClick);
+
+  btnPreviaEtiqueta = new QPushButton(QStringLiteral("Prévia da etiqueta"), TabSheet1);
+  btnPreviaEtiqueta->setObjectName(QStringLiteral("btnPreviaEtiqueta"));
+  btnPreviaEtiqueta->setGeometry(546, 487, 121, 30);
+  btnPreviaEtiqueta->setAutoDefault(false);
+  connect(btnPreviaEtiqueta, &QPushButton::clicked, this, &TF_CorvanCArgaBal::btnPreviaEtiquetaClick);
+  connect(cxGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& indice) {
+    if (indice.column() != ModeloGradeProdutos::ColMarca) MostrarPreviaEtiqueta(indice.row());
+  });
 }
 
 void TF_CorvanCArgaBal::criarAbaConfiguracoes() {

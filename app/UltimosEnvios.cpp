@@ -166,13 +166,13 @@ void MostrarUltimosEnvios(const QString& pasta, Mensagens& mensagens, QWidget* p
 void TF_CorvanCArgaBal::criarBotaoUltimosEnvios() {
   btnUltimosEnvios = new QPushButton(QStringLiteral("Últimos envios"), TabSheet1);
   btnUltimosEnvios->setObjectName(QStringLiteral("btnUltimosEnvios"));
-  btnUltimosEnvios->setGeometry(546, 486, 121, 31);
+  btnUltimosEnvios->setGeometry(14, 487, 121, 30);  // left of "Gerar", as "Prévia da etiqueta" is right of it
   btnUltimosEnvios->setAutoDefault(false);
   btnUltimosEnvios->setToolTip(QStringLiteral(
       "As últimas cargas gravadas na pasta do formato salvo: quando, por quem, o que foi enviado"));
   connect(btnUltimosEnvios, &QPushButton::clicked, this,
           [this] { Executar([this] { btnUltimosEnviosClick(); }); });
-  setTabOrder(btnGerarArquivo, btnUltimosEnvios);
+  setTabOrder(btnPreviaEtiqueta, btnUltimosEnvios);
 }
 
 void TF_CorvanCArgaBal::btnUltimosEnviosClick() {

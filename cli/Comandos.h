@@ -36,6 +36,11 @@ int ComandoPrevia(const QStringList& argumentos, QTextStream& saida, QTextStream
 int ComandoLer(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
 int ComandoConverter(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
 int ComandoHistorico(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
+// Draws the labels of the items (etiqueta/): needs a QGuiApplication.
+int ComandoEtiqueta(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
+// Whether the command line asks for a command that draws (etiqueta), for which the program starts Qt's
+// graphical side without a display instead of the plain core application.
+bool ComandoDesenha(int argc, char* argv[]);
 void EscreverAjuda(QTextStream& saida);
 
 class Execucao;

@@ -444,6 +444,19 @@ CargaLida LerCarga(TVektoCargaBalModelo modelo, const BytesCarga& bytes) {
   return carga;
 }
 
+BytesCarga BytesDosRegistros(const std::vector<RegistroRastreado>& registros,
+                             const QStringList& descartados) {
+  BytesCarga bytes;
+  for (const RegistroRastreado& registro : registros) {
+    if (descartados.contains(registro.arquivo, Qt::CaseInsensitive)) continue;
+    std::optional<QByteArray>& arquivo = bytes[static_cast<size_t>(registro.tipo)];
+    if (!arquivo) arquivo.emplace();
+    CodificarWindows1252(registro.linha, *arquivo);
+    arquivo->append("\r\n");
+  }
+  return bytes;
+}
+
 Propriedades Unir(std::initializer_list<Propriedades> partes) {
   Propriedades todas;
   for (const Propriedades& p : partes) todas.insert(p.begin(), p.end());

@@ -22,6 +22,7 @@
 #include "cargabal/modelo/Dinheiro.h"
 #include "cargabal/modelo/EVektoCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
+#include "cargabal/modelo/Notas.h"
 #include "cargabal/modelo/TVektoCargaBalItens.h"
 
 namespace cargabal::leitura {
@@ -56,6 +57,12 @@ const Propriedades& NutrientesClassicos();
 // The bytes of each kind of file of a load, in TipoArquivo order; an empty optional where there is no
 // such file.
 using BytesCarga = std::array<std::optional<QByteArray>, kQuantidadeTiposArquivo>;
+
+// The files a run would write, from the records it traced (TVektoCargaBal::Simular(true)): each line in
+// Windows-1252, ended by CR LF; the files named in `descartados` (any letter case) left out. Read back by
+// LerCarga, they give the items as the scale receives them.
+BytesCarga BytesDosRegistros(const std::vector<RegistroRastreado>& registros,
+                             const QStringList& descartados = {});
 
 struct CargaLida {
   std::unique_ptr<TVektoCargaBalItens> itens;
