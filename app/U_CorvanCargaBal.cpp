@@ -114,7 +114,7 @@ bool TF_CorvanCArgaBal::eventFilter(QObject* objeto, QEvent* evento) {
   } else if (objeto == this && evento->type() == QEvent::WindowActivate) {
     AtualizarConfiguracaoSalva();
   } else if (objeto == cxGrid1->viewport() && evento->type() == QEvent::Resize) {
-    AjustarColunaProduto();
+    AjustarColunas();
   } else if (objeto == TabSheet2 && evento->type() == QEvent::Resize) {
     Image2->setGeometry(TabSheet2->rect());
     Image2->lower();

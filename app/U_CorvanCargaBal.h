@@ -151,7 +151,10 @@ class TF_CorvanCArgaBal : public QWidget {
   void PrepararModoSemFiltro();
   void MostrarCadeia(TClientDataSet* cds);
   bool GradeVazia() const;
-  void AjustarColunaProduto();
+  // The columns fill the grid's width; the "Alteração" column, when shown, takes what the others leave.
+  void AjustarColunas();
+  // Each row as high as its "Alteração" text, wrapped to the column, needs: the change reads whole.
+  void AjustarAlturaDasLinhas();
   void DefinirOrdemTabulacao();
   // Space in the grid: the current row's mark, or the marks of every selected row, are flipped.
   void AlternarMarcasSelecionadas();
@@ -160,6 +163,9 @@ class TF_CorvanCArgaBal : public QWidget {
   // Asks before a run when the settings tab shows another format than the saved one that the run
   // will write; false when the operator declines.
   bool ConfirmarFormatoSalvo(const QString& formato, const QString& pasta);
+  // "Arquivo gerado em" and the folder; with the run's notes (names the label splits, fields it cuts),
+  // how many there were and the offer to show them.
+  void InformarCargaGerada(const QString& pasta);
   // The last progress event on the label and the bar.
   void MostrarProgresso();
   void AtualizarDica();

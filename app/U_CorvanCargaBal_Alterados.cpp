@@ -1,10 +1,13 @@
 // The "  Alterados" filter mode: the weighed products that are new or differ from what the scales of
 // the saved format's folder were last sent, each ticked, with what changed.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <optional>
 #include <vector>
@@ -19,6 +22,18 @@
 namespace {
 
 const QString kMarca = QStringLiteral("TARCALC_STATUSINSERCAO");
+
+// The "Alteração" cells wrap their text at word boundaries, the other columns keep one line each.
+class DelegadoQuebraLinha : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcao, indice);
+    opcao->features |= QStyleOptionViewItem::WrapText;
+  }
+};
 
 }  // namespace
 
@@ -51,7 +66,9 @@ void TF_CorvanCArgaBal::MostrarAlterados(bool avisarVazio) {
   }
   for (const int linha : linhas) todos.DefinirValor(linha, kMarca, QStringLiteral("T"));
   m_modeloGrade->definirRecorte(&todos, std::move(linhas), std::move(textos));
-  cxGrid1->horizontalHeader()->resizeSection(ModeloGradeProdutos::ColAlteracao, 260);
+  if (!cxGrid1->itemDelegateForColumn(ModeloGradeProdutos::ColAlteracao))
+    cxGrid1->setItemDelegateForColumn(ModeloGradeProdutos::ColAlteracao, new DelegadoQuebraLinha(cxGrid1));
+  AjustarColunas();
   if (avisarVazio && m_modeloGrade->rowCount() == 0)
     m_mensagens.informar(QStringLiteral("Nenhum produto alterado desde a última carga."));
 }
@@ -62,4 +79,27 @@ void TF_CorvanCArgaBal::MarcarAlterados(bool marcar) {
   for (int linha = 0; linha < m_modeloGrade->rowCount(); ++linha)
     m_modeloGrade->setData(m_modeloGrade->index(linha, ModeloGradeProdutos::ColMarca), valor,
                            Qt::CheckStateRole);
+}
+
+void TF_CorvanCArgaBal::AjustarAlturaDasLinhas() {
+  if (!m_modeloGrade->temRecorte()) return;
+  QHeaderView* linhas = cxGrid1->verticalHeader();
+  const int largura = cxGrid1->horizontalHeader()->sectionSize(ModeloGradeProdutos::ColAlteracao);
+  // The text's room inside the cell, as the style lays it out.
+  const QStyle* estilo = cxGrid1->style();
+  const int margem = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cxGrid1) + 1;
+  const int espaco = std::max(largura - 2 * margem, 20);
+  const QFontMetrics medidas(cxGrid1->font());
+  const int padrao = linhas->defaultSectionSize();
+  const int extra = padrao - medidas.height();
+  for (int linha = 0; linha < m_modeloGrade->rowCount(); ++linha) {
+    const QString texto = m_modeloGrade->index(linha, ModeloGradeProdutos::ColAlteracao).data().toString();
+    int altura = padrao;
+    // Most changes fit one line; only the others are measured wrapped.
+    if (medidas.horizontalAdvance(texto) > espaco)
+      altura = std::max(
+          padrao,
+          medidas.boundingRect(QRect(0, 0, espaco, 100000), Qt::TextWordWrap, texto).height() + extra);
+    if (linhas->sectionSize(linha) != altura) linhas->resizeSection(linha, altura);
+  }
 }

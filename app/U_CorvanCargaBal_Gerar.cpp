@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTableView>
+#include <QTextStream>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "data/Carga.h"
 #include "data/ProdutosAlterados.h"
 #include "data/TDm_CorvanCargaBal.h"
+#include "relatorio/Relatorio.h"
 
 // Keeps the operator's commands disabled while a load is generated (the progress report lets
 // window events run) and gives them back as they were, whatever the outcome. The busy cursor and the
@@ -143,7 +145,7 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       } catch (const std::exception&) {
         falhaDepois = std::current_exception();
       }
-      m_mensagens.informar(QStringLiteral("Arquivo gerado em") + QDir::toNativeSeparators(pasta));
+      InformarCargaGerada(pasta);
       if (falhaDepois) std::rethrow_exception(falhaDepois);
     } catch (const GeracaoInterrompida&) {
       MostrarProgresso();
@@ -157,6 +159,23 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
     m_fecharAoTerminar = false;
     close();
   }
+}
+
+void TF_CorvanCArgaBal::InformarCargaGerada(const QString& pasta) {
+  const QString gerado = QStringLiteral("Arquivo gerado em") + QDir::toNativeSeparators(pasta);
+  const cargabal::NotasTruncamento& notas = VektoCargaBal1.Notas();
+  if (notas.empty()) return m_mensagens.informar(gerado);
+  // Names the label splits and fields the layout cuts, told as `cargabal verificar` tells them.
+  const QString pergunta =
+      gerado + QStringLiteral("\r\n\r\n%1 (%2).\r\n\r\nMostrar as notas?")
+                   .arg(cargabal::CabecalhoNotas(notas),
+                        cargabal::Plural(static_cast<qsizetype>(notas.size()), QStringLiteral("nota"),
+                                         QStringLiteral("notas")));
+  if (!m_mensagens.perguntar(pergunta)) return;
+  QString texto;
+  QTextStream saida(&texto);
+  cargabal::EscreverAvisoNotas(notas, saida, -1);
+  m_mensagens.mostrarTexto(texto);
 }
 
 void TF_CorvanCArgaBal::BuscarMarcadosDeNovo(int modo, TClientDataSet& cds) {

@@ -17,7 +17,6 @@
 #include "cli/ExportarAlterados.h"
 #include "cli/ExportarParada.h"
 #include "cli/Opcoes.h"
-#include "cli/Relatorio.h"
 #include "data/Carga.h"
 #include "data/ErroBanco.h"
 #include "data/ProdutosAlterados.h"
@@ -25,6 +24,7 @@
 #include "data/TDm_CorvanCargaBal.h"
 #include "instalacao/Configuracao.h"
 #include "instalacao/Instalacao.h"
+#include "relatorio/Relatorio.h"
 
 #ifdef Q_OS_WIN
 #include <io.h>

@@ -6,9 +6,9 @@
 
 #include "cargabal/gravacao/TrocaCarga.h"
 #include "cargabal/leitura/Leitura.h"
-#include "cli/TextoLegivel.h"
 #include "data/ProdutosAlterados.h"
 #include "data/TClientDataSet.h"
+#include "relatorio/TextoLegivel.h"
 
 namespace cargabal::cli {
 
