@@ -167,10 +167,10 @@ void TF_CorvanCArgaBal::criarAbaGerarCarga() {
   cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
   cxGrid1->setGeometry(14, 122, 653, 297);
   m_modeloGrade = new ModeloGradeProdutos(this);
-  connect(m_modeloGrade, &ModeloGradeProdutos::falha, this,
-          [this](const QString& texto) { m_mensagens.erro(texto); });
-  cxGrid1->setModel(m_modeloGrade);
-  connect(m_modeloGrade, &QAbstractItemModel::modelReset, this, [this] { AjustarColunas(); });
+  m_filtroGrade = new FiltroGradeProdutos(m_modeloGrade, this);
+  cxGrid1->setModel(m_filtroGrade);
+  connect(m_filtroGrade, &QAbstractItemModel::modelReset, this, [this] { AjustarColunas(); });
+  connect(m_filtroGrade, &QAbstractItemModel::layoutChanged, this, [this] { AjustarColunas(); });
   m_delegadoMarca = new DelegadoMarca(cxGrid1);
   cxGrid1->setItemDelegateForColumn(ModeloGradeProdutos::ColMarca, m_delegadoMarca);
   cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);

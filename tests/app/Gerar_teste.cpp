@@ -332,8 +332,8 @@ class GeracaoTeste : public QObject {
     QVERIFY(p.mensagens.caixas[0].texto.startsWith(kErro));
     QVERIFY(p.mensagens.caixas[0].texto.contains("\"FILTRAR\""));
     QVERIFY(!p.mensagens.caixas[0].texto.contains("_Cad"));
-    // Refused before the walk: the code chain was not reopened, the all-products chain keeps its tick.
-    QVERIFY(!p.dm().GridProdCod_CadCds.Active());
+    // Refused before the walk: nothing was fetched.
+    QVERIFY(!p.janela().ModeloGrade()->aberta());
   }
 
   void formatoNaoConfigurado_data() {
