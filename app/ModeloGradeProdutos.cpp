@@ -34,6 +34,8 @@ void ModeloGradeProdutos::fechar() {
 
 void ModeloGradeProdutos::definirMarcas(std::vector<char> marcas) {
   marcas.resize(m_produtos.size(), 0);
+  // Nothing to repaint when no tick changes (a new search over rows already unticked).
+  if (marcas == m_marcas) return;
   m_marcas = std::move(marcas);
   if (!m_produtos.empty())
     emit dataChanged(index(0, ColMarca), index(rowCount() - 1, ColMarca), {Qt::CheckStateRole});
@@ -105,7 +107,9 @@ FiltroGradeProdutos::FiltroGradeProdutos(ModeloGradeProdutos* modelo, QObject* p
 
 void FiltroGradeProdutos::definirDescricao(const QString& texto) {
   m_descricao = texto;
-  invalidateFilter();
+  // The rows shown built anew, in one change of the layout: a search over 100,000 rows would otherwise
+  // report every run of rows that leaves or comes back.
+  invalidate();
 }
 
 bool FiltroGradeProdutos::filterAcceptsRow(int linha, const QModelIndex&) const {
