@@ -7,7 +7,6 @@
 #include "app/U_CorvanCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
 #include "data/Carga.h"
-#include "data/TClientDataSet.h"
 
 void TF_CorvanCArgaBal::btnPreviaEtiquetaClick() {
   const QModelIndex atual = cxGrid1->currentIndex();
@@ -16,8 +15,7 @@ void TF_CorvanCArgaBal::btnPreviaEtiquetaClick() {
 
 void TF_CorvanCArgaBal::MostrarPreviaEtiqueta(int linha) {
   Executar([this, linha] {
-    TClientDataSet* cds = m_modeloGrade->conjunto();
-    if (!cds || linha < 0 || linha >= m_modeloGrade->rowCount()) {
+    if (linha < 0 || linha >= m_filtroGrade->rowCount()) {
       m_mensagens.informar(QStringLiteral("Escolha na grade o produto da prévia da etiqueta."));
       return;
     }
@@ -32,11 +30,9 @@ void TF_CorvanCArgaBal::MostrarPreviaEtiqueta(int linha) {
     cargabal::TVektoCargaBal carga;
     carga.Modelo = *modelo;
     carga.ArquivosDescartados = cargabal::ArquivosDescartadosNaJanela(*modelo);
-    // The item as "Gerar" builds it from the row, the row's position in the walk counted from 1.
-    const int posicao = m_modeloGrade->linhaNoConjunto(linha);
-    cds->First();
-    for (int i = 0; i < posicao; ++i) cds->Next();
-    PreencherItem(*cds, posicao + 1, carga.Produtos().New());
+    // The item as "Gerar" builds it from the row, the row's position in the list counted from 1.
+    const int posicao = m_filtroGrade->linhaDoModelo(linha);
+    PreencherItem(m_modeloGrade->produtos()[static_cast<size_t>(posicao)], posicao + 1, carga.Produtos().New());
     auto* dialogo = new PreviaEtiqueta(carga, this);
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
     dialogo->open();

@@ -10,7 +10,7 @@
 #include "cargabal/modelo/EVektoCargaBal.h"
 #include "cli/Comandos.h"
 #include "cli/Opcoes.h"
-#include "cli/Relatorio.h"
+#include "relatorio/Relatorio.h"
 
 namespace cargabal::cli {
 namespace {

@@ -18,15 +18,16 @@
 #include "cli/ExportarAlterados.h"
 #include "cli/ExportarParada.h"
 #include "cli/Opcoes.h"
-#include "cli/Relatorio.h"
 #include "data/Carga.h"
 #include "data/ConfiguracaoHistorico.h"
 #include "data/ErroBanco.h"
 #include "data/ProdutosAlterados.h"
+#include "data/RepositorioProdutos.h"
 #include "data/TDm.h"
-#include "data/TDm_CorvanCargaBal.h"
+#include "data/TSQLConnection.h"
 #include "instalacao/Configuracao.h"
 #include "instalacao/Instalacao.h"
+#include "relatorio/Relatorio.h"
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -146,21 +147,18 @@ int32_t codigoDaOpcao(const QString& texto) {
 }
 
 // The format saved on the settings tab, read from the table as the window does at each generation.
-TVektoCargaBalModelo modeloConfigurado(TDm_CorvanCargaBal& modulo) {
-  TClientDataSet& config = modulo.Config_CadCds;
-  modulo.Reabrir(config);
-  config.First();
-  if (config.RecordCount() == 0)
+TVektoCargaBalModelo modeloConfigurado(RepositorioProdutos& repositorio) {
+  const std::optional<ConfiguracaoBalanca> config = repositorio.LerConfiguracao();
+  if (!config)
     throw ErroCargaBal(QStringLiteral(
         "Nenhum formato de carga configurado: a tabela EMP_BALANCA_CONFIG está vazia. Salve o formato na "
         "aba \"Configurações\" da janela ou informe --modelo (ex.: --modelo \"Toledo MGV5\")."));
-  const QString formato = config.FieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO"));
-  if (const auto modelo = ModeloDoFormato(formato)) return *modelo;
+  if (const auto modelo = ModeloDoFormato(config->cargaModelo)) return *modelo;
   throw ErroCargaBal(
       QStringLiteral("O formato de carga configurado em EMP_BALANCA_CONFIG (\"%1\") não é "
                      "\"Toledo MGV5\" nem \"Filizola\". Salve o formato na aba \"Configurações\" "
                      "da janela ou informe --modelo.")
-          .arg(formato));
+          .arg(config->cargaModelo));
 }
 
 // A path as a shell takes it: quoted when it holds a blank or a character the shell reads.
@@ -227,9 +225,8 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
                                  .arg(QDir::toNativeSeparators(pastas.conexao),
                                       QDir::toNativeSeparators(pastas.estado));
   TDm dm(pastas.conexao);
-  TDm_CorvanCargaBal modulo(dm);
-  modulo.LigarCadeias();
-  if (!modelo) modelo = modeloConfigurado(modulo);
+  RepositorioProdutos repositorio(dm.MyDB());
+  if (!modelo) modelo = modeloConfigurado(repositorio);
 
   const QString pasta = PastaDeSaida(opcoes.tem(QStringLiteral("saida"))
                                          ? QDir(opcoes.valor(QStringLiteral("saida"))).absolutePath() + u'/'
@@ -237,17 +234,17 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
   execucao.Informar(QStringLiteral("modelo"), NomeModelo(*modelo));
   execucao.Informar(QStringLiteral("pasta"), QDir::toNativeSeparators(pasta));
 
-  TClientDataSet* produtos = nullptr;
+  std::vector<Produto> produtos;
+  std::vector<char> marcas;  // the rows to send; every row when empty
   QString nenhum;
   int marcados = 0;
   // The products of the folder's partial load that no longer have a row: kept in the new load.
   std::unique_ptr<TVektoCargaBalItens> pendentesSemLinha;
   QJsonArray removidos;  // told by this run, for the folder's history
   if (alterados) {
-    produtos = &modulo.GridProdAll_CadCds;
-    produtos->Open();
+    produtos = repositorio.Todos();
     const std::vector<AlteracaoProduto> alteracoes =
-        MarcarAlterados(*produtos, *modelo, pasta, espera, execucao.Resultado());
+        MarcarAlterados(produtos, marcas, *modelo, pasta, espera, execucao.Resultado());
     marcados = static_cast<int>(std::count_if(alteracoes.begin(), alteracoes.end(),
                                               [](const AlteracaoProduto& a) { return a.indice >= 0; }));
     removidos = AlteracoesEmJson(alteracoes).value(QStringLiteral("removidos")).toArray();
@@ -265,7 +262,7 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
     }
     // What the scale's software has not taken yet stays in the folder's load.
     try {
-      pendentesSemLinha = MarcarCargaParcialPendente(*produtos, *modelo, pasta);
+      pendentesSemLinha = MarcarCargaParcialPendente(produtos, marcas, *modelo, pasta);
     } catch (const leitura::ECargaDanificada& erro) {
       if (!opcoes.tem(QStringLiteral("substituir")))
         throw leitura::ECargaDanificada(
@@ -278,27 +275,20 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
                        << '\n';
     }
   } else if (codigo) {
-    produtos = &modulo.GridProdCod_CadCds;
-    produtos->FetchParams();
-    produtos->SetParamAsInteger(QStringLiteral("COD"), *codigo);
-    produtos->Open();
+    produtos = repositorio.PorCodigo(*codigo);
     nenhum = QStringLiteral("Produto não encontrado: o código %1 não existe ou não é vendido por peso.")
                  .arg(*codigo);
   } else if (!descricao.isEmpty()) {
-    produtos = &modulo.GridProdNome_CadCds;
-    produtos->Open();
-    produtos->SetFiltered(false);
-    produtos->SetFilter(FiltroDescricao(descricao));
-    produtos->SetFiltered(true);
+    produtos = repositorio.Todos();
+    std::erase_if(produtos, [&](const Produto& p) { return !CasaDescricao(p.nome, descricao); });
     nenhum =
         QStringLiteral("Produto não encontrado: nenhum produto pesável tem descrição começando por \"%1\".")
             .arg(descricao);
   } else {
-    produtos = &modulo.GridProdAll_CadCds;
-    produtos->Open();
+    produtos = repositorio.Todos();
     nenhum = QStringLiteral("Não foi encontrado produtos pesáveis no cadastro.");
   }
-  if (produtos->RecordCount() == 0) throw ErroCargaBal(nenhum);
+  if (produtos.empty()) throw ErroCargaBal(nenhum);
 
   TVektoCargaBal carga;
   carga.Modelo = *modelo;
@@ -306,8 +296,8 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
   // The window's Filizola load keeps the item file only; the side files leave the folder in the same
   // replacement as the old load.
   carga.ArquivosDescartados = ArquivosDescartadosNaJanela(*modelo);
-  carga.Produtos().Reservar(alterados ? marcados : produtos->RecordCount());
-  AdicionarItens(*produtos, carga.Produtos(), alterados);
+  carga.Produtos().Reservar(alterados ? marcados : static_cast<int32_t>(produtos.size()));
+  AdicionarItens(produtos, marcas, carga.Produtos());
   if (pendentesSemLinha)
     for (int32_t i = 0; i < pendentesSemLinha->Count(); ++i)
       ProdutoEnviado::DoItem((*pendentesSemLinha)[i]).PreencherItem(carga.Produtos().New());

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cargabal/registro/Windows1252.h"
-#include "cli/Relatorio.h"
-#include "cli/TextoLegivel.h"
+#include "relatorio/Relatorio.h"
+#include "relatorio/TextoLegivel.h"
 
 namespace cargabal::cli {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/Relatorio.h"
+#include "relatorio/Relatorio.h"
 #include "tests/cli/ApoioCli.h"
 
 using namespace cargabal;
@@ -278,17 +278,17 @@ TEST(Relatorio, UmValorLongoAparecePelasPrimeirasLetras) {
                        Letras(200) + u'\r',
                        Letras(22),
                        MotivoNota::TextoCortado};
-  EXPECT_EQ(cli::DescreverNota(nota), QStringLiteral("item 3 (código 42), CADTXT.TXT, Descricao: '") +
-                                          Letras(80) + QStringLiteral("… (201 caracteres)' gravado como '") +
-                                          Letras(22) + u'\'');
+  EXPECT_EQ(DescreverNota(nota), QStringLiteral("item 3 (código 42), CADTXT.TXT, Descricao: '") + Letras(80) +
+                                     QStringLiteral("… (201 caracteres)' gravado como '") + Letras(22) +
+                                     u'\'');
   // Exactly 80 is shown whole; a control character is shown by name, counted as one.
   nota.valor = Letras(79) + u'\t';
-  EXPECT_TRUE(cli::DescreverNota(nota).contains(Letras(79) + QStringLiteral("<HT>' gravado")));
+  EXPECT_TRUE(DescreverNota(nota).contains(Letras(79) + QStringLiteral("<HT>' gravado")));
   // Never half of a character outside the basic plane.
   nota.valor = Letras(79) + QStringLiteral("☕😀") + Letras(10);
-  EXPECT_TRUE(cli::DescreverNota(nota).contains(Letras(79) + QStringLiteral("☕… (92 caracteres)'")));
+  EXPECT_TRUE(DescreverNota(nota).contains(Letras(79) + QStringLiteral("☕… (92 caracteres)'")));
   nota.valor = Letras(78) + QStringLiteral("☕😀") + Letras(10);
-  EXPECT_TRUE(cli::DescreverNota(nota).contains(Letras(78) + QStringLiteral("☕… (91 caracteres)'")));
+  EXPECT_TRUE(DescreverNota(nota).contains(Letras(78) + QStringLiteral("☕… (91 caracteres)'")));
 }
 
 TEST_F(Notas, GerarMostraVinteNotasEOResumoEVerificarTodas) {

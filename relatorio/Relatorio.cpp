@@ -1,13 +1,13 @@
-#include "cli/Relatorio.h"
+#include "relatorio/Relatorio.h"
 
 #include <QSet>
 #include <algorithm>
 #include <array>
 #include <map>
 
-#include "cli/TextoLegivel.h"
+#include "relatorio/TextoLegivel.h"
 
-namespace cargabal::cli {
+namespace cargabal {
 
 QString Plural(qsizetype quantidade, const QString& singular, const QString& plural) {
   return QString::number(quantidade) + u' ' + (quantidade == 1 ? singular : plural);
@@ -187,21 +187,26 @@ qsizetype avisosEtiqueta(const NotasTruncamento& notas) {
 
 }  // namespace
 
-void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros, const QString& listaCompleta) {
-  if (notas.empty()) return;
+QString CabecalhoNotas(const NotasTruncamento& notas) {
+  if (notas.empty()) return QString();
   const qsizetype alterados = CamposAlterados(notas);
   const qsizetype avisos = avisosEtiqueta(notas);
   const QString textoAvisos =
       Plural(avisos, QStringLiteral("aviso sobre a etiqueta"), QStringLiteral("avisos sobre a etiqueta"));
   if (alterados > 0)
-    erros << QStringLiteral("Atenção: %1 diferente do que os itens contêm%2:")
-                 .arg(Plural(alterados, QStringLiteral("campo gravado"), QStringLiteral("campos gravados")),
-                      avisos > 0 ? QStringLiteral(" e ") + textoAvisos : QString())
-          << '\n';
-  else
-    erros << QStringLiteral("Aviso: %1:").arg(textoAvisos) << '\n';
+    return QStringLiteral("Atenção: %1 diferente do que os itens contêm%2")
+        .arg(Plural(alterados, QStringLiteral("campo gravado"), QStringLiteral("campos gravados")),
+             avisos > 0 ? QStringLiteral(" e ") + textoAvisos : QString());
+  return QStringLiteral("Aviso: %1").arg(textoAvisos);
+}
 
-  const qsizetype mostradas = std::min<qsizetype>(static_cast<qsizetype>(notas.size()), kNotasNoAviso);
+void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros, const QString& listaCompleta,
+                        int limite) {
+  if (notas.empty()) return;
+  erros << CabecalhoNotas(notas) << ':' << '\n';
+
+  const auto total = static_cast<qsizetype>(notas.size());
+  const qsizetype mostradas = limite < 0 ? total : std::min<qsizetype>(total, limite);
   for (qsizetype k = 0; k < mostradas; ++k) erros << DescreverNota(notas[static_cast<size_t>(k)]) << '\n';
   if (static_cast<qsizetype>(notas.size()) > mostradas)
     erros << QStringLiteral("… e mais %1; a lista completa: %2.")
@@ -252,4 +257,4 @@ void EscreverRelatorio(const NotasTruncamento& notas, const std::vector<Registro
           << '\n';
 }
 
-}  // namespace cargabal::cli
+}  // namespace cargabal
