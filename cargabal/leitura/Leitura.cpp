@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 #include <unordered_map>
 
 #ifndef Q_OS_WIN
@@ -450,11 +451,25 @@ Propriedades Unir(std::initializer_list<Propriedades> partes) {
   return todas;
 }
 
+Propriedades Lista(std::initializer_list<propriedades::Caminho> caminhos) {
+  Propriedades lista;
+  for (const propriedades::Caminho& caminho : caminhos) lista.emplace(caminho.texto());
+  return lista;
+}
+
+Propriedades Faixa(propriedades::Caminho primeiro, propriedades::Caminho ultimo) {
+  const std::vector<std::string> caminhos = propriedades::Faixa(primeiro, ultimo);
+  return {caminhos.begin(), caminhos.end()};
+}
+
+Propriedades Subregistro(std::string_view nome) {
+  const std::vector<std::string> caminhos = propriedades::DoSubregistro(nome);
+  if (caminhos.empty()) throw std::logic_error("sub-registro que o item não tem: " + std::string(nome));
+  return {caminhos.begin(), caminhos.end()};
+}
+
 const Propriedades& NutrientesClassicos() {
-  static const Propriedades kNutrientes = {"Nutricional.ValorEnergetico", "Nutricional.Carboidrato",
-                                           "Nutricional.Proteina",        "Nutricional.GorduraTotal",
-                                           "Nutricional.GorduraSaturada", "Nutricional.GorduraTrans",
-                                           "Nutricional.Fibra",           "Nutricional.Sodio"};
+  static const Propriedades kNutrientes = Faixa("Nutricional.ValorEnergetico", "Nutricional.Sodio");
   return kNutrientes;
 }
 
