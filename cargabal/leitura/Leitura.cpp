@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
 #include <unordered_map>
 
 #ifndef Q_OS_WIN
@@ -462,9 +461,8 @@ Propriedades Faixa(propriedades::Caminho primeiro, propriedades::Caminho ultimo)
   return {caminhos.begin(), caminhos.end()};
 }
 
-Propriedades Subregistro(std::string_view nome) {
+Propriedades Subregistro(propriedades::NomeSubregistro nome) {
   const std::vector<std::string> caminhos = propriedades::DoSubregistro(nome);
-  if (caminhos.empty()) throw std::logic_error("sub-registro que o item não tem: " + std::string(nome));
   return {caminhos.begin(), caminhos.end()};
 }
 

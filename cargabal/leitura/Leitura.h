@@ -16,7 +16,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,8 +55,8 @@ Propriedades Unir(std::initializer_list<Propriedades> partes);
 Propriedades Lista(std::initializer_list<propriedades::Caminho> caminhos);
 // The paths from `primeiro` to `ultimo` in the table's order.
 Propriedades Faixa(propriedades::Caminho primeiro, propriedades::Caminho ultimo);
-// Every property of one sub-record ("Fornecedor").
-Propriedades Subregistro(std::string_view nome);
+// Every property of one sub-record ("Fornecedor"), the name checked when compiled.
+Propriedades Subregistro(propriedades::NomeSubregistro nome);
 // The classic nutrition facts, Nutricional.ValorEnergetico to Nutricional.Sodio, that every layout
 // with a nutrition record carries.
 const Propriedades& NutrientesClassicos();

@@ -23,10 +23,10 @@ std::vector<std::string> Faixa(Caminho primeiro, Caminho ultimo) {
   return {todos.begin() + primeiro.posicao(), todos.begin() + ultimo.posicao() + 1};
 }
 
-std::vector<std::string> DoSubregistro(std::string_view nome) {
+std::vector<std::string> DoSubregistro(NomeSubregistro nome) {
   std::vector<std::string> caminhos;
   ParaCada(kSubregistros, [&](const auto& sub) {
-    if (sub.nome != nome) return;
+    if (sub.nome != nome.texto()) return;
     ParaCada(sub.campos, [&](const auto& campo) {
       caminhos.push_back(std::string(sub.nome) + '.' + std::string(campo.nome));
     });

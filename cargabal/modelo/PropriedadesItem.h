@@ -257,12 +257,25 @@ class Caminho {
   std::string_view m_texto;
 };
 
+// The name of a sub-record ("Fornecedor"), checked against the table when the program is compiled.
+class NomeSubregistro {
+ public:
+  consteval NomeSubregistro(const char* texto) : m_texto(texto) {  // NOLINT(google-explicit-constructor)
+    bool existe = false;
+    ParaCada(kSubregistros, [&](const auto& sub) { existe = existe || sub.nome == m_texto; });
+    if (!existe) throw "sub-registro que o item não tem";
+  }
+  constexpr std::string_view texto() const { return m_texto; }
+
+ private:
+  std::string_view m_texto;
+};
+
 // Every property path in document order.
 std::vector<std::string> TodosOsCaminhos();
 // The paths from `primeiro` to `ultimo` in document order, both included.
 std::vector<std::string> Faixa(Caminho primeiro, Caminho ultimo);
-// The paths of every property of one sub-record ("Fornecedor" gives "Fornecedor.Codigo" ...); empty
-// for a name that is no sub-record.
-std::vector<std::string> DoSubregistro(std::string_view nome);
+// The paths of every property of one sub-record ("Fornecedor" gives "Fornecedor.Codigo" ...).
+std::vector<std::string> DoSubregistro(NomeSubregistro nome);
 
 }  // namespace cargabal::propriedades
