@@ -463,11 +463,24 @@ Propriedades Unir(std::initializer_list<Propriedades> partes) {
   return todas;
 }
 
+Propriedades Lista(std::initializer_list<propriedades::Caminho> caminhos) {
+  Propriedades lista;
+  for (const propriedades::Caminho& caminho : caminhos) lista.emplace(caminho.texto());
+  return lista;
+}
+
+Propriedades Faixa(propriedades::Caminho primeiro, propriedades::Caminho ultimo) {
+  const std::vector<std::string> caminhos = propriedades::Faixa(primeiro, ultimo);
+  return {caminhos.begin(), caminhos.end()};
+}
+
+Propriedades Subregistro(propriedades::NomeSubregistro nome) {
+  const std::vector<std::string> caminhos = propriedades::DoSubregistro(nome);
+  return {caminhos.begin(), caminhos.end()};
+}
+
 const Propriedades& NutrientesClassicos() {
-  static const Propriedades kNutrientes = {"Nutricional.ValorEnergetico", "Nutricional.Carboidrato",
-                                           "Nutricional.Proteina",        "Nutricional.GorduraTotal",
-                                           "Nutricional.GorduraSaturada", "Nutricional.GorduraTrans",
-                                           "Nutricional.Fibra",           "Nutricional.Sodio"};
+  static const Propriedades kNutrientes = Faixa("Nutricional.ValorEnergetico", "Nutricional.Sodio");
   return kNutrientes;
 }
 

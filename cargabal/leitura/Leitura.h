@@ -23,6 +23,7 @@
 #include "cargabal/modelo/EVektoCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
 #include "cargabal/modelo/Notas.h"
+#include "cargabal/modelo/PropriedadesItem.h"
 #include "cargabal/modelo/TVektoCargaBalItens.h"
 
 namespace cargabal::leitura {
@@ -50,6 +51,13 @@ QString DescreverAviso(const AvisoLeitura& aviso);
 using Propriedades = std::set<std::string>;
 // The properties of all the lists.
 Propriedades Unir(std::initializer_list<Propriedades> partes);
+// The set of the paths given, each checked against the item's table (PropriedadesItem.h) when the
+// program is compiled.
+Propriedades Lista(std::initializer_list<propriedades::Caminho> caminhos);
+// The paths from `primeiro` to `ultimo` in the table's order.
+Propriedades Faixa(propriedades::Caminho primeiro, propriedades::Caminho ultimo);
+// Every property of one sub-record ("Fornecedor"), the name checked when compiled.
+Propriedades Subregistro(propriedades::NomeSubregistro nome);
 // The classic nutrition facts, Nutricional.ValorEnergetico to Nutricional.Sodio, that every layout
 // with a nutrition record carries.
 const Propriedades& NutrientesClassicos();
