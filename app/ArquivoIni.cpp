@@ -1,13 +1,11 @@
 #include "app/ArquivoIni.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
 #include "cargabal/gravacao/GravacaoArquivo.h"
 #include "cargabal/modelo/EVektoCargaBal.h"
 #include "data/LinhasIni.h"
-#include "data/TextoConexoes.h"
 
 namespace {
 
@@ -20,21 +18,7 @@ QString UmaLinha(QString valor) {
 
 }  // namespace
 
-ArquivoIni::ArquivoIni(const QString& caminho) : m_caminho(caminho) {
-  QFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::ReadOnly)) return;
-  const QByteArray bytes = arquivo.readAll();
-  QString texto;
-  try {
-    texto = DecodificarArquivoConexoes(bytes, caminho);
-  } catch (const std::exception&) {
-    texto = QString::fromUtf8(bytes);  // reading never fails: what can be read of it
-  }
-  if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
-  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  m_linhas = texto.split(QLatin1Char('\n'));
-  if (!m_linhas.isEmpty() && m_linhas.last().isEmpty()) m_linhas.removeLast();
-}
+ArquivoIni::ArquivoIni(const QString& caminho) : m_caminho(caminho), m_linhas(LinhasArquivoIni(caminho)) {}
 
 qsizetype ArquivoIni::linhaSecao(const QString& secao) const {
   QString nome;
@@ -52,13 +36,7 @@ qsizetype ArquivoIni::fimSecao(qsizetype cabecalho) const {
 }
 
 QString ArquivoIni::LerTexto(const QString& secao, const QString& chave) const {
-  const qsizetype cabecalho = linhaSecao(secao);
-  if (cabecalho < 0) return QString();
-  QString k, v;
-  for (qsizetype i = cabecalho + 1, fim = fimSecao(cabecalho); i < fim; ++i) {
-    if (ChaveValorIni(m_linhas[i], &k, &v) && MesmoNomeIni(k, chave)) return v;
-  }
-  return QString();
+  return ValorIni(m_linhas, secao, chave);
 }
 
 void ArquivoIni::GravarTexto(const QString& secao, const QString& chave, const QString& valor) {

@@ -2,8 +2,14 @@
 
 #include <QApplication>
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <cstdio>
 
 #include "cargabal/log/Log.h"
@@ -63,6 +69,24 @@ bool MensagensCaixa::perguntar(const QString& texto) {
   return QMessageBox::question(m_janela, TituloAplicacao(), ParaCaixa(texto)) == QMessageBox::Yes;
 }
 
+void MensagensCaixa::mostrarTexto(const QString& texto) {
+  if (m_silenciosa) return Escrever("Informação", texto);
+  QDialog janela(m_janela);
+  janela.setWindowTitle(TituloAplicacao());
+  auto* caixa = new QPlainTextEdit(ParaCaixa(texto), &janela);
+  caixa->setReadOnly(true);
+  caixa->setLineWrapMode(QPlainTextEdit::NoWrap);
+  caixa->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  auto* botoes = new QDialogButtonBox(&janela);
+  botoes->addButton(QStringLiteral("Fechar"), QDialogButtonBox::RejectRole);
+  QObject::connect(botoes, &QDialogButtonBox::rejected, &janela, &QDialog::reject);
+  auto* disposicao = new QVBoxLayout(&janela);
+  disposicao->addWidget(caixa);
+  disposicao->addWidget(botoes);
+  janela.resize(900, 500);
+  janela.exec();
+}
+
 void MensagensConsole::informar(const QString& texto) {
   Escrever("Informação", texto);
 }
@@ -105,6 +129,10 @@ void MensagensSemEspera::erro(const QString& texto) {
 bool MensagensSemEspera::perguntar(const QString& texto) {
   const CursorDaCaixa cursor;
   return m_destino.perguntar(texto);
+}
+void MensagensSemEspera::mostrarTexto(const QString& texto) {
+  const CursorDaCaixa cursor;
+  m_destino.mostrarTexto(texto);
 }
 
 CursorOcupado::CursorOcupado() {

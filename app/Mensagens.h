@@ -15,6 +15,9 @@ class Mensagens {
   virtual void erro(const QString& texto) = 0;
   // A yes/no question; true for yes.
   virtual bool perguntar(const QString& texto) = 0;
+  // A long text to read and scroll through (the notes of a load); a plain box unless the service has
+  // a better one.
+  virtual void mostrarTexto(const QString& texto) { informar(texto); }
 };
 
 // The real boxes, titled with the application's title and modal to the given window.
@@ -29,6 +32,8 @@ class MensagensCaixa : public Mensagens {
   void informar(const QString& texto) override;
   void erro(const QString& texto) override;
   bool perguntar(const QString& texto) override;
+  // A window with the text in a scrolling, selectable box and a "Fechar" button.
+  void mostrarTexto(const QString& texto) override;
 
  private:
   QWidget* m_janela;
@@ -53,6 +58,7 @@ class MensagensSemEspera : public Mensagens {
   void informar(const QString& texto) override;
   void erro(const QString& texto) override;
   bool perguntar(const QString& texto) override;
+  void mostrarTexto(const QString& texto) override;
 
  private:
   Mensagens& m_destino;

@@ -1,149 +1,119 @@
 #include "app/ModeloGradeProdutos.h"
 
-#include <exception>
-
 #include "app/Moeda.h"
-#include "data/TClientDataSet.h"
 
-namespace {
-
-const QString kMarca = QStringLiteral("TARCALC_STATUSINSERCAO");
-const QString kCodigo = QStringLiteral("COD");
-const QString kProduto = QStringLiteral("PRODUTO_NOME");
-const QString kPreco = QStringLiteral("PRECO");
-
-}  // namespace
-
-ModeloGradeProdutos::ModeloGradeProdutos(QObject* parent) : QAbstractTableModel(parent) {}
-
-void ModeloGradeProdutos::definirConjunto(TClientDataSet* cds) {
-  if (cds == m_cds && !m_recorte) return;
-  beginResetModel();
-  m_recorte = false;
-  m_linhas.clear();
-  m_alteracoes.clear();
-  m_linhaNaGrade.clear();
-  if (m_cds) disconnect(m_cds, nullptr, this, nullptr);
-  m_cds = cds;
-  if (m_cds) {
-    connect(m_cds, &TClientDataSet::dadosRecarregados, this, &ModeloGradeProdutos::recarregar);
-    connect(m_cds, &TClientDataSet::linhaAlterada, this, &ModeloGradeProdutos::linhaAlterada);
-  }
-  endResetModel();
+void ModeloGradeProdutos::definirProdutos(std::vector<Produto> produtos) {
+  definir(std::move(produtos), {}, false);
 }
 
-void ModeloGradeProdutos::definirRecorte(TClientDataSet* cds, std::vector<int> linhas,
-                                         QStringList alteracoes) {
-  definirConjunto(cds);
+void ModeloGradeProdutos::definirAlterados(std::vector<Produto> produtos, std::vector<QString> alteracoes) {
+  definir(std::move(produtos), std::move(alteracoes), true);
+}
+
+void ModeloGradeProdutos::definir(std::vector<Produto> produtos, std::vector<QString> alteracoes,
+                                  bool comAlteracoes) {
   beginResetModel();
-  m_recorte = true;
-  m_linhas = std::move(linhas);
+  m_produtos = std::move(produtos);
+  m_marcas.assign(m_produtos.size(), 0);
   m_alteracoes = std::move(alteracoes);
-  m_linhaNaGrade.clear();
-  for (size_t i = 0; i < m_linhas.size(); ++i) m_linhaNaGrade.insert(m_linhas[i], static_cast<int>(i));
+  if (comAlteracoes) m_alteracoes.resize(m_produtos.size());
+  m_comAlteracoes = comAlteracoes;
+  m_aberta = true;
   endResetModel();
 }
 
-void ModeloGradeProdutos::recarregar() {
+void ModeloGradeProdutos::fechar() {
   beginResetModel();
-  m_linhas.clear();
+  m_produtos.clear();
+  m_marcas.clear();
   m_alteracoes.clear();
-  m_linhaNaGrade.clear();
+  m_comAlteracoes = false;
+  m_aberta = false;
   endResetModel();
 }
 
-void ModeloGradeProdutos::linhaAlterada(int linha) {
-  if (m_recorte) linha = m_linhaNaGrade.value(linha, -1);
-  if (linha < 0 || linha >= rowCount()) return;
-  emit dataChanged(index(linha, 0), index(linha, QuantidadeColunas - 1));
+void ModeloGradeProdutos::definirMarcas(std::vector<char> marcas) {
+  marcas.resize(m_produtos.size(), 0);
+  // Nothing to repaint when no tick changes (a new search over rows already unticked).
+  if (marcas == m_marcas) return;
+  m_marcas = std::move(marcas);
+  if (!m_produtos.empty())
+    emit dataChanged(index(0, ColMarca), index(rowCount() - 1, ColMarca), {Qt::CheckStateRole});
 }
 
 int ModeloGradeProdutos::rowCount(const QModelIndex& pai) const {
-  if (pai.isValid() || !m_cds || !m_cds->Active()) return 0;
-  return m_recorte ? static_cast<int>(m_linhas.size()) : m_cds->RecordCount();
+  return pai.isValid() ? 0 : static_cast<int>(m_produtos.size());
 }
 
 int ModeloGradeProdutos::columnCount(const QModelIndex& pai) const {
-  return pai.isValid() ? 0 : QuantidadeColunas + (m_recorte ? 1 : 0);
+  return pai.isValid() ? 0 : QuantidadeColunas + (comAlteracoes() ? 1 : 0);
 }
 
 QVariant ModeloGradeProdutos::data(const QModelIndex& indice, int papel) const {
-  if (!indice.isValid() || indice.row() >= rowCount()) return QVariant();
-  if (m_recorte && indice.column() == ColAlteracao)
-    return papel == Qt::DisplayRole || papel == Qt::ToolTipRole ? QVariant(m_alteracoes.value(indice.row()))
-                                                                : QVariant();
-  const int linha = linhaDoConjunto(indice.row());
+  if (!checkIndex(indice, CheckIndexOption::IndexIsValid)) return QVariant();
+  const auto linha = static_cast<size_t>(indice.row());
+  const Produto& produto = m_produtos[linha];
+  const bool texto = papel == Qt::DisplayRole;
+  const QVariant direita = QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   switch (indice.column()) {
     case ColMarca:
-      if (papel == Qt::CheckStateRole) {
-        return m_cds->Valor(linha, kMarca).toString() == QLatin1String("T") ? Qt::Checked : Qt::Unchecked;
-      }
-      return QVariant();
+      return papel == Qt::CheckStateRole ? QVariant(m_marcas[linha] ? Qt::Checked : Qt::Unchecked)
+                                         : QVariant();
     case ColCodigo:
-      if (papel == Qt::DisplayRole) return m_cds->Valor(linha, kCodigo);
-      if (papel == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-      return QVariant();
+      return texto ? QVariant(produto.codigo) : papel == Qt::TextAlignmentRole ? direita : QVariant();
     case ColProduto:
-      if (papel == Qt::DisplayRole) return m_cds->Valor(linha, kProduto);
-      return QVariant();
+      return texto ? QVariant(produto.nome) : QVariant();
     case ColPreco:
-      if (papel == Qt::DisplayRole) {
-        // Decimals arrive as exact text ("12.30"); a NULL price shows nothing.
-        const QVariant valor = m_cds->Valor(linha, kPreco);
-        if (!valor.isValid()) return QVariant();
-        const auto dinheiro = cargabal::Dinheiro::lerTexto(valor.toString());
-        return dinheiro ? TextoMoeda(*dinheiro) : valor.toString();
-      }
-      if (papel == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-      return QVariant();
+      return texto                            ? QVariant(TextoMoeda(produto.preco))
+             : papel == Qt::TextAlignmentRole ? direita
+                                              : QVariant();
+    case ColAlteracao:
+      return texto ? QVariant(m_alteracoes[linha]) : QVariant();
     default:
       return QVariant();
   }
 }
 
 bool ModeloGradeProdutos::setData(const QModelIndex& indice, const QVariant& valor, int papel) {
-  if (!indice.isValid() || indice.column() != ColMarca || papel != Qt::CheckStateRole) return false;
-  if (indice.row() >= rowCount()) return false;
-  const bool marcado = valor.value<Qt::CheckState>() == Qt::Checked;
-  try {
-    m_cds->DefinirValor(linhaDoConjunto(indice.row()), kMarca,
-                        marcado ? QStringLiteral("T") : QStringLiteral("F"));
-  } catch (const std::exception& e) {
-    emit falha(QString::fromUtf8(e.what()));
+  if (!checkIndex(indice, CheckIndexOption::IndexIsValid) || indice.column() != ColMarca ||
+      papel != Qt::CheckStateRole)
     return false;
-  }
-  // The dataset reports the row; a dataset that does not must still repaint it.
+  m_marcas[static_cast<size_t>(indice.row())] = valor.value<Qt::CheckState>() == Qt::Checked ? 1 : 0;
   emit dataChanged(indice, indice, {Qt::CheckStateRole});
   return true;
 }
 
 Qt::ItemFlags ModeloGradeProdutos::flags(const QModelIndex& indice) const {
-  if (!indice.isValid()) return Qt::NoItemFlags;
+  if (!checkIndex(indice, CheckIndexOption::IndexIsValid)) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (indice.column() == ColMarca) f |= Qt::ItemIsUserCheckable;
   return f;
 }
 
 QVariant ModeloGradeProdutos::headerData(int secao, Qt::Orientation orientacao, int papel) const {
-  if (orientacao != Qt::Horizontal) return QVariant();
-  if (papel == Qt::DisplayRole) {
-    switch (secao) {
-      case ColMarca:
-        return QStringLiteral("Add.");
-      case ColCodigo:
-        return QStringLiteral("Código");
-      case ColProduto:
-        return QStringLiteral("Produto");
-      case ColPreco:
-        return QStringLiteral("Preço");
-      case ColAlteracao:
-        return m_recorte ? QVariant(QStringLiteral("Alteração")) : QVariant();
-      default:
-        return QVariant();
-    }
-  }
-  if (papel == Qt::TextAlignmentRole) {
-    return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-  }
-  return QVariant();
+  if (orientacao != Qt::Horizontal || secao < 0 || secao >= columnCount()) return QVariant();
+  if (papel == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+  if (papel != Qt::DisplayRole) return QVariant();
+  static const char* const kTitulos[] = {"Add.", "Código", "Produto", "Preço", "Alteração"};
+  return QString::fromUtf8(kTitulos[secao]);
+}
+
+FiltroGradeProdutos::FiltroGradeProdutos(ModeloGradeProdutos* modelo, QObject* parent)
+    : QSortFilterProxyModel(parent), m_modelo(modelo) {
+  // A tick changes no row's place: nothing is filtered again when one changes.
+  setDynamicSortFilter(false);
+  setSourceModel(modelo);
+}
+
+void FiltroGradeProdutos::definirDescricao(const QString& texto) {
+  m_descricao = texto;
+  // The rows shown built anew, in one change of the layout: a search over 100,000 rows would otherwise
+  // report every run of rows that leaves or comes back.
+  invalidate();
+}
+
+bool FiltroGradeProdutos::filterAcceptsRow(int linha, const QModelIndex&) const {
+  if (m_modelo->comAlteracoes()) return !m_modelo->alteracao(linha).isEmpty();
+  return m_descricao.isEmpty() ||
+         CasaDescricao(m_modelo->produtos()[static_cast<size_t>(linha)].nome, m_descricao);
 }

@@ -1,35 +1,39 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QHash>
-#include <QPointer>
+#include <QSortFilterProxyModel>
 #include <QStringList>
 #include <vector>
 
-#include "data/TClientDataSet.h"
+#include "data/Produto.h"
 
-// The product grid's view of one client dataset (the grid's data source): the visible rows of the
-// dataset through its filter, in four columns. A closed dataset, or none, shows no rows. The mark
-// column is a check box: ticking stores "T", clearing "F", posted to the row at once.
+// The product grid's rows: the products last fetched for the filter mode, each with its tick, in
+// memory only. Four columns ("Add.", "Código", "Produto", "Preço"); a fifth, "Alteração", when the
+// rows come with what changed in each product. The tick is a check box in the first column.
 class ModeloGradeProdutos : public QAbstractTableModel {
   Q_OBJECT
  public:
   enum Coluna { ColMarca, ColCodigo, ColProduto, ColPreco, QuantidadeColunas };
-  // Shown only with a cut (the "  Alterados" mode): what changed in the row's product.
   static constexpr int ColAlteracao = QuantidadeColunas;
 
-  explicit ModeloGradeProdutos(QObject* parent = nullptr);
+  using QAbstractTableModel::QAbstractTableModel;
 
-  // Switches the data source; nullptr binds the grid to nothing.
-  void definirConjunto(TClientDataSet* cds);
-  TClientDataSet* conjunto() const { return m_cds; }
-  // Shows only the dataset's visible rows `linhas`, in that order, with a fifth column holding
-  // `alteracoes` (one text per row). Any later change of data source or reload of the dataset ends the
-  // cut (a reload shows no rows until a new cut: the rows' positions are no longer those of the cut).
-  void definirRecorte(TClientDataSet* cds, std::vector<int> linhas, QStringList alteracoes);
-  bool temRecorte() const { return m_recorte; }
-  // The dataset's visible row shown on the grid's row `linha`.
-  int linhaNoConjunto(int linha) const { return linhaDoConjunto(linha); }
+  // New rows, none ticked.
+  void definirProdutos(std::vector<Produto> produtos);
+  // The same with what changed in each product (one text per row, empty for a product that did not
+  // change), shown in the "Alteração" column.
+  void definirAlterados(std::vector<Produto> produtos, std::vector<QString> alteracoes);
+  // No rows, and no search made: "Gerar" has nothing to walk until the next one.
+  void fechar();
+  bool aberta() const { return m_aberta; }
+  bool comAlteracoes() const { return m_comAlteracoes; }
+
+  const std::vector<Produto>& produtos() const { return m_produtos; }
+  const std::vector<char>& marcas() const { return m_marcas; }
+  bool marcado(int linha) const { return m_marcas[static_cast<size_t>(linha)] != 0; }
+  const QString& alteracao(int linha) const { return m_alteracoes[static_cast<size_t>(linha)]; }
+  // Ticks every row at once (one per row): one repaint, whatever the number of rows.
+  void definirMarcas(std::vector<char> marcas);
 
   int rowCount(const QModelIndex& pai = QModelIndex()) const override;
   int columnCount(const QModelIndex& pai = QModelIndex()) const override;
@@ -38,19 +42,33 @@ class ModeloGradeProdutos : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& indice) const override;
   QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
 
- signals:
-  // A mark could not be stored (the dataset refused it); the text tells why.
-  void falha(const QString& texto);
+ private:
+  void definir(std::vector<Produto> produtos, std::vector<QString> alteracoes, bool comAlteracoes);
+
+  std::vector<Produto> m_produtos;
+  std::vector<char> m_marcas;
+  std::vector<QString> m_alteracoes;  // one per row, with the "Alteração" column
+  bool m_comAlteracoes = false;
+  bool m_aberta = false;
+};
+
+// What the grid shows of the rows: those whose name matches the description search (CasaDescricao),
+// or, with the "Alteração" column, the products that changed.
+class FiltroGradeProdutos : public QSortFilterProxyModel {
+  Q_OBJECT
+ public:
+  explicit FiltroGradeProdutos(ModeloGradeProdutos* modelo, QObject* parent = nullptr);
+
+  // The description search; empty shows every row.
+  void definirDescricao(const QString& texto);
+  const QString& descricao() const { return m_descricao; }
+  // The source row of a row shown.
+  int linhaDoModelo(int linha) const { return mapToSource(index(linha, 0)).row(); }
+
+ protected:
+  bool filterAcceptsRow(int linha, const QModelIndex& pai) const override;
 
  private:
-  void recarregar();
-  void linhaAlterada(int linha);
-
-  int linhaDoConjunto(int linha) const { return m_recorte ? m_linhas[static_cast<size_t>(linha)] : linha; }
-
-  QPointer<TClientDataSet> m_cds;
-  bool m_recorte = false;
-  std::vector<int> m_linhas;       // the dataset's rows shown, with a cut
-  QStringList m_alteracoes;        // one per row shown
-  QHash<int, int> m_linhaNaGrade;  // dataset row -> grid row, with a cut
+  ModeloGradeProdutos* m_modelo;
+  QString m_descricao;
 };

@@ -4,14 +4,14 @@
 #include <memory>
 
 class Mensagens;
+class RepositorioProdutos;
 class TDm;
-class TDm_CorvanCargaBal;
 class TF_CorvanCArgaBal;
 
 // The program's objects, created in the start-up order: the application's title, the main window (which reads
-// its settings file and touches no dataset), the connection module, then the product module, whose creation
-// opens the datasets and so makes the first connection. A failure there is shown in one error box
-// and the start goes on: the window still opens, with the chains that failed left closed.
+// its settings file and not the database), the connection module and the product repository; then the first
+// connection checks the product statement and reads the settings row. A failure there is shown in one error
+// box and the start goes on: the window still opens, and its commands connect again.
 // Everything lives until the object is destroyed, the window first.
 class Programa {
  public:
@@ -22,12 +22,12 @@ class Programa {
 
   TF_CorvanCArgaBal& F_CorvanCArgaBal() { return *m_F_CorvanCArgaBal; }
   TDm& Dm() { return *m_Dm; }
-  TDm_CorvanCargaBal& Dm_CorvanCargaBal() { return *m_Dm_CorvanCargaBal; }
+  RepositorioProdutos& Repositorio() { return *m_repositorio; }
 
  private:
-  // Declared so that the window goes before the modules whose datasets it shows.
+  // Declared so that the window goes before the connection it reads through.
   std::unique_ptr<TDm> m_Dm;
-  std::unique_ptr<TDm_CorvanCargaBal> m_Dm_CorvanCargaBal;
+  std::unique_ptr<RepositorioProdutos> m_repositorio;
   std::unique_ptr<TF_CorvanCArgaBal> m_F_CorvanCArgaBal;
 };
 

@@ -17,15 +17,15 @@
 #include "app/ArquivoIni.h"
 #include "app/Figura.h"
 #include "app/Mensagens.h"
-#include "app/TextoOperador.h"
 #include "cargabal/modelo/ErroComMensagem.h"
 #include "data/ErroBanco.h"
+#include "data/RepositorioProdutos.h"
 #include "instalacao/Instalacao.h"
 
 QString TextoDoErro(const std::exception& erro) {
-  // The generator's and the database's errors; only the database's name internal lists, which the
-  // operator's text replaces.
-  if (const auto* e = dynamic_cast<const ErroComMensagem*>(&erro)) return TextoParaOperador(e->mensagem());
+  // The database's errors carry a text for the operator, the sentence first and the detail under it.
+  if (const auto* e = dynamic_cast<const ErroBanco*>(&erro)) return e->textoDoOperador();
+  if (const auto* e = dynamic_cast<const ErroComMensagem*>(&erro)) return e->mensagem();
   if (dynamic_cast<const std::bad_alloc*>(&erro))
     return QStringLiteral(
         "Não há memória suficiente para concluir a operação. Feche outros programas e "
@@ -57,8 +57,8 @@ TF_CorvanCArgaBal::~TF_CorvanCArgaBal() {
   qApp->removeEventFilter(this);
 }
 
-void TF_CorvanCArgaBal::AssociarModulo(TDm_CorvanCargaBal* modulo) {
-  m_modulo = modulo;
+void TF_CorvanCArgaBal::AssociarRepositorio(RepositorioProdutos* repositorio) {
+  m_repositorio = repositorio;
 }
 
 QString TF_CorvanCArgaBal::PastaExecutavel() const {
@@ -69,9 +69,9 @@ QString TF_CorvanCArgaBal::ArquivoConfiguracao() const {
   return CaminhoConfiguracao(QDir(PastaExecutavel()).filePath(QFileInfo(m_caminhoExecutavel).fileName()));
 }
 
-TDm_CorvanCargaBal& TF_CorvanCArgaBal::Modulo() const {
-  if (!m_modulo) throw ErroBanco(QStringLiteral("O módulo de dados dos produtos não foi criado."));
-  return *m_modulo;
+RepositorioProdutos& TF_CorvanCArgaBal::Repositorio() const {
+  if (!m_repositorio) throw ErroBanco(QStringLiteral("A conexão com o banco de dados não foi criada."));
+  return *m_repositorio;
 }
 
 void TF_CorvanCArgaBal::Executar(const std::function<void()>& comando) {
@@ -114,7 +114,7 @@ bool TF_CorvanCArgaBal::eventFilter(QObject* objeto, QEvent* evento) {
   } else if (objeto == this && evento->type() == QEvent::WindowActivate) {
     AtualizarConfiguracaoSalva();
   } else if (objeto == cxGrid1->viewport() && evento->type() == QEvent::Resize) {
-    AjustarColunaProduto();
+    AjustarColunas();
   } else if (objeto == TabSheet2 && evento->type() == QEvent::Resize) {
     Image2->setGeometry(TabSheet2->rect());
     Image2->lower();

@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "app/Mensagens.h"
 #include "cargabal/carga/TVektoCargaBal.h"
+#include "data/Produto.h"
 
 class BarraProgresso;
 class DelegadoMarca;
 class Figura;
+class FiltroGradeProdutos;
 class ModeloGradeProdutos;
 class QCheckBox;
 class QComboBox;
@@ -24,15 +27,14 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QToolButton;
-class TClientDataSet;
-class TDm_CorvanCargaBal;
+class RepositorioProdutos;
 
 // The main window: the "Gerar Carga" tab, where the operator filters the weighed products, ticks
 // the ones to send and writes the scale load, and the "Configurações" tab with the load format and
 // the serial-scale settings. Every box it shows goes through the message service it is given.
 //
-// The window is created before the data modules (nothing in its creation touches a dataset); the
-// product module is handed over with AssociarModulo once it exists.
+// The window is created before the connection (nothing in its creation reads the database); the
+// product repository is handed over with AssociarRepositorio once it exists.
 class TF_CorvanCArgaBal : public QWidget {
   Q_OBJECT
  public:
@@ -41,7 +43,7 @@ class TF_CorvanCArgaBal : public QWidget {
   TF_CorvanCArgaBal(Mensagens& mensagens, const QString& caminhoExecutavel, QWidget* parent = nullptr);
   ~TF_CorvanCArgaBal() override;
 
-  void AssociarModulo(TDm_CorvanCargaBal* modulo);
+  void AssociarRepositorio(RepositorioProdutos* repositorio);
 
   // Where the loads go and the settings file lives: beside the executable, or the state folder of an
   // installed copy (instalacao/Instalacao.h).
@@ -53,7 +55,10 @@ class TF_CorvanCArgaBal : public QWidget {
   // last event always show): the operator reads at a human rate, and a repaint per item would cost
   // more than writing the item.
   int IntervaloPintura = 50;  // milliseconds
+  // The rows of the grid (the products fetched for the filter mode, with their ticks) and what the grid
+  // shows of them.
   ModeloGradeProdutos* ModeloGrade() const { return m_modeloGrade; }
+  FiltroGradeProdutos* FiltroGrade() const { return m_filtroGrade; }
   // The filter mode that lists the products changed since the last load (U_CorvanCargaBal_Alterados).
   static constexpr int ModoAlterados = 3;
 
@@ -75,6 +80,8 @@ class TF_CorvanCArgaBal : public QWidget {
   QLabel* lblStatus = nullptr;
   BarraProgresso* ProgressBar1 = nullptr;
   QPushButton* btnGerarArquivo = nullptr;
+  QPushButton* btnUltimosEnvios = nullptr;  // the folder's last runs (UltimosEnvios.cpp)
+  QPushButton* btnPreviaEtiqueta = nullptr;  // "Prévia da etiqueta" of the current row
 
   // "Configurações" tab.
   QWidget* TabSheet2 = nullptr;
@@ -104,6 +111,11 @@ class TF_CorvanCArgaBal : public QWidget {
   bool edtFiltroKeyPress(QKeyEvent* evento);
   void CheckBox1Click();
   void btnGerarArquivoClick();
+  void btnUltimosEnviosClick();
+  // The label of the grid's row `linha` (the current row for the button; -1 for none) in the saved
+  // format (U_CorvanCargaBal_Etiqueta).
+  void btnPreviaEtiquetaClick();
+  void MostrarPreviaEtiqueta(int linha);
   void VektoCargaBal1Progresso(const QString& Mensagem, int32_t ProgressoAtual, int32_t ProgressoTotal);
   void Button1Click();
 
@@ -140,42 +152,48 @@ class TF_CorvanCArgaBal : public QWidget {
   void criarAbaGerarCarga();
   void criarAbaConfiguracoes();
   void criarGrupoBalanca();
+  void criarBotaoUltimosEnvios();
 
-  TDm_CorvanCargaBal& Modulo() const;
-  // The chain a filter mode shows and walks: 0 code, 1 description, 2 all and 3 changed (the
-  // all-products chain, of which only the changed rows are shown); none for -1.
-  TClientDataSet* CadeiaDoModo(int modo) const;
-  void FecharCadeia(TClientDataSet& cds);
+  RepositorioProdutos& Repositorio() const;
   // The modes that list without a search ("  Todos", "  Alterados"): ticks cleared, the filter box
-  // emptied and disabled with FILTRAR, every product list closed.
+  // emptied and disabled with FILTRAR, the grid emptied.
   void PrepararModoSemFiltro();
-  void MostrarCadeia(TClientDataSet* cds);
+  // The rows of the mode fetched from the database again, none ticked: every weighed product, or the
+  // one of the code last searched; the description search stays in force.
+  void BuscarProdutos(int modo);
   bool GradeVazia() const;
-  void AjustarColunaProduto();
+  // The columns fill the grid's width; the "Alteração" column, when shown, takes what the others leave.
+  void AjustarColunas();
+  // Each row as high as its "Alteração" text, wrapped to the column, needs: the change reads whole.
+  void AjustarAlturaDasLinhas();
   void DefinirOrdemTabulacao();
   // Space in the grid: the current row's mark, or the marks of every selected row, are flipped.
   void AlternarMarcasSelecionadas();
   // The settings row's load format; empty when the row is missing or cannot be read.
   QString FormatoSalvo() const;
+  // The settings row read again; a failure leaves it unread and is thrown.
+  void LerConfiguracaoSalva();
   // Asks before a run when the settings tab shows another format than the saved one that the run
   // will write; false when the operator declines.
   bool ConfirmarFormatoSalvo(const QString& formato, const QString& pasta);
+  // "Arquivo gerado em" and the folder; with the run's notes (names the label splits, fields it cuts),
+  // how many there were and the offer to show them.
+  void InformarCargaGerada(const QString& pasta);
   // The last progress event on the label and the bar.
   void MostrarProgresso();
   void AtualizarDica();
-  void MarcarTodos(TClientDataSet& cds, bool marcar);
+  // Every row shown ticked (or cleared), every other row cleared.
+  void MarcarVisiveis(bool marcar);
   // The "  Alterados" mode: the all-products chain fetched again, and the grid cut to the products
   // that are new or differ from the record of the saved format's folder, each ticked. `avisarVazio`
   // tells the operator when there are none.
   void MostrarAlterados(bool avisarVazio);
-  // "Marcar tudo" in that mode: the rows shown only.
-  void MarcarAlterados(bool marcar);
-  // Just before a run: the chain of mode `modo` fetched again, so that the load carries what the
+  // Just before a run: the rows of mode `modo` fetched again, so that the load carries what the
   // database holds at the click, and the rows the grid showed ticked ticked again by product code
   // (a product gone from the database, or from the list, is no longer sent).
-  void BuscarMarcadosDeNovo(int modo, TClientDataSet& cds);
-  // The marks of every visible row back to "F", in memory, as a refetch would leave them.
-  void DesmarcarTodas(TClientDataSet& cds);
+  void BuscarMarcadosDeNovo(int modo);
+  // The rows "Gerar" walks and their ticks: those shown in the description mode, every row otherwise.
+  void LinhasDoGerar(std::vector<Produto>& produtos, std::vector<char>& marcas) const;
   // The value of the settings controls that does not fit its column, as a message; empty when all fit.
   QString ValorQueNaoCabe() const;
 
@@ -185,8 +203,13 @@ class TF_CorvanCArgaBal : public QWidget {
   MensagensSemEspera m_caixas;  // the service given, with the arrow cursor over every box
   Mensagens& m_mensagens = m_caixas;
   QString m_caminhoExecutavel;
-  TDm_CorvanCargaBal* m_modulo = nullptr;
+  RepositorioProdutos* m_repositorio = nullptr;
+  // The settings row as last read: unread (a failure), missing (an empty table) or read.
+  bool m_configuracaoLida = false;
+  std::optional<ConfiguracaoBalanca> m_configuracao;
+  int32_t m_codigoPesquisado = 0;  // the code of the last search by code
   ModeloGradeProdutos* m_modeloGrade = nullptr;
+  FiltroGradeProdutos* m_filtroGrade = nullptr;
   DelegadoMarca* m_delegadoMarca = nullptr;
   bool m_gerando = false;
   bool m_fecharAoTerminar = false;

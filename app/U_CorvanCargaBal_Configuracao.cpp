@@ -7,7 +7,7 @@
 #include "app/ArquivoIni.h"
 #include "app/Mensagens.h"
 #include "app/U_CorvanCargaBal.h"
-#include "data/TDm_CorvanCargaBal.h"
+#include "data/RepositorioProdutos.h"
 
 namespace {
 
@@ -16,24 +16,23 @@ const QString kSecao = QStringLiteral("Configuracao");
 struct ChaveCombo {
   const char* chave;
   QComboBox* TF_CorvanCArgaBal::*combo;
-  const char* coluna;
+  QString ConfiguracaoBalanca::*coluna;
   const char* rotulo;
 };
 
 // The eight lists in the settings file's key order, with the column of the settings row each one
 // fills; Monitorar follows them.
 const ChaveCombo kCombos[] = {
-    {"Modelo", &TF_CorvanCArgaBal::cbxModelo, "BALCONFIG_CARGA_MODELO", "Modelo"},
-    {"Balanca", &TF_CorvanCArgaBal::cmbBalanca, "BALCONFIG_BALANCA", "Balanca"},
-    {"PortaSerial", &TF_CorvanCArgaBal::cmbPortaSerial, "BALCONFIG_PORTA_SERIAL", "Porta Serial"},
-    {"BaudRate", &TF_CorvanCArgaBal::cmbBaudRate, "BALCONFIG_BAUD_RATE", "Baud rate"},
-    {"DataBits", &TF_CorvanCArgaBal::cmbDataBits, "BALCONFIG_DATA_BITS", "Data Bits"},
-    {"Parity", &TF_CorvanCArgaBal::cmbParity, "BALCONFIG_PARITY", "Parity"},
-    {"StopBits", &TF_CorvanCArgaBal::cmbStopBits, "BALCONFIG_STOP_BITS", "Stop Bits"},
-    {"HandShaking", &TF_CorvanCArgaBal::cmbHandShaking, "BALCONFIG_HANDSHAKING", "Handshaking"},
+    {"Modelo", &TF_CorvanCArgaBal::cbxModelo, &ConfiguracaoBalanca::cargaModelo, "Modelo"},
+    {"Balanca", &TF_CorvanCArgaBal::cmbBalanca, &ConfiguracaoBalanca::balanca, "Balanca"},
+    {"PortaSerial", &TF_CorvanCArgaBal::cmbPortaSerial, &ConfiguracaoBalanca::portaSerial, "Porta Serial"},
+    {"BaudRate", &TF_CorvanCArgaBal::cmbBaudRate, &ConfiguracaoBalanca::baudRate, "Baud rate"},
+    {"DataBits", &TF_CorvanCArgaBal::cmbDataBits, &ConfiguracaoBalanca::dataBits, "Data Bits"},
+    {"Parity", &TF_CorvanCArgaBal::cmbParity, &ConfiguracaoBalanca::parity, "Parity"},
+    {"StopBits", &TF_CorvanCArgaBal::cmbStopBits, &ConfiguracaoBalanca::stopBits, "Stop Bits"},
+    {"HandShaking", &TF_CorvanCArgaBal::cmbHandShaking, &ConfiguracaoBalanca::handshaking, "Handshaking"},
 };
 const char* const kChaveMonitorar = "Monitorar";
-const char* const kColunaMonitorar = "BALCONFIG_MONITORAR";
 
 // The item whose text is exactly the value; -1 for an empty value or one that is no item.
 int ItemExato(const QComboBox* combo, const QString& valor) {
@@ -69,20 +68,16 @@ void TF_CorvanCArgaBal::LerConfiguracao() {
 }
 
 QString TF_CorvanCArgaBal::ValorQueNaoCabe() const {
-  const TClientDataSet& cds = Modulo().Config_CadCds;
   for (const ChaveCombo& c : kCombos) {
     const QString valor = (this->*c.combo)->currentText();
-    for (const TFieldDef& campo : cds.FieldDefs) {
-      if (campo.Name != QLatin1String(c.coluna)) continue;
-      const bool texto = campo.DataType == TFieldType::ftString || campo.DataType == TFieldType::ftFixedChar;
-      if (texto && campo.Size > 0 && valor.size() > campo.Size) {
-        return QStringLiteral(
-                   "O valor \"%1\" de \"%2\" tem %3 caracteres, mas cabem no máximo %4. "
-                   "Corrija-o e salve de novo; nada foi gravado.")
-            .arg(valor, QLatin1String(c.rotulo))
-            .arg(valor.size())
-            .arg(campo.Size);
-      }
+    for (const ColunaConfiguracao& coluna : kColunasConfiguracao) {
+      if (coluna.campo != c.coluna || valor.size() <= coluna.tamanho) continue;
+      return QStringLiteral(
+                 "O valor \"%1\" de \"%2\" tem %3 caracteres, mas cabem no máximo %4. "
+                 "Corrija-o e salve de novo; nada foi gravado.")
+          .arg(valor, QLatin1String(c.rotulo))
+          .arg(valor.size())
+          .arg(coluna.tamanho);
     }
   }
   return QString();
@@ -96,26 +91,15 @@ void TF_CorvanCArgaBal::Button1Click() {
     m_mensagens.informar(naoCabe);
     return;
   }
-  TDm_CorvanCargaBal& dm = Modulo();
-  TClientDataSet& cds = dm.Config_CadCds;
-  dm.Reabrir(cds);
-  const int32_t id = cds.FieldAsInteger(QStringLiteral("BALCONFIG_ID"));
-  dm.Reabrir(cds);
-  if (id != 0) {
-    cds.First();
-    cds.Edit();
-  } else {
-    cds.Append();
-    cds.SetFieldAsInteger(QStringLiteral("BALCONFIG_ID"), 1);
-  }
-  for (const ChaveCombo& c : kCombos)
-    cds.SetFieldAsString(QLatin1String(c.coluna), (this->*c.combo)->currentText());
-  cds.SetFieldAsString(QLatin1String(kColunaMonitorar),
-                       chbMonitorar->isChecked() ? QStringLiteral("T") : QStringLiteral("F"));
-  cds.ApplyUpdates();
+  // The row as it is now is the one updated (or, with none, a row 1 is inserted).
+  LerConfiguracaoSalva();
+  ConfiguracaoBalanca nova = m_configuracao.value_or(ConfiguracaoBalanca{});
+  for (const ChaveCombo& c : kCombos) nova.*c.coluna = (this->*c.combo)->currentText();
+  nova.monitorar = chbMonitorar->isChecked() ? QStringLiteral("T") : QStringLiteral("F");
+  Repositorio().GravarConfiguracao(m_configuracao, nova);
   GravarConfiguracao();
   LerConfiguracao();
   m_modeloEscolhido = false;
-  MostrarProximaCarga();
+  AtualizarConfiguracaoSalva();
   m_mensagens.informar(QStringLiteral("Configurações Salvas!"));
 }

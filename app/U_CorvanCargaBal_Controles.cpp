@@ -27,6 +27,8 @@
 namespace {
 
 constexpr int kLarguraProduto = 424;
+// The name beside the "Alteração" column: most names whole, the change readable beside it.
+constexpr int kLarguraProdutoComAlteracao = 220;
 
 // The window's font, Tahoma 8 (11 pixels), or the closest face the machine has.
 QFont FonteTahoma(int pixels) {
@@ -97,6 +99,7 @@ void TF_CorvanCArgaBal::criarControles() {
   criarAbaConfiguracoes();
   PageControl1->setCurrentIndex(0);
   DefinirOrdemTabulacao();
+  criarBotaoUltimosEnvios();
   AtualizarDica();
 }
 
@@ -107,6 +110,7 @@ void TF_CorvanCArgaBal::DefinirOrdemTabulacao() {
                                  cmbDataBits,     cmbParity, cmbStopBits, cmbHandShaking, chbMonitorar,
                                  edLog,           SbArqLog,  Button1};
   for (qsizetype i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+  setTabOrder(btnGerarArquivo, btnPreviaEtiqueta);  // "Prévia da etiqueta" right after "Gerar"
 }
 
 void TF_CorvanCArgaBal::AtualizarDica() {
@@ -166,9 +170,10 @@ void TF_CorvanCArgaBal::criarAbaGerarCarga() {
   cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
   cxGrid1->setGeometry(14, 122, 653, 297);
   m_modeloGrade = new ModeloGradeProdutos(this);
-  connect(m_modeloGrade, &ModeloGradeProdutos::falha, this,
-          [this](const QString& texto) { m_mensagens.erro(texto); });
-  cxGrid1->setModel(m_modeloGrade);
+  m_filtroGrade = new FiltroGradeProdutos(m_modeloGrade, this);
+  cxGrid1->setModel(m_filtroGrade);
+  connect(m_filtroGrade, &QAbstractItemModel::modelReset, this, [this] { AjustarColunas(); });
+  connect(m_filtroGrade, &QAbstractItemModel::layoutChanged, this, [this] { AjustarColunas(); });
   m_delegadoMarca = new DelegadoMarca(cxGrid1);
   cxGrid1->setItemDelegateForColumn(ModeloGradeProdutos::ColMarca, m_delegadoMarca);
   cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -177,6 +182,9 @@ void TF_CorvanCArgaBal::criarAbaGerarCarga() {
   cxGrid1->setSortingEnabled(false);
   cxGrid1->setWordWrap(false);
   cxGrid1->setCornerButtonEnabled(false);
+  // The columns always fill the grid's width exactly (AjustarColunas): a horizontal scroll bar would
+  // only hide the code and the name.
+  cxGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab leaves the grid for the next control; arrows move inside it and Space ticks.
   cxGrid1->setTabKeyNavigation(false);
   cxGrid1->verticalHeader()->hide();
@@ -215,6 +223,15 @@ void TF_CorvanCArgaBal::criarAbaGerarCarga() {
   btnGerarArquivo->setFont(FonteTahoma(19));
   btnGerarArquivo->setAutoDefault(false);
   connect(btnGerarArquivo, &QPushButton::clicked, this, &TF_CorvanCArgaBal::btnGerarArquivoClick);
+
+  btnPreviaEtiqueta = new QPushButton(QStringLiteral("Prévia da etiqueta"), TabSheet1);
+  btnPreviaEtiqueta->setObjectName(QStringLiteral("btnPreviaEtiqueta"));
+  btnPreviaEtiqueta->setGeometry(546, 487, 121, 30);
+  btnPreviaEtiqueta->setAutoDefault(false);
+  connect(btnPreviaEtiqueta, &QPushButton::clicked, this, &TF_CorvanCArgaBal::btnPreviaEtiquetaClick);
+  connect(cxGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& indice) {
+    if (indice.column() != ModeloGradeProdutos::ColMarca) MostrarPreviaEtiqueta(indice.row());
+  });
 }
 
 void TF_CorvanCArgaBal::criarAbaConfiguracoes() {
@@ -314,13 +331,21 @@ void TF_CorvanCArgaBal::criarGrupoBalanca() {
   GroupBox1->hide();
 }
 
-void TF_CorvanCArgaBal::AjustarColunaProduto() {
+void TF_CorvanCArgaBal::AjustarColunas() {
   // The four columns are 650 pixels wide and fill the grid; when the vertical scroll bar shows,
-  // the product name gives up its width so that the price is never hidden under the bar.
+  // the product name gives up its width so that the price is never hidden under the bar. With the
+  // "Alteração" column, the name keeps a narrower width and the change takes what is left.
   QHeaderView* cabecalho = cxGrid1->horizontalHeader();
   const int outras = cabecalho->sectionSize(ModeloGradeProdutos::ColMarca) +
                      cabecalho->sectionSize(ModeloGradeProdutos::ColCodigo) +
                      cabecalho->sectionSize(ModeloGradeProdutos::ColPreco);
   const int livre = cxGrid1->viewport()->width() - outras;
-  cabecalho->resizeSection(ModeloGradeProdutos::ColProduto, std::clamp(livre, 200, kLarguraProduto));
+  if (cabecalho->count() <= ModeloGradeProdutos::ColAlteracao) {
+    cabecalho->resizeSection(ModeloGradeProdutos::ColProduto, std::clamp(livre, 200, kLarguraProduto));
+    return;
+  }
+  cabecalho->resizeSection(ModeloGradeProdutos::ColProduto, kLarguraProdutoComAlteracao);
+  cabecalho->resizeSection(ModeloGradeProdutos::ColAlteracao,
+                           std::max(livre - kLarguraProdutoComAlteracao, 60));
+  AjustarAlturaDasLinhas();
 }

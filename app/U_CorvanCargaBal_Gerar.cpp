@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTableView>
+#include <QTextStream>
+#include <algorithm>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -21,9 +24,11 @@
 #include "app/U_CorvanCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
 #include "data/Carga.h"
+#include "data/ConfiguracaoHistorico.h"
 #include "data/ModelosNaJanela.h"
 #include "data/ProdutosAlterados.h"
-#include "data/TDm_CorvanCargaBal.h"
+#include "data/RepositorioProdutos.h"
+#include "relatorio/Relatorio.h"
 
 // Keeps the operator's commands disabled while a load is generated (the progress report lets
 // window events run) and gives them back as they were, whatever the outcome. The busy cursor and the
@@ -74,9 +79,8 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
     m_progresso = Progresso{};
     m_relogioPintura.invalidate();
     try {
-      TDm_CorvanCargaBal& dm = Modulo();
-      dm.Reabrir(dm.Config_CadCds);
       // The settings row decides the format, never the combo box or the settings file.
+      LerConfiguracaoSalva();
       const QString formato = FormatoSalvo();
       MostrarProximaCarga();
       const std::optional<cargabal::TVektoCargaBalModelo> modelo = ModeloDoFormato(formato);
@@ -89,8 +93,8 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       }
       const QString pasta = PastaCarga(PastaExecutavel(), *modelo);
       if (!ConfirmarFormatoSalvo(formato, pasta)) return;
-      TClientDataSet* cds = CadeiaDoModo(cbxFiltro->currentIndex());
-      if (cds && !cds->Active()) {
+      const int modo = cbxFiltro->currentIndex();
+      if (modo >= 0 && !m_modeloGrade->aberta()) {
         m_mensagens.erro(
             QStringLiteral("Ocorreu o seguinte erro:\r\n") +
             QStringLiteral("Nenhuma pesquisa foi feita desde a escolha do tipo de pesquisa. "
@@ -101,20 +105,25 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       VektoCargaBal1.Modelo = *modelo;
 
       VektoCargaBal1.Produtos().Clear();
-      if (cds) BuscarMarcadosDeNovo(cbxFiltro->currentIndex(), *cds);
-      if (cds) AdicionarItens(*cds, VektoCargaBal1.Produtos(), true);
-      const bool parcial = cbxFiltro->currentIndex() == ModoAlterados;
-      if (parcial && cds && VektoCargaBal1.Produtos().Count() > 0) {
+      const bool parcial = modo == ModoAlterados;
+      if (modo >= 0) {
+        BuscarMarcadosDeNovo(modo);
+        std::vector<Produto> produtos;
+        std::vector<char> marcas;
+        LinhasDoGerar(produtos, marcas);
         // What the scale's software has not taken yet of the last partial load stays in this one.
-        const auto semLinha = MarcarCargaParcialPendente(*cds, *modelo, pasta);
-        VektoCargaBal1.Produtos().Clear();
-        AdicionarItens(*cds, VektoCargaBal1.Produtos(), true);
-        for (int32_t i = 0; i < semLinha->Count(); ++i)
-          cargabal::ProdutoEnviado::DoItem((*semLinha)[i]).PreencherItem(VektoCargaBal1.Produtos().New());
+        std::unique_ptr<cargabal::TVektoCargaBalItens> semLinha;
+        if (parcial && std::find(marcas.begin(), marcas.end(), 1) != marcas.end())
+          semLinha = MarcarCargaParcialPendente(produtos, marcas, *modelo, pasta);
+        AdicionarItens(produtos, marcas, VektoCargaBal1.Produtos());
+        if (semLinha)
+          for (int32_t i = 0; i < semLinha->Count(); ++i)
+            cargabal::ProdutoEnviado::DoItem((*semLinha)[i]).PreencherItem(VektoCargaBal1.Produtos().New());
       }
       VektoCargaBal1.CargaParcial = parcial;
       VektoCargaBal1.Historico = {{QStringLiteral("programa"), QStringLiteral("janela")},
                                   {QStringLiteral("modo"), cbxFiltro->currentText().trimmed()}};
+      VektoCargaBal1.LimitesDoHistorico = LimitesHistoricoDaLoja(ArquivoConfiguracao());
 
       // A folder that cannot be created is reported by the generator, which refuses it.
       QDir().mkpath(pasta);
@@ -129,22 +138,22 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
         lblStatus->setText(TextoStatus());
         ProgressBar1->SetMax(0);
       }
-      // Once the load is written, fresh rows for the code and all-products chains clear their marks;
-      // the description chain keeps its own, on the rows fetched at the click. The box comes last,
+      // Once the load is written, fresh rows for the searches by code and of every product clear their
+      // ticks; the description search keeps its own, on the rows fetched at the click. The box comes last,
       // so that nothing runs behind it once the operator has read it; a failure here is reported
       // after it, the load being written.
       std::exception_ptr falhaDepois;
       try {
-        dm.Reabrir(dm.GridProdCod_CadCds);
-        dm.Reabrir(dm.GridProdAll_CadCds);
         // Those lists come back unticked: "Marcar tudo" with them, so one click ticks them all again.
-        const int modo = cbxFiltro->currentIndex();
-        if (modo == 0 || modo == 2) CheckBox1->setChecked(false);
+        if (modo == 0 || modo == 2) {
+          BuscarProdutos(modo);
+          CheckBox1->setChecked(false);
+        }
         if (modo == ModoAlterados) MostrarAlterados(false);
       } catch (const std::exception&) {
         falhaDepois = std::current_exception();
       }
-      m_mensagens.informar(QStringLiteral("Arquivo gerado em") + QDir::toNativeSeparators(pasta));
+      InformarCargaGerada(pasta);
       if (falhaDepois) std::rethrow_exception(falhaDepois);
     } catch (const GeracaoInterrompida&) {
       MostrarProgresso();
@@ -160,29 +169,54 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
   }
 }
 
-void TF_CorvanCArgaBal::BuscarMarcadosDeNovo(int modo, TClientDataSet& cds) {
-  const QString marca = QStringLiteral("TARCALC_STATUSINSERCAO");
-  const QString codigo = QStringLiteral("COD");
+void TF_CorvanCArgaBal::InformarCargaGerada(const QString& pasta) {
+  const QString gerado = QStringLiteral("Arquivo gerado em") + QDir::toNativeSeparators(pasta);
+  const cargabal::NotasTruncamento& notas = VektoCargaBal1.Notas();
+  if (notas.empty()) return m_mensagens.informar(gerado);
+  // Names the label splits and fields the layout cuts, told as `cargabal verificar` tells them.
+  const QString pergunta =
+      gerado + QStringLiteral("\r\n\r\n%1 (%2).\r\n\r\nMostrar as notas?")
+                   .arg(cargabal::CabecalhoNotas(notas),
+                        cargabal::Plural(static_cast<qsizetype>(notas.size()), QStringLiteral("nota"),
+                                         QStringLiteral("notas")));
+  if (!m_mensagens.perguntar(pergunta)) return;
+  QString texto;
+  QTextStream saida(&texto);
+  cargabal::EscreverAvisoNotas(notas, saida, {}, -1);
+  m_mensagens.mostrarTexto(texto);
+}
+
+void TF_CorvanCArgaBal::BuscarMarcadosDeNovo(int modo) {
   QSet<int32_t> marcados;
-  for (int linha = 0; linha < m_modeloGrade->rowCount(); ++linha) {
-    const int noConjunto = m_modeloGrade->linhaNoConjunto(linha);
-    if (cds.Valor(noConjunto, marca).toString() == QLatin1String("T"))
-      marcados.insert(cds.Valor(noConjunto, codigo).toInt());
-  }
-  // The changed products are compared again too; that list comes back with every row ticked.
-  if (modo == ModoAlterados) {
+  for (size_t i = 0; i < m_modeloGrade->produtos().size(); ++i)
+    if (m_modeloGrade->marcas()[i]) marcados.insert(m_modeloGrade->produtos()[i].codigo);
+  // The changed products are compared again too; that list comes back with every row shown ticked.
+  if (modo == ModoAlterados)
     MostrarAlterados(false);
-  } else {
-    Modulo().Reabrir(cds);
+  else
+    BuscarProdutos(modo);
+  // The rows shown keep the operator's ticks by product code; no other row is ticked.
+  std::vector<char> marcas(m_modeloGrade->produtos().size(), 0);
+  for (int linha = 0; linha < m_filtroGrade->rowCount(); ++linha) {
+    const auto i = static_cast<size_t>(m_filtroGrade->linhaDoModelo(linha));
+    marcas[i] = marcados.contains(m_modeloGrade->produtos()[i].codigo) ? 1 : 0;
   }
-  std::vector<int> marcar;
-  std::vector<int> desmarcar;
-  for (int linha = 0; linha < m_modeloGrade->rowCount(); ++linha) {
-    const int noConjunto = m_modeloGrade->linhaNoConjunto(linha);
-    (marcados.contains(cds.Valor(noConjunto, codigo).toInt()) ? marcar : desmarcar).push_back(noConjunto);
+  m_modeloGrade->definirMarcas(std::move(marcas));
+}
+
+void TF_CorvanCArgaBal::LinhasDoGerar(std::vector<Produto>& produtos, std::vector<char>& marcas) const {
+  // The description search walks the rows it shows, numbered as shown; the other modes walk every row
+  // fetched (in "  Alterados" the unchanged products too, which a pending partial load may tick).
+  if (cbxFiltro->currentIndex() != 1) {
+    produtos = m_modeloGrade->produtos();
+    marcas = m_modeloGrade->marcas();
+    return;
   }
-  cds.DefinirNasLinhas(marca, QStringLiteral("T"), marcar);
-  cds.DefinirNasLinhas(marca, QStringLiteral("F"), desmarcar);
+  for (int linha = 0; linha < m_filtroGrade->rowCount(); ++linha) {
+    const auto i = static_cast<size_t>(m_filtroGrade->linhaDoModelo(linha));
+    produtos.push_back(m_modeloGrade->produtos()[i]);
+    marcas.push_back(m_modeloGrade->marcas()[i]);
+  }
 }
 
 void TF_CorvanCArgaBal::VektoCargaBal1Progresso(const QString& Mensagem, int32_t ProgressoAtual,

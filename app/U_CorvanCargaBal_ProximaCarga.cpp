@@ -14,19 +14,21 @@
 #include "app/Mensagens.h"
 #include "app/U_CorvanCargaBal.h"
 #include "data/Carga.h"
-#include "data/TDm_CorvanCargaBal.h"
+#include "data/RepositorioProdutos.h"
 
 QString TF_CorvanCArgaBal::FormatoSalvo() const {
-  if (!m_modulo || !m_modulo->Config_CadCds.Active()) return QString();
-  try {
-    return m_modulo->Config_CadCds.FieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO"));
-  } catch (const std::exception&) {
-    return QString();
-  }
+  return m_configuracao ? m_configuracao->cargaModelo : QString();
+}
+
+void TF_CorvanCArgaBal::LerConfiguracaoSalva() {
+  m_configuracaoLida = false;
+  m_configuracao.reset();
+  m_configuracao = Repositorio().LerConfiguracao();
+  m_configuracaoLida = true;
 }
 
 void TF_CorvanCArgaBal::MostrarProximaCarga() {
-  const bool lida = m_modulo && m_modulo->Config_CadCds.Active();
+  const bool lida = m_configuracaoLida;
   const QString formato = FormatoSalvo();
   const std::optional<cargabal::TVektoCargaBalModelo> modelo = ModeloDoFormato(formato);
   QString texto;
@@ -71,9 +73,9 @@ void TF_CorvanCArgaBal::MostrarProximaCarga() {
 }
 
 void TF_CorvanCArgaBal::AtualizarConfiguracaoSalva() {
-  if (!m_modulo || m_gerando) return;
+  if (!m_repositorio || m_gerando) return;
   try {
-    m_modulo->Reabrir(m_modulo->Config_CadCds);
+    LerConfiguracaoSalva();
   } catch (const std::exception&) {
     // The line says the format is unknown; the next command reports the database's error.
   }

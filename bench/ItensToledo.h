@@ -24,7 +24,8 @@ inline void PreencherToledoDistinto(TVektoCargaBal& bal, int quantos) {
     i.Validade = static_cast<int16_t>(k % 365);
     i.Tipo = k % 2 ? tpvUnidade : tpvPeso;
     i.Lote = QStringLiteral("L") + n;
-    i.EAN13Fornecedor = QStringLiteral("789") + n;
+    // Seven digits: a supplier code of no EAN length, which the layout writes without a note.
+    i.EAN13Fornecedor = QStringLiteral("789%1").arg(k % 10000, 4, 10, QChar(u'0'));
     i.Setor().Codigo = k % 99 + 1;
     i.Setor().Descricao = QStringLiteral("SETOR ") + n;
     TVektoCargaBalNutricional& nu = i.Nutricional();

@@ -33,8 +33,8 @@
 #include "cargabal/carga/RegistroEnviados.h"
 #include "data/Carga.h"
 #include "data/ProdutosAlterados.h"
+#include "data/RepositorioProdutos.h"
 #include "data/TDm.h"
-#include "data/TDm_CorvanCargaBal.h"
 
 namespace {
 
@@ -119,11 +119,11 @@ int main(int argc, char** argv) {
         Pintar();
       });
   Relatar("\"  Alterados\" (ler, comparar, marcar, mostrar)", modo, "1 s");
-  if (Janela().ModeloGrade()->rowCount() != g_alterados)
-    std::fprintf(stderr, "a grade mostra %d produtos, não %d\n", Janela().ModeloGrade()->rowCount(),
+  if (Janela().FiltroGrade()->rowCount() != g_alterados)
+    std::fprintf(stderr, "a grade mostra %d produtos, não %d\n", Janela().FiltroGrade()->rowCount(),
                  g_alterados);
 
-  TClientDataSet& todos = g_programa->Dm_CorvanCargaBal().GridProdAll_CadCds;
+  const std::vector<Produto>& todos = Janela().ModeloGrade()->produtos();
   const QString pastaCarga = PastaCarga(Janela().PastaExecutavel(), cargabal::modToledoMGV5);
   size_t quantos = 0;
   const double comparar = Melhor(
@@ -131,9 +131,9 @@ int main(int argc, char** argv) {
   Relatar("Comparação só (produtos já lidos)", comparar, "(referência)");
   if (quantos != static_cast<size_t>(g_alterados))
     std::fprintf(stderr, "%zu alterados na comparação\n", quantos);
-  const double linhas = Melhor(nullptr, [&] { quantos = ProdutosDoConjunto(todos).size(); });
+  const double linhas = Melhor(nullptr, [&] { quantos = ProdutosEnviaveis(todos).size(); });
   Relatar("Produtos das linhas lidas (valores dos itens)", linhas, "(referência)");
-  const std::vector<cargabal::ProdutoEnviado> atuais = ProdutosDoConjunto(todos);
+  const std::vector<cargabal::ProdutoEnviado> atuais = ProdutosEnviaveis(todos);
   const cargabal::RegistroEnviados registro =
       cargabal::RegistroEnviados::Carregar(pastaCarga, cargabal::modToledoMGV5);
   const double soComparar = Melhor(nullptr, [&] {

@@ -11,12 +11,14 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "bench/BancoBench.h"
 #include "data/Carga.h"
-#include "data/TDm_CorvanCargaBal.h"
+#include "data/RepositorioProdutos.h"
+#include "data/TDm.h"
 
 namespace {
 
@@ -35,55 +37,51 @@ bool criarBanco(const QString& pasta) {
 }
 
 // The connection stays open across iterations, as in the window after start-up.
-void BM_BuscaCompletaNoConjuntoDeDados(benchmark::State& state) {
+void BM_BuscaCompletaDosProdutos(benchmark::State& state) {
   TDm dm(g_pasta);
-  TDm_CorvanCargaBal modulo(dm);
-  modulo.LigarCadeias();
+  RepositorioProdutos repositorio(dm.MyDB());
+  size_t linhas = 0;
   for (auto _ : state) {
-    modulo.Reabrir(modulo.GridProdAll_CadCds);
-    benchmark::DoNotOptimize(modulo.GridProdAll_CadCds.RecordCount());
+    linhas = repositorio.Todos().size();
+    benchmark::DoNotOptimize(linhas);
   }
-  state.counters["linhas"] = modulo.GridProdAll_CadCds.RecordCount();
+  state.counters["linhas"] = static_cast<double>(linhas);
 }
-BENCHMARK(BM_BuscaCompletaNoConjuntoDeDados)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_BuscaCompletaDosProdutos)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // Connect, fetch and disconnect: the same work as one isql-fb run below.
-void BM_ConexaoEBuscaNoConjuntoDeDados(benchmark::State& state) {
+void BM_ConexaoEBuscaDosProdutos(benchmark::State& state) {
   for (auto _ : state) {
     TDm dm(g_pasta);
-    TDm_CorvanCargaBal modulo(dm);
-    modulo.LigarCadeias();
-    modulo.GridProdAll_CadCds.Open();
-    benchmark::DoNotOptimize(modulo.GridProdAll_CadCds.RecordCount());
+    RepositorioProdutos repositorio(dm.MyDB());
+    benchmark::DoNotOptimize(repositorio.Todos().size());
   }
 }
-BENCHMARK(BM_ConexaoEBuscaNoConjuntoDeDados)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ConexaoEBuscaDosProdutos)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// isql-fb running the chain's SELECT on the same file (its output thrown away).
+// isql-fb running the same SELECT on the same file (its output thrown away).
 void BM_IsqlMesmoSelect(benchmark::State& state) {
-  const QByteArray select = (TDm_CorvanCargaBal::SqlProdutos().join(QStringLiteral("\r\n")) + u';').toUtf8();
+  const QByteArray select = (RepositorioProdutos::SqlProdutos() + u';').toUtf8();
   for (auto _ : state)
     if (!cargabal::bench::RodarIsql(g_isql, {g_banco}, select, true)) state.SkipWithError("isql-fb falhou");
 }
 BENCHMARK(BM_IsqlMesmoSelect)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// The description search on the fetched rows: each iteration sets a new filter text.
+// The description search over the fetched rows: each iteration counts the rows of a new search text.
 void BM_FiltroDeDescricao(benchmark::State& state) {
   TDm dm(g_pasta);
-  TDm_CorvanCargaBal modulo(dm);
-  modulo.LigarCadeias();
-  TClientDataSet& cds = modulo.GridProdNome_CadCds;
-  cds.Open();
-  cds.SetFilter(FiltroDescricao(QStringLiteral("QUEIJO")));
-  cds.SetFiltered(true);
-  const QString filtros[] = {FiltroDescricao(QStringLiteral("ALCATRA")),
-                             FiltroDescricao(QStringLiteral("PÃO 00"))};
+  RepositorioProdutos repositorio(dm.MyDB());
+  const std::vector<Produto> produtos = repositorio.Todos();
+  const QString textos[] = {QStringLiteral("ALCATRA"), QStringLiteral("PÃO 00")};
   int i = 0;
+  long linhas = 0;
   for (auto _ : state) {
-    cds.SetFilter(filtros[i++ % 2]);
-    benchmark::DoNotOptimize(cds.RecordCount());
+    const QString& texto = textos[i++ % 2];
+    linhas = std::count_if(produtos.begin(), produtos.end(),
+                           [&](const Produto& p) { return CasaDescricao(p.nome, texto); });
+    benchmark::DoNotOptimize(linhas);
   }
-  state.counters["linhas"] = cds.RecordCount();
+  state.counters["linhas"] = static_cast<double>(linhas);
 }
 BENCHMARK(BM_FiltroDeDescricao)->Unit(benchmark::kMillisecond);
 

@@ -38,8 +38,8 @@
 #include "app/U_CorvanCargaBal.h"
 #include "bench/BancoBench.h"
 #include "bench/JanelaBench.h"
+#include "data/RepositorioProdutos.h"
 #include "data/TDm.h"
-#include "data/TDm_CorvanCargaBal.h"
 #include "data/TSQLConnection.h"
 
 namespace {
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         Pintar();
       });
   Relatar("\"  Todos\"", todos, QStringLiteral("0,5 s"));
-  if (Janela().ModeloGrade()->rowCount() != g_produtos)
+  if (Janela().FiltroGrade()->rowCount() != g_produtos)
     std::fprintf(stderr, "a grade não tem todos os produtos\n");
 
   // The floor under "  Todos": the same SELECT through the driver alone on the program's connection,
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     consulta.setForwardOnly(true);
     consulta.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     int linhas = 0;
-    if (consulta.exec(g_programa->Dm_CorvanCargaBal().GridProdAll_CadQry.CommandText()))
+    if (consulta.exec(RepositorioProdutos::SqlProdutos()))
       while (consulta.next()) ++linhas;
     if (linhas != g_produtos) std::fprintf(stderr, "a leitura crua não trouxe todos os produtos\n");
   });

@@ -1,5 +1,6 @@
 #include "cargabal/modelo/Modelos.h"
 #include "cli/Comandos.h"
+#include "etiqueta/CodigoBarras.h"
 
 namespace cargabal::cli {
 
@@ -16,6 +17,8 @@ Uso:
   cargabal converter --de MODELO --pasta PASTA --para MODELO --saida PASTA2 [--estrito]
                      [--relatorio json]
   cargabal historico --pasta PASTA [--desde AAAA-MM-DD] [--codigo N]
+  cargabal etiqueta --modelo MODELO --itens ARQUIVO.json --saida ARQUIVO.png|.pdf|.svg
+                    [--item N | --codigo C] [--peso 0,500] [--codigo-barras LEIAUTE]
   Todos os comandos aceitam também -q (--quiet, --silencioso) e -v (--detalhes).
 )TXT");
 #ifdef CARGABAL_COM_EXPORTAR
@@ -48,6 +51,35 @@ Comandos:
              linha, coluna e motivo, e nada é gravado.
   converter  Lê a carga do modelo --de na PASTA e grava a mesma carga no modelo --para em
              PASTA2, como o gerar (lista de arquivos, avisos de campos cortados, --estrito).
+  historico  Mostra o histórico do que foi enviado às balanças da PASTA de uma carga
+             (.cargabal-historico: uma linha JSON por carga gravada pela janela ou pelo
+             exportar, com data e hora, usuário, computador, programa, modo, modelo, arquivos,
+             produtos com os valores antigos e novos, removidos), da mais antiga à mais nova.
+             --desde AAAA-MM-DD: só a partir dessa data; --codigo N: só as que citam o produto
+             N. Guarda 90 dias, ou os da chave Dias da seção [Historico] de CorvanCargaBal.ini
+             (na pasta das configurações) ou da variável CARGABAL_HISTORICO_DIAS, que vale
+             mais; nunca passa de 8 MiB. Um histórico danificado termina com código 1.
+  etiqueta   Desenha a etiqueta de cada item com o que a balança recebe depois que o
+             leiaute cortou os valores: descrição (na família Toledo, duas linhas de 25
+             caracteres), preço, peso e total, validade, setor, textos, tabela nutricional
+             (RDC 429 e "ALTO EM" nos leiautes que a levam) e o código de barras EAN-13 do
+             produto pesado. Os campos cortados ou partidos ficam contornados e são listados
+             embaixo da etiqueta. Desenho ilustrativo: o leiaute real depende do modelo de
+             etiqueta configurado na balança. PDF: uma página por item (ou só a do item
+             escolhido); PNG e SVG: o item escolhido, o primeiro se nenhum. Mostra o caminho
+             do arquivo gravado; se algo falhar, o arquivo anterior fica como estava.
+             --item N: o item da posição N; --codigo C: o primeiro item com o código C.
+             --peso PESO: o peso de exemplo em quilogramas (padrão 1,000), de 0,001 a
+             999,999; o total é preço × peso arredondado ao centavo (meio centavo para cima).
+             --codigo-barras LEIAUTE: como a balança monta o código (padrão c4-t6):
+)TXT");
+  // One line per barcode layout, from its table.
+  for (const etiqueta::LeiauteCodigoBarras& l : etiqueta::LeiautesCodigoBarras())
+    saida << QStringLiteral("               ") << etiqueta::DescreverLeiaute(l) << '\n';
+  saida << QString::fromUtf8(
+      R"TXT(             C: código do produto; T: total em centavos; P: peso em gramas (itens
+             vendidos por unidade: a quantidade, 1); D: dígito verificador do EAN-13. Um
+             valor maior que o campo leva os últimos dígitos, e a etiqueta avisa.
 )TXT");
 #ifdef CARGABAL_COM_EXPORTAR
   saida << QStringLiteral("  exportar   Exportar produtos pesáveis do banco.\n");
@@ -84,7 +116,8 @@ Opções:
                    "modelo", "pasta", "itens" (exportar: "produtos"), "arquivos" (cada arquivo
                    gravado com "caminho" e "bytes"; verificar: "nome" e "registros"), "notas" (item,
                    codigo, arquivo, campo, valor, gravado, motivo, alteraValor), "camposAlterados",
-                   "avisosEtiqueta"; exportar --alterados: "alterados" e "removidos". As linhas para
+                   "avisosEtiqueta"; exportar --alterados: "alterados" e "removidos"; exportar
+                   --itens-saida: "itensSaida". As linhas para
                    pessoas (a lista de arquivos, o relatório de verificar) vão então para a saída de
                    erros. Uma linha de comando que não se lê (opção desconhecida, repetida ou
                    sem valor) não tem relatório.

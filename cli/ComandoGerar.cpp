@@ -6,7 +6,7 @@
 #include "cli/Comandos.h"
 #include "cli/Execucao.h"
 #include "cli/Opcoes.h"
-#include "cli/Relatorio.h"
+#include "relatorio/Relatorio.h"
 
 namespace cargabal::cli {
 namespace {
@@ -25,10 +25,10 @@ QString NomeModelo(TVektoCargaBalModelo modelo) {
   return QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
 }
 
-bool RecusarSeCortaria(TVektoCargaBal& carga, Execucao& execucao) {
+bool RecusarSeCortaria(TVektoCargaBal& carga, Execucao& execucao, const QString& listaCompleta) {
   const auto simulacao = carga.Simular(false);
   if (!TemAlteracao(simulacao.notas)) return false;
-  EscreverAvisoNotas(simulacao.notas, execucao.Avisos());
+  EscreverAvisoNotas(simulacao.notas, execucao.Avisos(), listaCompleta);
   execucao.InformarNotas(simulacao.notas);
   execucao.Erros()
       << QStringLiteral(
@@ -51,7 +51,8 @@ int GerarCarga(TVektoCargaBal& carga, const QString& pastaSaida, bool estrito, E
   execucao.Informar(QStringLiteral("modelo"), NomeModelo(carga.Modelo));
   execucao.Informar(QStringLiteral("pasta"), QDir::toNativeSeparators(pasta));
   execucao.Informar(QStringLiteral("itens"), carga.Produtos().Count());
-  if (estrito && RecusarSeCortaria(carga, execucao)) return static_cast<int>(kSaidaCortes);
+  if (estrito && RecusarSeCortaria(carga, execucao, QString::fromUtf16(kListaCompletaVerificar)))
+    return static_cast<int>(kSaidaCortes);
 
   // A run that fails lists nothing: the folder still holds the old load (its message says so).
   carga.GerarArquivos(pasta);

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QSaveFile>
 
 #include "cargabal/carga/TVektoCargaBal.h"
 #include "cargabal/gravacao/TrocaCarga.h"
@@ -32,15 +31,6 @@ leitura::CargaLida lerCarga(TVektoCargaBalModelo modelo, const QString& pasta, E
   return carga;
 }
 
-// The document goes whole or not at all.
-void gravar(const QString& caminho, const QByteArray& documento) {
-  QSaveFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(documento) != documento.size() ||
-      !arquivo.commit())
-    throw ErroCargaBal(QStringLiteral("%1: não foi possível gravar (%2)")
-                           .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
-}
-
 }  // namespace
 
 int ComandoLer(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
@@ -60,7 +50,7 @@ int ComandoLer(const QStringList& argumentos, QTextStream& saida, QTextStream& e
       saida << QString::fromUtf8(documento);
       saida.flush();
     } else {
-      gravar(destino, documento);
+      GravarDocumentoItens(destino, documento);
     }
     return static_cast<int>(kSaidaSucesso);
   });

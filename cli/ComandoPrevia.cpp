@@ -5,19 +5,6 @@
 #include "cli/Previa.h"
 
 namespace cargabal::cli {
-namespace {
-
-int posicaoDoItem(const QString& texto) {
-  bool ok = false;
-  const int posicao = texto.toInt(&ok);
-  if (!ok || posicao < 1)
-    throw EUso(
-        QStringLiteral("--item espera a posição do item na lista, contando de 1; recebeu \"%1\"").arg(texto));
-  return posicao;
-}
-
-}  // namespace
-
 int ComandoPrevia(const QStringList& argumentos, QTextStream& saida, QTextStream& erros) {
   Execucao execucao(QStringLiteral("previa"), saida, erros);
   return execucao.Executar([&] {
@@ -28,16 +15,11 @@ int ComandoPrevia(const QStringList& argumentos, QTextStream& saida, QTextStream
     carga.Modelo = ModeloDaOpcao(opcoes.obrigatoria(QStringLiteral("modelo")));
     const QString arquivoItens = opcoes.obrigatoria(QStringLiteral("itens"));
     const int item =
-        opcoes.tem(QStringLiteral("item")) ? posicaoDoItem(opcoes.valor(QStringLiteral("item"))) : 0;
+        opcoes.tem(QStringLiteral("item")) ? PosicaoDoItem(opcoes.valor(QStringLiteral("item"))) : 0;
     carga.SetProdutos(CarregarItens(arquivoItens));
     if (carga.Produtos().Count() == 0)
       throw EVektoCargaBal(QStringLiteral("Não foram informados os produtos para a geração!"));
-    if (item > carga.Produtos().Count())
-      throw EUso(QStringLiteral("--item %1: a carga tem %2")
-                     .arg(item)
-                     .arg(carga.Produtos().Count() == 1
-                              ? QStringLiteral("1 item")
-                              : QStringLiteral("%1 itens").arg(carga.Produtos().Count())));
+    ExigirItemNaCarga(item, carga.Produtos().Count());
 
     saida << QStringLiteral(
                  "Prévia dos registros do modelo %1. Colunas contadas a partir de 1; ^ marca a primeira "

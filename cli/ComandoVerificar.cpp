@@ -5,7 +5,7 @@
 #include "cli/Comandos.h"
 #include "cli/Execucao.h"
 #include "cli/Opcoes.h"
-#include "cli/Relatorio.h"
+#include "relatorio/Relatorio.h"
 
 namespace cargabal::cli {
 

@@ -36,6 +36,11 @@ int ComandoPrevia(const QStringList& argumentos, QTextStream& saida, QTextStream
 int ComandoLer(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
 int ComandoConverter(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
 int ComandoHistorico(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
+// Draws the labels of the items (etiqueta/): needs a QGuiApplication.
+int ComandoEtiqueta(const QStringList& argumentos, QTextStream& saida, QTextStream& erros);
+// Whether the command line asks for a command that draws (etiqueta), for which the program starts Qt's
+// graphical side without a display instead of the plain core application.
+bool ComandoDesenha(int argc, char* argv[]);
 void EscreverAjuda(QTextStream& saida);
 
 class Execucao;
@@ -46,7 +51,8 @@ int GerarCarga(TVektoCargaBal& carga, const QString& pasta, bool estrito, Execuc
 
 // --estrito: when a field of the load would reach the scale otherwise than the items hold, prints the
 // notes and the refusal and returns true (the run then writes nothing and ends with kSaidaCortes).
-bool RecusarSeCortaria(TVektoCargaBal& carga, Execucao& execucao);
+// `listaCompleta` says where to see the notes it does not print (EscreverAvisoNotas).
+bool RecusarSeCortaria(TVektoCargaBal& carga, Execucao& execucao, const QString& listaCompleta);
 
 // The files written, one full path per line, on the run's result stream and in its report.
 void ListarArquivos(const QStringList& arquivos, Execucao& execucao);

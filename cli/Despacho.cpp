@@ -64,6 +64,8 @@ int ExecutarCargabal(const QStringList& argumentosDados, QTextStream& saida, QTe
     executar = ComandoConverter;
   else if (comando == QLatin1String("historico") || comando == QStringLiteral("histórico"))
     executar = ComandoHistorico;
+  else if (comando == QLatin1String("etiqueta"))
+    executar = ComandoEtiqueta;
   if (!executar) {
     erros << QStringLiteral("cargabal: comando desconhecido: \"%1\"").arg(comando) << '\n'
           << QStringLiteral("Use \"cargabal --help\" para ver os comandos e as opções.") << '\n';

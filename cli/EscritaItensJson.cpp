@@ -1,10 +1,18 @@
 #include "cli/EscritaItensJson.h"
 
+#include <QDir>
 #include <QLocale>
+#include <QSaveFile>
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
+
+#include "cargabal/modelo/EVektoCargaBal.h"
+#include "cargabal/modelo/Modelos.h"
+#include "cargabal/modelo/PropriedadesItem.h"
 
 namespace cargabal::cli {
 namespace {
@@ -44,36 +52,44 @@ QString textoJson(const QString& texto) {
   return saida;
 }
 
-QString numero(int64_t valor) {
-  return QString::number(valor);
+// The JSON text of a value, by the kind the table gives its type.
+template <typename T>
+QString json(const T& valor) {
+  using propriedades::Tipo;
+  constexpr Tipo tipo = propriedades::TipoDoValor<T>();
+  if constexpr (tipo == Tipo::Texto) {
+    return textoJson(valor);
+  } else if constexpr (tipo == Tipo::Dinheiro) {
+    return u'"' + valor.texto() + u'"';
+  } else if constexpr (tipo == Tipo::Real) {
+    return QString::number(valor, 'g', QLocale::FloatingPointShortest);
+  } else if constexpr (tipo == Tipo::Booleano) {
+    return valor ? QStringLiteral("true") : QStringLiteral("false");
+  } else if constexpr (tipo == Tipo::Enumeracao) {
+    const std::string_view n = NomeDe(valor);
+    return u'"' + QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size())) + u'"';
+  } else {
+    return QString::number(valor);
+  }
 }
-QString dinheiro(Dinheiro valor) {
-  return u'"' + valor.texto() + u'"';
-}
-QString real(double valor) {
-  return QString::number(valor, 'g', QLocale::FloatingPointShortest);
-}
-QString booleano(bool valor) {
-  return valor ? QStringLiteral("true") : QStringLiteral("false");
-}
-template <typename Enum>
-QString nome(Enum valor) {
-  const std::string_view n = NomeDe(valor);
-  return u'"' + QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size())) + u'"';
+
+QLatin1String latin1(std::string_view texto) {
+  return QLatin1String(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
 // Which properties the layout carries. A property is named by two literals (the sub-record's name,
-// empty for the item, and its own), so the answer is looked up once per pair and then kept by their
-// addresses: the set of paths is not searched again for every item.
+// empty for the item, and its own, both from the table), so the answer is looked up once per pair and then
+// kept by their addresses: the set of paths is not searched again for every item.
 class Filtro {
  public:
   explicit Filtro(const leitura::Propriedades& propriedades) : m_propriedades(propriedades) {}
 
-  bool tem(const char* prefixo, const char* nome) {
-    const auto [lugar, novo] = m_respostas.try_emplace({prefixo, nome}, false);
+  bool tem(std::string_view prefixo, std::string_view nome) {
+    const auto [lugar, novo] = m_respostas.try_emplace({prefixo.data(), nome.data()}, false);
     if (novo)
       lugar->second =
-          m_propriedades.count(*prefixo ? std::string(prefixo) + '.' + nome : std::string(nome)) > 0;
+          m_propriedades.count(prefixo.empty() ? std::string(nome)
+                                               : std::string(prefixo) + '.' + std::string(nome)) > 0;
     return lugar->second;
   }
 
@@ -86,199 +102,53 @@ class Filtro {
 // it is written.
 class Membros {
  public:
-  Membros(Filtro& filtro, const char* prefixo) : m_filtro(filtro), m_prefixo(prefixo) {}
+  Membros(Filtro& filtro, std::string_view prefixo) : m_filtro(filtro), m_prefixo(prefixo) {}
 
   template <typename Json>
-  Membros& membro(const char* nome, const Json& json, bool padrao) {
+  void membro(std::string_view nome, const Json& json, bool padrao) {
     // Inside a sub-record a property left out keeps a new item's value: only the others are written.
-    if (padrao && *m_prefixo) return *this;
-    if (!m_filtro.tem(m_prefixo, nome)) return *this;
+    if (padrao && !m_prefixo.empty()) return;
+    if (!m_filtro.tem(m_prefixo, nome)) return;
     m_diferente = m_diferente || !padrao;
     if (!m_texto.isEmpty()) m_texto.append(QLatin1String(", "));
-    m_texto.append(u'"').append(QLatin1String(nome)).append(QLatin1String("\": ")).append(json());
-    return *this;
+    m_texto.append(u'"').append(latin1(nome)).append(QLatin1String("\": ")).append(json());
   }
   // A sub-record, when anything of it differs from a new item's.
-  Membros& objeto(const char* nome, const Membros& sub) {
-    if (!sub.m_diferente) return *this;
+  void objeto(std::string_view nome, const Membros& sub) {
+    if (!sub.m_diferente) return;
     if (!m_texto.isEmpty()) m_texto.append(QLatin1String(", "));
-    m_texto.append(u'"')
-        .append(QLatin1String(nome))
-        .append(QLatin1String("\": {"))
-        .append(sub.m_texto)
-        .append(u'}');
-    return *this;
+    m_texto.append(u'"').append(latin1(nome)).append(QLatin1String("\": {")).append(sub.m_texto).append(u'}');
   }
   const QString& texto() const { return m_texto; }
 
  private:
   Filtro& m_filtro;
-  const char* m_prefixo;
+  std::string_view m_prefixo;
   QString m_texto;
   bool m_diferente = false;
 };
 
-// Shorthands: the property's name, its JSON text and whether it holds a new item's value.
-#define INTEIRO(o, p, Nome) \
-  membro(                   \
-      #Nome, [&] { return numero((o).Nome); }, (o).Nome == (p).Nome)
-#define DINHEIRO(o, p, Nome) \
-  membro(                    \
-      #Nome, [&] { return dinheiro((o).Nome); }, (o).Nome == (p).Nome)
-#define REAL(o, p, Nome) \
-  membro(                \
-      #Nome, [&] { return real((o).Nome); }, (o).Nome == (p).Nome)
-#define TEXTO(o, p, Nome) \
-  membro(                 \
-      #Nome, [&] { return textoJson((o).Nome); }, (o).Nome == (p).Nome)
-#define NOME(o, p, Nome) \
-  membro(                \
-      #Nome, [&] { return nome((o).Nome); }, (o).Nome == (p).Nome)
+// One record's properties of the table, each with its value and whether it holds a new item's.
+template <typename Registro, typename Campos>
+void membros(Membros& m, const Registro& registro, const Registro& novo, const Campos& campos) {
+  propriedades::ParaCada(campos, [&](const auto& campo) {
+    const auto& valor = campo.de(registro);
+    m.membro(
+        campo.nome, [&] { return json(valor); }, valor == campo.de(novo));
+  });
+}
 
 QString item(const TVektoCargaBalItem& i, Filtro& props) {
   static const TVektoCargaBalItem novo;
-  const TVektoCargaBalItem& p = novo;
-  Membros m(props, "");
-  m.INTEIRO(i, p, Codigo)
-      .TEXTO(i, p, Descricao)
-      .DINHEIRO(i, p, ValorVenda)
-      .INTEIRO(i, p, ModeloEtiqueta)
-      .NOME(i, p, Tipo)
-      .INTEIRO(i, p, Validade)
-      .TEXTO(i, p, Lote)
-      .NOME(i, p, TipoValidade)
-      .INTEIRO(i, p, CodigoTexto1)
-      .INTEIRO(i, p, CodigoTexto2)
-      .INTEIRO(i, p, CodigoTexto3)
-      .INTEIRO(i, p, CodigoInfoNutr)
-      .INTEIRO(i, p, CodigoTara)
-      .INTEIRO(i, p, CodigoFornecedor)
-      .INTEIRO(i, p, CodigoFracionador)
-      .INTEIRO(i, p, CodigoConservacao)
-      .INTEIRO(i, p, ImpValidade)
-      .INTEIRO(i, p, ImpEmbalagem)
-      .TEXTO(i, p, EAN13Fornecedor)
-      .INTEIRO(i, p, CodigoExtra1)
-      .INTEIRO(i, p, CodigoExtra2);
-
-  Membros setor(props, "Setor");
-  setor.INTEIRO(i.Setor(), p.Setor(), Codigo).TEXTO(i.Setor(), p.Setor(), Descricao);
-  m.objeto("Setor", setor);
-
-  const TVektoCargaBalNutricional& n = i.Nutricional();
-  const TVektoCargaBalNutricional& pn = p.Nutricional();
-  Membros nutri(props, "Nutricional");
-  nutri.INTEIRO(n, pn, Codigo)
-      .TEXTO(n, pn, Descricao)
-      .INTEIRO(n, pn, Qtd)
-      .NOME(n, pn, UndPorcao)
-      .INTEIRO(n, pn, PartInteira)
-      .NOME(n, pn, PartDecimal)
-      .NOME(n, pn, MedCaseira)
-      .INTEIRO(n, pn, ValorEnergetico)
-      .DINHEIRO(n, pn, Carboidrato)
-      .DINHEIRO(n, pn, Proteina)
-      .DINHEIRO(n, pn, GorduraTotal)
-      .DINHEIRO(n, pn, GorduraSaturada)
-      .DINHEIRO(n, pn, GorduraTrans)
-      .DINHEIRO(n, pn, Fibra)
-      .DINHEIRO(n, pn, Sodio)
-      .membro(
-          "QtdeAutomaticaPorcao429", [&] { return booleano(n.QtdeAutomaticaPorcao429); },
-          n.QtdeAutomaticaPorcao429 == pn.QtdeAutomaticaPorcao429)
-      .INTEIRO(n, pn, QtdePorcEmb429)
-      .INTEIRO(n, pn, QtdePorcao429)
-      .NOME(n, pn, UndPorcao429)
-      .INTEIRO(n, pn, PartIntMedidaCaseira429)
-      .NOME(n, pn, PartDecMedidaCaseira429)
-      .NOME(n, pn, MedCaseira429)
-      .INTEIRO(n, pn, ValorEnergetico429)
-      .DINHEIRO(n, pn, Carboidrato429)
-      .REAL(n, pn, AcucaresTotais429)
-      .REAL(n, pn, AcucaresAdicionados429)
-      .REAL(n, pn, Proteinas429)
-      .REAL(n, pn, GordurasTotais429)
-      .REAL(n, pn, GordurasSaturadas429)
-      .REAL(n, pn, GordurasTrans429)
-      .REAL(n, pn, FibraAlimentar429)
-      .REAL(n, pn, Sodio429)
-      .INTEIRO(n, pn, AltoAcucar429)
-      .INTEIRO(n, pn, AltoGordura429)
-      .INTEIRO(n, pn, AltoSodio429)
-      .REAL(n, pn, Lactose429)
-      .REAL(n, pn, Galactose429)
-      .INTEIRO(n, pn, ImprimeLactoseGalactose)
-      .REAL(n, pn, AcucaresAdicionadosEstendido429)
-      .REAL(n, pn, AcucaresTotaisEstendido429)
-      .REAL(n, pn, GordurasTotaisEstendido429)
-      .REAL(n, pn, ProteinasEstendido429);
-  m.objeto("Nutricional", nutri);
-
-  Membros tara(props, "Tara");
-  tara.INTEIRO(i.Tara(), p.Tara(), Codigo)
-      .TEXTO(i.Tara(), p.Tara(), Descricao)
-      .DINHEIRO(i.Tara(), p.Tara(), Valor)
-      .INTEIRO(i.Tara(), p.Tara(), TipoTara)
-      .DINHEIRO(i.Tara(), p.Tara(), ValorMaximoTara);
-  m.objeto("Tara", tara);
-
-  Membros forn(props, "Fornecedor");
-  const auto& f = i.Fornecedor();
-  const auto& pf = p.Fornecedor();
-  forn.INTEIRO(f, pf, Codigo)
-      .TEXTO(f, pf, Observacao)
-      .TEXTO(f, pf, Descricao1)
-      .TEXTO(f, pf, Descricao2)
-      .TEXTO(f, pf, Descricao3)
-      .TEXTO(f, pf, Descricao4)
-      .TEXTO(f, pf, Descricao5);
-  m.objeto("Fornecedor", forn);
-
-  const auto tresDescricoes = [&](const char* nomeSub, const auto& s, const auto& ps) {
-    Membros sub(props, nomeSub);
-    sub.INTEIRO(s, ps, Codigo)
-        .TEXTO(s, ps, Observacao)
-        .TEXTO(s, ps, Descricao1)
-        .TEXTO(s, ps, Descricao2)
-        .TEXTO(s, ps, Descricao3);
-    m.objeto(nomeSub, sub);
-  };
-  tresDescricoes("Fracionador", i.Fracionador(), p.Fracionador());
-  tresDescricoes("Conservacao", i.Conservacao(), p.Conservacao());
-
-  Membros info(props, "InformacaoExtra");
-  info.INTEIRO(i.InformacaoExtra(), p.InformacaoExtra(), Codigo)
-      .TEXTO(i.InformacaoExtra(), p.InformacaoExtra(), Observacao)
-      .TEXTO(i.InformacaoExtra(), p.InformacaoExtra(), Receita);
-  m.objeto("InformacaoExtra", info);
-
-  Membros teclado(props, "Teclado");
-  teclado.INTEIRO(i.Teclado(), p.Teclado(), Tecla)
-      .INTEIRO(i.Teclado(), p.Teclado(), Pagina_Teclado)
-      .INTEIRO(i.Teclado(), p.Teclado(), Codigo_Teclado);
-  m.objeto("Teclado", teclado);
-
-  const auto linhas = [&](const char* nomeSub, const auto& s, const auto& ps) {
-    Membros sub(props, nomeSub);
-    sub.INTEIRO(s, ps, Codigo)
-        .TEXTO(s, ps, Observacao)
-        .TEXTO(s, ps, Linha1)
-        .TEXTO(s, ps, Linha2)
-        .TEXTO(s, ps, Linha3)
-        .TEXTO(s, ps, Linha4)
-        .TEXTO(s, ps, Linha5);
-    m.objeto(nomeSub, sub);
-  };
-  linhas("Extra1", i.Extra1(), p.Extra1());
-  linhas("Extra2", i.Extra2(), p.Extra2());
+  Membros m(props, std::string_view());
+  membros(m, i, novo, propriedades::kPropriedadesDoItem);
+  propriedades::ParaCada(propriedades::kSubregistros, [&](const auto& sub) {
+    Membros dele(props, sub.nome);
+    membros(dele, sub.de(i), sub.de(novo), sub.campos);
+    m.objeto(sub.nome, dele);
+  });
   return u'{' + m.texto() + u'}';
 }
-
-#undef INTEIRO
-#undef DINHEIRO
-#undef REAL
-#undef TEXTO
-#undef NOME
 
 }  // namespace
 
@@ -291,6 +161,26 @@ QByteArray EscreverItensJson(const TVektoCargaBalItens& itens, const leitura::Pr
   }
   saida.append(itens.Count() ? "\n  ]\n}\n" : "]\n}\n");
   return saida;
+}
+
+const leitura::Propriedades& PropriedadesDeTodosOsModelos() {
+  static const leitura::Propriedades kTodas = [] {
+    leitura::Propriedades todas;
+    for (const DescritorModelo& descritor : Descritores()) {
+      const leitura::Propriedades& doModelo = leitura::PropriedadesDoModelo(descritor.modelo);
+      todas.insert(doModelo.begin(), doModelo.end());
+    }
+    return todas;
+  }();
+  return kTodas;
+}
+
+void GravarDocumentoItens(const QString& caminho, const QByteArray& documento) {
+  QSaveFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(documento) != documento.size() ||
+      !arquivo.commit())
+    throw ErroCargaBal(QStringLiteral("%1: não foi possível gravar (%2)")
+                           .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
 }
 
 }  // namespace cargabal::cli

@@ -10,7 +10,7 @@
 #include "cargabal/modelo/EVektoCargaBal.h"
 #include "cli/Comandos.h"
 #include "cli/Opcoes.h"
-#include "cli/Relatorio.h"
+#include "relatorio/Relatorio.h"
 
 namespace cargabal::cli {
 namespace {
@@ -47,6 +47,12 @@ QString nomeMotivo(MotivoNota motivo) {
       return QStringLiteral("ValidadeEspecial");
     case MotivoNota::PalavraPartida:
       return QStringLiteral("PalavraPartida");
+    case MotivoNota::ValidadeEmMeses:
+      return QStringLiteral("ValidadeEmMeses");
+    case MotivoNota::EanCurto:
+      return QStringLiteral("EanCurto");
+    case MotivoNota::EanAusente:
+      return QStringLiteral("EanAusente");
   }
   return QString();
 }

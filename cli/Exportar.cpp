@@ -13,19 +13,22 @@
 #include "cargabal/log/Log.h"
 #include "cargabal/modelo/Modelos.h"
 #include "cli/Comandos.h"
+#include "cli/EscritaItensJson.h"
 #include "cli/Execucao.h"
 #include "cli/ExportarAlterados.h"
 #include "cli/ExportarParada.h"
 #include "cli/Opcoes.h"
-#include "cli/Relatorio.h"
 #include "data/Carga.h"
+#include "data/ConfiguracaoHistorico.h"
 #include "data/ErroBanco.h"
 #include "data/ModelosNaJanela.h"
 #include "data/ProdutosAlterados.h"
+#include "data/RepositorioProdutos.h"
 #include "data/TDm.h"
-#include "data/TDm_CorvanCargaBal.h"
+#include "data/TSQLConnection.h"
 #include "instalacao/Configuracao.h"
 #include "instalacao/Instalacao.h"
+#include "relatorio/Relatorio.h"
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -44,7 +47,7 @@ void EscreverAjudaExportar(QTextStream& saida) {
   saida << QStringLiteral(
       "Uso: cargabal exportar [--codigo N | --descricao PREFIXO | --alterados [--substituir]]\n"
       "                       [--modelo MODELO]\n"
-      "                       [--saida PASTA]\n"
+      "                       [--saida PASTA] [--itens-saida ITENS.json]\n"
       "                       [--pasta-executavel PASTA] [--esperar SEGUNDOS] [--estrito]\n"
       "                       [--relatorio json] [-q | --quiet] [-v | --detalhes]\n"
       "\n"
@@ -73,6 +76,10 @@ void EscreverAjudaExportar(QTextStream& saida) {
       "  --modelo MODELO       formato da carga (ex.: \"Toledo MGV5\", modFilizola, \"Urano URF32\");\n"
       "                        sem ele vale o formato gravado em Configurações (EMP_BALANCA_CONFIG)\n"
       "  --saida PASTA         pasta da carga; sem ela, \"Arquivos Balança/<formato>/\" (veja Pastas)\n"
+      "  --itens-saida ARQUIVO grava também os itens da carga no documento JSON que cargabal ler grava\n"
+      "                        e verificar, previa e gerar leem (com --estrito, mesmo quando a carga\n"
+      "                        é recusada): a lista completa das notas é\n"
+      "                        cargabal verificar --modelo MODELO --itens ARQUIVO\n"
       "  --pasta-executavel P  pasta onde procurar dbxconnections.ini e criar \"Arquivos Balança\" em vez\n"
       "                        das de Pastas\n"
       "  --esperar SEGUNDOS    quanto esperar por outra geração que grava na mesma pasta (padrão 60)\n"
@@ -84,6 +91,10 @@ void EscreverAjudaExportar(QTextStream& saida) {
       "                        só os erros (e o relatório): nada de lista de arquivos, avisos ou contagem\n"
       "  -v, --detalhes        o registro de eventos (arquivo de conexões, conexão e quanto demorou,\n"
       "                        configuração do Firebird, arquivos gravados) na saída de erros\n"
+      "\n"
+      "Cada carga gravada entra no histórico da pasta (\"cargabal historico\", em \"cargabal --help\"),\n"
+      "que guarda 90 dias, ou os de Dias= na seção [Historico] de CorvanCargaBal.ini, na pasta das\n"
+      "configurações (a das cargas em Pastas), ou os de CARGABAL_HISTORICO_DIAS, que vale mais.\n"
       "\n"
       "Imprime os arquivos gravados (só quando a carga inteira foi gravada). Saída 0 em sucesso, 1 em\n"
       "erro (a pasta continua com a carga anterior inteira; senha errada, tabela que falta), 2 em uso\n"
@@ -137,30 +148,54 @@ int32_t codigoDaOpcao(const QString& texto) {
 }
 
 // The format saved on the settings tab, read from the table as the window does at each generation.
-TVektoCargaBalModelo modeloConfigurado(TDm_CorvanCargaBal& modulo) {
-  TClientDataSet& config = modulo.Config_CadCds;
-  modulo.Reabrir(config);
-  config.First();
-  if (config.RecordCount() == 0)
+TVektoCargaBalModelo modeloConfigurado(RepositorioProdutos& repositorio) {
+  const std::optional<ConfiguracaoBalanca> config = repositorio.LerConfiguracao();
+  if (!config)
     throw ErroCargaBal(QStringLiteral(
         "Nenhum formato de carga configurado: a tabela EMP_BALANCA_CONFIG está vazia. Salve o formato na "
         "aba \"Configurações\" da janela ou informe --modelo (ex.: --modelo \"Toledo MGV5\")."));
-  const QString formato = config.FieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO"));
-  if (const auto modelo = ModeloDoFormato(formato)) return *modelo;
+  if (const auto modelo = ModeloDoFormato(config->cargaModelo)) return *modelo;
   throw ErroCargaBal(
       QStringLiteral("O formato de carga configurado em EMP_BALANCA_CONFIG (\"%1\") não é "
                      "\"Toledo MGV5\" nem \"Filizola\". Salve o formato na aba \"Configurações\" "
                      "da janela ou informe --modelo.")
-          .arg(formato));
+          .arg(config->cargaModelo));
+}
+
+// A path as a shell takes it: quoted when it holds a blank or a character the shell reads.
+QString argumentoDeShell(const QString& caminho) {
+  const QString nativo = QDir::toNativeSeparators(caminho);
+  static const QString kEspeciais = QStringLiteral(" \t'\"$`\\!*?[]{}()<>|&;#~");
+  if (std::none_of(nativo.begin(), nativo.end(), [](QChar c) { return kEspeciais.contains(c); }))
+    return nativo;
+#ifdef Q_OS_WIN
+  return u'"' + nativo + u'"';  // a Windows file name holds no quote
+#else
+  QString entreAspas = nativo;
+  entreAspas.replace(u'\'', QStringLiteral("'\\''"));
+  return u'\'' + entreAspas + u'\'';
+#endif
+}
+
+// Where to read the notes the export does not print: `verificar` on the export's items.
+QString listaCompleta(TVektoCargaBalModelo modelo, const QString& itensSaida) {
+  if (itensSaida.isEmpty())
+    return QStringLiteral(
+               "exporte com --itens-saida ITENS.json e use cargabal verificar --modelo %1 --itens "
+               "ITENS.json")
+        .arg(NomeModelo(modelo));
+  return QStringLiteral("cargabal verificar --modelo %1 --itens %2")
+      .arg(NomeModelo(modelo), argumentoDeShell(itensSaida));
 }
 
 // The export; a database that could not be reached ends it with its own exit code.
 int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& parada) {
-  const Opcoes opcoes(argumentos,
-                      {QStringLiteral("codigo"), QStringLiteral("descricao"), QStringLiteral("modelo"),
-                       QStringLiteral("saida"), QStringLiteral("pasta-executavel"), QStringLiteral("esperar"),
-                       Execucao::OpcaoRelatorio()},
-                      {QStringLiteral("alterados"), QStringLiteral("estrito"), QStringLiteral("substituir")});
+  const Opcoes opcoes(
+      argumentos,
+      {QStringLiteral("codigo"), QStringLiteral("descricao"), QStringLiteral("modelo"),
+       QStringLiteral("saida"), QStringLiteral("itens-saida"), QStringLiteral("pasta-executavel"),
+       QStringLiteral("esperar"), Execucao::OpcaoRelatorio()},
+      {QStringLiteral("alterados"), QStringLiteral("estrito"), QStringLiteral("substituir")});
   execucao.Configurar(opcoes);
   const bool alterados = opcoes.tem(QStringLiteral("alterados"));
   if (opcoes.tem(QStringLiteral("substituir")) && !alterados)
@@ -179,6 +214,9 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
   if (opcoes.tem(QStringLiteral("modelo"))) modelo = ModeloDaOpcao(opcoes.valor(QStringLiteral("modelo")));
   if (opcoes.tem(QStringLiteral("saida")) && opcoes.valor(QStringLiteral("saida")).trimmed().isEmpty())
     throw EUso(QStringLiteral("--saida precisa de uma pasta"));
+  const QString itensSaida = opcoes.valor(QStringLiteral("itens-saida"));
+  if (opcoes.tem(QStringLiteral("itens-saida")) && itensSaida.trimmed().isEmpty())
+    throw EUso(QStringLiteral("--itens-saida precisa de um arquivo"));
   const std::chrono::milliseconds espera = EsperaDaOpcao(opcoes);
   const PastasDoPrograma pastas = opcoes.tem(QStringLiteral("pasta-executavel"))
                                       ? PastasAoLado(opcoes.valor(QStringLiteral("pasta-executavel")))
@@ -188,9 +226,8 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
                                  .arg(QDir::toNativeSeparators(pastas.conexao),
                                       QDir::toNativeSeparators(pastas.estado));
   TDm dm(pastas.conexao);
-  TDm_CorvanCargaBal modulo(dm);
-  modulo.LigarCadeias();
-  if (!modelo) modelo = modeloConfigurado(modulo);
+  RepositorioProdutos repositorio(dm.MyDB());
+  if (!modelo) modelo = modeloConfigurado(repositorio);
 
   const QString pasta = PastaDeSaida(opcoes.tem(QStringLiteral("saida"))
                                          ? QDir(opcoes.valor(QStringLiteral("saida"))).absolutePath() + u'/'
@@ -198,17 +235,17 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
   execucao.Informar(QStringLiteral("modelo"), NomeModelo(*modelo));
   execucao.Informar(QStringLiteral("pasta"), QDir::toNativeSeparators(pasta));
 
-  TClientDataSet* produtos = nullptr;
+  std::vector<Produto> produtos;
+  std::vector<char> marcas;  // the rows to send; every row when empty
   QString nenhum;
   int marcados = 0;
   // The products of the folder's partial load that no longer have a row: kept in the new load.
   std::unique_ptr<TVektoCargaBalItens> pendentesSemLinha;
   QJsonArray removidos;  // told by this run, for the folder's history
   if (alterados) {
-    produtos = &modulo.GridProdAll_CadCds;
-    produtos->Open();
+    produtos = repositorio.Todos();
     const std::vector<AlteracaoProduto> alteracoes =
-        MarcarAlterados(*produtos, *modelo, pasta, espera, execucao.Resultado());
+        MarcarAlterados(produtos, marcas, *modelo, pasta, espera, execucao.Resultado());
     marcados = static_cast<int>(std::count_if(alteracoes.begin(), alteracoes.end(),
                                               [](const AlteracaoProduto& a) { return a.indice >= 0; }));
     removidos = AlteracoesEmJson(alteracoes).value(QStringLiteral("removidos")).toArray();
@@ -226,7 +263,7 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
     }
     // What the scale's software has not taken yet stays in the folder's load.
     try {
-      pendentesSemLinha = MarcarCargaParcialPendente(*produtos, *modelo, pasta);
+      pendentesSemLinha = MarcarCargaParcialPendente(produtos, marcas, *modelo, pasta);
     } catch (const leitura::ECargaDanificada& erro) {
       if (!opcoes.tem(QStringLiteral("substituir")))
         throw leitura::ECargaDanificada(
@@ -239,27 +276,20 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
                        << '\n';
     }
   } else if (codigo) {
-    produtos = &modulo.GridProdCod_CadCds;
-    produtos->FetchParams();
-    produtos->SetParamAsInteger(QStringLiteral("COD"), *codigo);
-    produtos->Open();
+    produtos = repositorio.PorCodigo(*codigo);
     nenhum = QStringLiteral("Produto não encontrado: o código %1 não existe ou não é vendido por peso.")
                  .arg(*codigo);
   } else if (!descricao.isEmpty()) {
-    produtos = &modulo.GridProdNome_CadCds;
-    produtos->Open();
-    produtos->SetFiltered(false);
-    produtos->SetFilter(FiltroDescricao(descricao));
-    produtos->SetFiltered(true);
+    produtos = repositorio.Todos();
+    std::erase_if(produtos, [&](const Produto& p) { return !CasaDescricao(p.nome, descricao); });
     nenhum =
         QStringLiteral("Produto não encontrado: nenhum produto pesável tem descrição começando por \"%1\".")
             .arg(descricao);
   } else {
-    produtos = &modulo.GridProdAll_CadCds;
-    produtos->Open();
+    produtos = repositorio.Todos();
     nenhum = QStringLiteral("Não foi encontrado produtos pesáveis no cadastro.");
   }
-  if (produtos->RecordCount() == 0) throw ErroCargaBal(nenhum);
+  if (produtos.empty()) throw ErroCargaBal(nenhum);
 
   TVektoCargaBal carga;
   carga.Modelo = *modelo;
@@ -267,8 +297,8 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
   // The window's Filizola load keeps the item file only; the side files leave the folder in the same
   // replacement as the old load.
   carga.ArquivosDescartados = ArquivosDescartadosNaJanela(*modelo);
-  carga.Produtos().Reservar(alterados ? marcados : produtos->RecordCount());
-  AdicionarItens(*produtos, carga.Produtos(), alterados);
+  carga.Produtos().Reservar(alterados ? marcados : static_cast<int32_t>(produtos.size()));
+  AdicionarItens(produtos, marcas, carga.Produtos());
   if (pendentesSemLinha)
     for (int32_t i = 0; i < pendentesSemLinha->Count(); ++i)
       ProdutoEnviado::DoItem((*pendentesSemLinha)[i]).PreencherItem(carga.Produtos().New());
@@ -280,10 +310,17 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
                                               : !descricao.isEmpty() ? QStringLiteral("descricao")
                                                                      : QStringLiteral("todos")},
                      {QStringLiteral("removidos"), removidos}};
+  carga.LimitesDoHistorico = LimitesHistoricoDaLoja(ArquivoConfiguracaoDaLoja(pastas.estado));
   // The database is not needed any more: an embedded file is free for the window again.
   dm.MyDB().Close();
   execucao.Informar(QStringLiteral("produtos"), carga.Produtos().Count());
-  if (opcoes.tem(QStringLiteral("estrito")) && RecusarSeCortaria(carga, execucao))
+  // The items as the database gave them, before a writer fills codes of its own.
+  if (!itensSaida.isEmpty()) {
+    GravarDocumentoItens(itensSaida, EscreverItensJson(carga.Produtos(), PropriedadesDeTodosOsModelos()));
+    execucao.Informar(QStringLiteral("itensSaida"), QDir::toNativeSeparators(itensSaida));
+  }
+  const QString lista = listaCompleta(*modelo, itensSaida);
+  if (opcoes.tem(QStringLiteral("estrito")) && RecusarSeCortaria(carga, execucao, lista))
     return static_cast<int>(kSaidaCortes);
 
   // A folder that cannot be made is refused by the generator with its own message.
@@ -310,7 +347,7 @@ int exportar(const QStringList& argumentos, Execucao& execucao, ParadaPorSinal& 
                                        QStringLiteral("produtos exportados")),
                                 TextoModelo(*modelo), QDir::toNativeSeparators(pasta))
                     << '\n';
-  EscreverAvisoNotas(carga.Notas(), execucao.Avisos());
+  EscreverAvisoNotas(carga.Notas(), execucao.Avisos(), lista);
   execucao.InformarNotas(carga.Notas());
   return static_cast<int>(kSaidaSucesso);
 }

@@ -7,18 +7,18 @@
 #include "cargabal/carga/TVektoCargaBal.h"
 #include "cargabal/gravacao/ArquivoDaPasta.h"
 #include "cargabal/gravacao/TrocaCarga.h"
-#include "cli/TextoLegivel.h"
 #include "data/ProdutosAlterados.h"
-#include "data/TClientDataSet.h"
 #include "data/TextoAlteracao.h"
+#include "relatorio/TextoLegivel.h"
 
 namespace cargabal::cli {
 
-std::vector<AlteracaoProduto> MarcarAlterados(TClientDataSet& todos, TVektoCargaBalModelo modelo,
-                                              const QString& pasta, std::chrono::milliseconds espera,
-                                              QTextStream& saida) {
+std::vector<AlteracaoProduto> MarcarAlterados(const std::vector<Produto>& todos, std::vector<char>& marcas,
+                                              TVektoCargaBalModelo modelo, const QString& pasta,
+                                              std::chrono::milliseconds espera, QTextStream& saida) {
   TrocaCarga::RecuperarAntesDeLer(pasta, espera, TVektoCargaBal::ArquivosDeRegistro());
   std::vector<AlteracaoProduto> alteracoes = ProdutosAlterados(todos, modelo, pasta);
+  marcas.assign(todos.size(), 0);
   // A removed product is told by the first run that sees it gone, and recorded as told.
   std::vector<int32_t> avisados, removidos;
   const QString registro = pasta + RegistroEnviados::NomeArquivo();
@@ -38,7 +38,7 @@ std::vector<AlteracaoProduto> MarcarAlterados(TClientDataSet& todos, TVektoCarga
                  .arg(ComControlesNomeados(a.Descricao), ComControlesNomeados(TextoAlteracao(a)))
           << '\n';
     if (a.indice < 0) continue;
-    todos.DefinirValor(a.indice, QStringLiteral("TARCALC_STATUSINSERCAO"), QStringLiteral("T"));
+    marcas[static_cast<size_t>(a.indice)] = 1;
   }
   saida.flush();
   return alteracoes;

@@ -14,9 +14,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "cargabal/modelo/Enumeracoes.h"
+#include "cargabal/modelo/PropriedadesItem.h"
 #include "cli/Json.h"
 
 namespace cargabal::cli {
@@ -370,45 +374,42 @@ Enum lerEnumeracao(od::value& valor) {
               .arg(citar(daUtf8(nome)), tipo(), aceitos.join(u", ")));
 }
 
+// A value read by the kind the table gives its type.
 template <typename T>
 T lerValor(od::value& valor) {
-  if constexpr (std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t>)
+  using propriedades::Tipo;
+  constexpr Tipo tipo = propriedades::TipoDoValor<T>();
+  if constexpr (tipo == Tipo::Inteiro)
     return static_cast<T>(lerInteiro(valor, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-  else if constexpr (std::is_same_v<T, QString>)
+  else if constexpr (tipo == Tipo::Texto)
     return lerTexto(valor);
-  else if constexpr (std::is_same_v<T, Dinheiro>)
+  else if constexpr (tipo == Tipo::Dinheiro)
     return lerDinheiro(valor);
-  else if constexpr (std::is_same_v<T, double>)
+  else if constexpr (tipo == Tipo::Real)
     return lerReal(valor);
-  else if constexpr (std::is_same_v<T, bool>)
+  else if constexpr (tipo == Tipo::Booleano)
     return lerBooleano(valor);
   else
     return lerEnumeracao<T>(valor);
 }
 
-// One property of an item or sub-record: its name as the model spells it and how to read it.
-// `nome` is also the path prefix of a sub-record's properties.
+// One property of an item or sub-record as the reader takes it: its name and how to read it.
 template <typename Registro>
 struct Propriedade {
   std::string_view nome;
-  void (*ler)(Registro&, od::value&, std::string_view nome);
+  void (*ler)(Registro&, od::value&);
 };
 
-template <auto Campo, typename Registro>
-void lerCampo(Registro& registro, od::value& valor, std::string_view) {
-  using T = std::remove_cvref_t<decltype(registro.*Campo)>;
-  registro.*Campo = lerValor<T>(valor);
-}
-
-template <auto Campo, typename Registro>
-constexpr Propriedade<Registro> P(std::string_view nome) {
-  return {nome, &lerCampo<Campo, Registro>};
+template <typename Campo>
+void lerCampo(typename Campo::Registro& registro, od::value& valor) {
+  Campo::de(registro) = lerValor<typename Campo::Valor>(valor);
 }
 
 template <typename Registro>
 class Tabela {
  public:
-  Tabela(std::initializer_list<Propriedade<Registro>> propriedades) : m_propriedades(propriedades) {}
+  explicit Tabela(std::vector<Propriedade<Registro>> propriedades)
+      : m_propriedades(std::move(propriedades)) {}
 
   // The position of the property, -1 for an unknown name. The tables are short: a scan that
   // compares lengths first is as quick as a hash.
@@ -459,228 +460,47 @@ void lerObjeto(Registro& registro, od::object objeto, const Tabela<Registro>& ta
                                 QStringLiteral("a propriedade aparece mais de uma vez no mesmo objeto")};
     vistas |= bit;
     try {
-      tabela[indice].ler(registro, membro.value(), tabela[indice].nome);
+      tabela[indice].ler(registro, membro.value());
     } catch (const ValorRecusado& recusa) {
       throw PropriedadeRecusada{caminhoDe(prefixo, nome), recusa.descricao};
     }
   }
 }
 
-template <typename Sub>
-const Tabela<Sub>& tabelaDe();
+template <typename Registro, typename Campos>
+std::vector<Propriedade<Registro>> propriedadesDe(const Campos& campos) {
+  std::vector<Propriedade<Registro>> lidas;
+  propriedades::ParaCada(campos, [&](const auto& campo) {
+    lidas.push_back({campo.nome, &lerCampo<std::remove_cvref_t<decltype(campo)>>});
+  });
+  return lidas;
+}
 
-// A sub-record of the item, read in place into the one the item already holds.
-template <auto Acessar>
-void lerSubregistro(TVektoCargaBalItem& item, od::value& valor, std::string_view nome) {
-  auto& sub = Acessar(item);
+// The sub-record at `Indice` of the table, read in place into the one the item already holds.
+template <size_t Indice>
+void lerSubregistro(TVektoCargaBalItem& item, od::value& valor) {
+  const auto& descricao = std::get<Indice>(propriedades::kSubregistros);
+  using Sub = typename std::remove_cvref_t<decltype(descricao)>::Registro;
+  static const Tabela<Sub> tabela(propriedadesDe<Sub>(descricao.campos));
   exigir(valor, json_type::object, QStringLiteral("um objeto"));
-  lerObjeto(sub, obter(valor.get_object()), tabelaDe<std::remove_reference_t<decltype(sub)>>(), nome);
-}
-
-template <auto Acessar>
-constexpr Propriedade<TVektoCargaBalItem> S(std::string_view nome) {
-  return {nome, &lerSubregistro<Acessar>};
-}
-
-template <>
-const Tabela<TVektoCargaBalSetor>& tabelaDe() {
-  using R = TVektoCargaBalSetor;
-  static const Tabela<R> tabela{P<&R::Codigo, R>("Codigo"), P<&R::Descricao, R>("Descricao")};
-  return tabela;
-}
-
-template <>
-const Tabela<TVektoCargaBalTaras>& tabelaDe() {
-  using R = TVektoCargaBalTaras;
-  static const Tabela<R> tabela{P<&R::Codigo, R>("Codigo"), P<&R::Descricao, R>("Descricao"),
-                                P<&R::Valor, R>("Valor"), P<&R::TipoTara, R>("TipoTara"),
-                                P<&R::ValorMaximoTara, R>("ValorMaximoTara")};
-  return tabela;
-}
-
-template <>
-const Tabela<TVektoCargaBalFornecedor>& tabelaDe() {
-  using R = TVektoCargaBalFornecedor;
-  static const Tabela<R> tabela{P<&R::Codigo, R>("Codigo"),         P<&R::Observacao, R>("Observacao"),
-                                P<&R::Descricao1, R>("Descricao1"), P<&R::Descricao2, R>("Descricao2"),
-                                P<&R::Descricao3, R>("Descricao3"), P<&R::Descricao4, R>("Descricao4"),
-                                P<&R::Descricao5, R>("Descricao5")};
-  return tabela;
-}
-
-// Fracionador and Conservacao share one layout.
-template <typename R>
-const Tabela<R>& tabelaTresDescricoes() {
-  static const Tabela<R> tabela{P<&R::Codigo, R>("Codigo"), P<&R::Observacao, R>("Observacao"),
-                                P<&R::Descricao1, R>("Descricao1"), P<&R::Descricao2, R>("Descricao2"),
-                                P<&R::Descricao3, R>("Descricao3")};
-  return tabela;
-}
-
-template <>
-const Tabela<TVektoCargaBalFracionador>& tabelaDe() {
-  return tabelaTresDescricoes<TVektoCargaBalFracionador>();
-}
-
-template <>
-const Tabela<TVektoCargaBalConservacao>& tabelaDe() {
-  return tabelaTresDescricoes<TVektoCargaBalConservacao>();
-}
-
-template <>
-const Tabela<TVektoCargaBalInformacaoExtra>& tabelaDe() {
-  using R = TVektoCargaBalInformacaoExtra;
-  static const Tabela<R> tabela{P<&R::Codigo, R>("Codigo"), P<&R::Observacao, R>("Observacao"),
-                                P<&R::Receita, R>("Receita")};
-  return tabela;
-}
-
-template <>
-const Tabela<TVektoCargaBalTeclado>& tabelaDe() {
-  using R = TVektoCargaBalTeclado;
-  static const Tabela<R> tabela{P<&R::Tecla, R>("Tecla"), P<&R::Pagina_Teclado, R>("Pagina_Teclado"),
-                                P<&R::Codigo_Teclado, R>("Codigo_Teclado")};
-  return tabela;
-}
-
-// Extra1 and Extra2 share one layout.
-template <typename R>
-const Tabela<R>& tabelaExtra() {
-  static const Tabela<R> tabela{P<&R::Codigo, R>("Codigo"), P<&R::Observacao, R>("Observacao"),
-                                P<&R::Linha1, R>("Linha1"), P<&R::Linha2, R>("Linha2"),
-                                P<&R::Linha3, R>("Linha3"), P<&R::Linha4, R>("Linha4"),
-                                P<&R::Linha5, R>("Linha5")};
-  return tabela;
-}
-
-template <>
-const Tabela<TVektoCargaBalExtra1>& tabelaDe() {
-  return tabelaExtra<TVektoCargaBalExtra1>();
-}
-
-template <>
-const Tabela<TVektoCargaBalExtra2>& tabelaDe() {
-  return tabelaExtra<TVektoCargaBalExtra2>();
-}
-
-template <>
-const Tabela<TVektoCargaBalNutricional>& tabelaDe() {
-  using R = TVektoCargaBalNutricional;
-  static const Tabela<R> tabela{
-      P<&R::Codigo, R>("Codigo"),
-      P<&R::Descricao, R>("Descricao"),
-      P<&R::Qtd, R>("Qtd"),
-      P<&R::UndPorcao, R>("UndPorcao"),
-      P<&R::PartInteira, R>("PartInteira"),
-      P<&R::PartDecimal, R>("PartDecimal"),
-      P<&R::MedCaseira, R>("MedCaseira"),
-      P<&R::ValorEnergetico, R>("ValorEnergetico"),
-      P<&R::Carboidrato, R>("Carboidrato"),
-      P<&R::Proteina, R>("Proteina"),
-      P<&R::GorduraTotal, R>("GorduraTotal"),
-      P<&R::GorduraSaturada, R>("GorduraSaturada"),
-      P<&R::GorduraTrans, R>("GorduraTrans"),
-      P<&R::Fibra, R>("Fibra"),
-      P<&R::Sodio, R>("Sodio"),
-      P<&R::QtdeAutomaticaPorcao429, R>("QtdeAutomaticaPorcao429"),
-      P<&R::QtdePorcEmb429, R>("QtdePorcEmb429"),
-      P<&R::PartIntMedidaCaseira429, R>("PartIntMedidaCaseira429"),
-      P<&R::QtdePorcao429, R>("QtdePorcao429"),
-      P<&R::MedCaseira429, R>("MedCaseira429"),
-      P<&R::FibraAlimentar429, R>("FibraAlimentar429"),
-      P<&R::AcucaresAdicionados429, R>("AcucaresAdicionados429"),
-      P<&R::Lactose429, R>("Lactose429"),
-      P<&R::AltoSodio429, R>("AltoSodio429"),
-      P<&R::ValorEnergetico429, R>("ValorEnergetico429"),
-      P<&R::AcucaresTotais429, R>("AcucaresTotais429"),
-      P<&R::AltoGordura429, R>("AltoGordura429"),
-      P<&R::GordurasTrans429, R>("GordurasTrans429"),
-      P<&R::Carboidrato429, R>("Carboidrato429"),
-      P<&R::Proteinas429, R>("Proteinas429"),
-      P<&R::AltoAcucar429, R>("AltoAcucar429"),
-      P<&R::GordurasTotais429, R>("GordurasTotais429"),
-      P<&R::Sodio429, R>("Sodio429"),
-      P<&R::Galactose429, R>("Galactose429"),
-      P<&R::GordurasSaturadas429, R>("GordurasSaturadas429"),
-      P<&R::UndPorcao429, R>("UndPorcao429"),
-      P<&R::PartDecMedidaCaseira429, R>("PartDecMedidaCaseira429"),
-      P<&R::ImprimeLactoseGalactose, R>("ImprimeLactoseGalactose"),
-      P<&R::ProteinasEstendido429, R>("ProteinasEstendido429"),
-      P<&R::GordurasTotaisEstendido429, R>("GordurasTotaisEstendido429"),
-      P<&R::AcucaresAdicionadosEstendido429, R>("AcucaresAdicionadosEstendido429"),
-      P<&R::AcucaresTotaisEstendido429, R>("AcucaresTotaisEstendido429"),
-  };
-  return tabela;
+  lerObjeto(descricao.de(item), obter(valor.get_object()), tabela, descricao.nome);
 }
 
 using Item = TVektoCargaBalItem;
-TVektoCargaBalSetor& setor(Item& i) {
-  return i.Setor();
-}
-TVektoCargaBalNutricional& nutricional(Item& i) {
-  return i.Nutricional();
-}
-TVektoCargaBalTaras& tara(Item& i) {
-  return i.Tara();
-}
-TVektoCargaBalFornecedor& fornecedor(Item& i) {
-  return i.Fornecedor();
-}
-TVektoCargaBalFracionador& fracionador(Item& i) {
-  return i.Fracionador();
-}
-TVektoCargaBalConservacao& conservacao(Item& i) {
-  return i.Conservacao();
-}
-TVektoCargaBalInformacaoExtra& informacaoExtra(Item& i) {
-  return i.InformacaoExtra();
-}
-TVektoCargaBalTeclado& teclado(Item& i) {
-  return i.Teclado();
-}
-TVektoCargaBalExtra1& extra1(Item& i) {
-  return i.Extra1();
-}
-TVektoCargaBalExtra2& extra2(Item& i) {
-  return i.Extra2();
+
+template <size_t... Indices>
+void acrescentarSubregistros(std::vector<Propriedade<Item>>& lidas, std::index_sequence<Indices...>) {
+  (lidas.push_back({std::get<Indices>(propriedades::kSubregistros).nome, &lerSubregistro<Indices>}), ...);
 }
 
-template <>
-const Tabela<Item>& tabelaDe() {
-  using R = Item;
-  static const Tabela<R> tabela{
-      P<&R::ValorVenda, R>("ValorVenda"),
-      P<&R::ModeloEtiqueta, R>("ModeloEtiqueta"),
-      P<&R::Descricao, R>("Descricao"),
-      P<&R::Codigo, R>("Codigo"),
-      P<&R::Tipo, R>("Tipo"),
-      P<&R::Validade, R>("Validade"),
-      P<&R::Lote, R>("Lote"),
-      P<&R::TipoValidade, R>("TipoValidade"),
-      S<&setor>("Setor"),
-      S<&nutricional>("Nutricional"),
-      S<&tara>("Tara"),
-      S<&fornecedor>("Fornecedor"),
-      S<&fracionador>("Fracionador"),
-      S<&conservacao>("Conservacao"),
-      S<&informacaoExtra>("InformacaoExtra"),
-      S<&teclado>("Teclado"),
-      S<&extra1>("Extra1"),
-      S<&extra2>("Extra2"),
-      P<&R::CodigoTexto1, R>("CodigoTexto1"),
-      P<&R::CodigoTexto2, R>("CodigoTexto2"),
-      P<&R::CodigoTexto3, R>("CodigoTexto3"),
-      P<&R::CodigoInfoNutr, R>("CodigoInfoNutr"),
-      P<&R::CodigoTara, R>("CodigoTara"),
-      P<&R::CodigoFornecedor, R>("CodigoFornecedor"),
-      P<&R::CodigoFracionador, R>("CodigoFracionador"),
-      P<&R::CodigoConservacao, R>("CodigoConservacao"),
-      P<&R::ImpValidade, R>("ImpValidade"),
-      P<&R::ImpEmbalagem, R>("ImpEmbalagem"),
-      P<&R::EAN13Fornecedor, R>("EAN13Fornecedor"),
-      P<&R::CodigoExtra1, R>("CodigoExtra1"),
-      P<&R::CodigoExtra2, R>("CodigoExtra2"),
-  };
+const Tabela<Item>& tabelaDoItem() {
+  static const Tabela<Item> tabela([] {
+    std::vector<Propriedade<Item>> lidas = propriedadesDe<Item>(propriedades::kPropriedadesDoItem);
+    acrescentarSubregistros(
+        lidas, std::make_index_sequence<
+                   std::tuple_size_v<std::remove_cvref_t<decltype(propriedades::kSubregistros)>>>());
+    return lidas;
+  }());
   return tabela;
 }
 
@@ -750,7 +570,7 @@ void lerItens(od::array itens, TVektoCargaBalItens& lista) {
                            .arg(descreverTipo(tipo)));
     try {
       TVektoCargaBalItem& item = lista.New();
-      lerObjeto(item, obter(valor.get_object()), tabelaDe<Item>(), std::string_view());
+      lerObjeto(item, obter(valor.get_object()), tabelaDoItem(), std::string_view());
     } catch (const PropriedadeRecusada& recusa) {
       throw EItensJson(
           QStringLiteral("Item %1, propriedade %2: %3.").arg(posicao).arg(recusa.caminho, recusa.descricao));

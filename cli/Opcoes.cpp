@@ -70,6 +70,23 @@ std::chrono::milliseconds EsperaDaOpcao(const Opcoes& opcoes) {
   return std::chrono::seconds(segundos);
 }
 
+int PosicaoDoItem(const QString& texto) {
+  bool ok = false;
+  const int posicao = texto.toInt(&ok);
+  if (!ok || posicao < 1)
+    throw EUso(
+        QStringLiteral("--item espera a posição do item na lista, contando de 1; recebeu \"%1\"").arg(texto));
+  return posicao;
+}
+
+void ExigirItemNaCarga(int item, int32_t quantidade) {
+  if (item > quantidade)
+    throw EUso(
+        QStringLiteral("--item %1: a carga tem %2")
+            .arg(item)
+            .arg(quantidade == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 itens").arg(quantidade)));
+}
+
 TVektoCargaBalModelo ModeloDaOpcao(const QString& nome) {
   if (auto modelo = ModeloPorNome(nome)) return *modelo;
   QStringList nomes;

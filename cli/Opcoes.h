@@ -48,6 +48,11 @@ QString PastaDeSaida(const QString& pasta);
 // --esperar SEGUNDOS: how long a run waits for another run writing into the same folder (default 60).
 std::chrono::milliseconds EsperaDaOpcao(const Opcoes& opcoes);
 
+// --item N: the item's position in the list, counting from 1 (a usage error otherwise).
+int PosicaoDoItem(const QString& texto);
+// A usage error when the position `item` is past the `quantidade` items of the load.
+void ExigirItemNaCarga(int item, int32_t quantidade);
+
 // The model by its enumeration name ("modToledoMGV5") or its text ("Toledo MGV5").
 TVektoCargaBalModelo ModeloDaOpcao(const QString& nome);
 

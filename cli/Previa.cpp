@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cargabal/registro/Windows1252.h"
-#include "cli/Relatorio.h"
-#include "cli/TextoLegivel.h"
+#include "relatorio/Relatorio.h"
+#include "relatorio/TextoLegivel.h"
 
 namespace cargabal::cli {
 namespace {
@@ -84,6 +84,12 @@ QString descreverMotivo(MotivoNota motivo) {
       return QStringLiteral("validade lida como código especial");
     case MotivoNota::PalavraPartida:
       return QStringLiteral("palavra partida entre as linhas da etiqueta");
+    case MotivoNota::ValidadeEmMeses:
+      return QStringLiteral("validade em meses que sai como dias");
+    case MotivoNota::EanCurto:
+      return QStringLiteral("EAN de 8 ou 12 dígitos");
+    case MotivoNota::EanAusente:
+      return QStringLiteral("vendido por EAN-13 sem EAN");
   }
   return QString();
 }

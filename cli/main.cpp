@@ -1,9 +1,11 @@
 // cargabal: the scale load generator on the command line.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringConverter>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 
 #include "cargabal/gravacao/PaginasGrandes.h"
 #include "cargabal/log/Log.h"
@@ -23,7 +25,14 @@ int main(int argc, char* argv[]) {
 #ifdef CARGABAL_COM_EXPORTAR
   cargabal::cli::ReservarSinaisDoExportar(argc, argv);
 #endif
-  QCoreApplication aplicacao(argc, argv);
+  // Only `etiqueta` draws: it gets Qt's graphical side, without a display (the offscreen platform).
+  std::unique_ptr<QCoreApplication> aplicacao;
+  if (cargabal::cli::ComandoDesenha(argc, argv)) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    aplicacao = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    aplicacao = std::make_unique<QCoreApplication>(argc, argv);
+  }
   // Warnings only until -v asks for more; standard error, or the journal under systemd.
   cargabal::log::IniciarLog({});
 #ifdef Q_OS_WIN

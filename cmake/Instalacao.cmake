@@ -122,7 +122,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://corvan.com.br/")
 # plugins; adduser for the group, acl for the lock folder's group access (postinst). The Firebird server and its utilities are only for the embedded demo
 # database (its engine, isql-fb of criar-banco-demo.sh): recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "adduser")
+# `cargabal etiqueta` draws its text with the DejaVu fonts (fontconfig finds no other on a bare server).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "adduser, fonts-dejavu-core")
 if(CARGABAL_DB)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", acl, libqt6sql6-ibase")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firebird3.0-server-core, firebird3.0-utils")

@@ -4,7 +4,6 @@
 
 #include "cargabal/modelo/Modelos.h"
 #include "data/ModelosNaJanela.h"
-#include "data/TClientDataSet.h"
 
 std::optional<cargabal::TVektoCargaBalModelo> ModeloDoFormato(const QString& formato) {
   for (const cargabal::TVektoCargaBalModelo modelo : cargabal::ModelosDaJanela())
@@ -19,31 +18,44 @@ QString PastaCarga(const QString& pastaExecutavel, cargabal::TVektoCargaBalModel
   return QDir::toNativeSeparators(pasta + QStringLiteral("/Arquivos Balança/") + nome + u'/');
 }
 
-QString FiltroDescricao(const QString& texto) {
-  QString literal = texto + u'%';
-  literal.replace(u'\'', QStringLiteral("''"));
-  return QStringLiteral("PRODUTO_NOME LIKE'") + literal + u'\'';
-}
-
-void AdicionarItens(TClientDataSet& cds, cargabal::TVektoCargaBalItens& itens, bool somenteMarcados) {
-  cds.First();
-  const int quantos = cds.RecordCount();
-  for (int i = 1; i <= quantos; ++i) {
-    if (!somenteMarcados ||
-        cds.FieldAsString(QStringLiteral("TARCALC_STATUSINSERCAO")) == QStringLiteral("T"))
-      PreencherItem(cds, i, itens.New());
-    cds.Next();
-  }
-}
-
-void PreencherItem(const TClientDataSet& cds, int posicao, cargabal::TVektoCargaBalItem& item) {
+void PreencherItem(const Produto& produto, int posicao, cargabal::TVektoCargaBalItem& item) {
   item.ModeloEtiqueta = 1;
   item.Tipo = cargabal::tpvPeso;
-  item.Codigo = cds.FieldAsInteger(QStringLiteral("COD"));
-  item.Descricao = cds.FieldAsString(QStringLiteral("PRODUTO_NOME"));
-  item.ValorVenda = cds.FieldAsMoney(QStringLiteral("PRECO"));
-  item.Validade = static_cast<int16_t>(cds.FieldAsInteger(QStringLiteral("VALIDADE")));
+  item.Codigo = produto.codigo;
+  item.Descricao = produto.nome;
+  item.ValorVenda = produto.preco;
+  item.Validade = static_cast<int16_t>(produto.validade);
   item.InformacaoExtra().Receita = QStringLiteral("Receita do item %1").arg(posicao);
   item.Setor().Codigo = 1;
-  item.Setor().Descricao = cds.FieldAsString(QStringLiteral("SETOR_NOME"));
+  item.Setor().Descricao = produto.setorNome;
+}
+
+void AdicionarItens(const std::vector<Produto>& produtos, const std::vector<char>& marcas,
+                    cargabal::TVektoCargaBalItens& itens) {
+  for (size_t i = 0; i < produtos.size(); ++i)
+    if (marcas.empty() || (i < marcas.size() && marcas[i] != 0))
+      PreencherItem(produtos[i], static_cast<int>(i) + 1, itens.New());
+}
+
+bool CasaDescricao(const QString& nome, const QString& texto) {
+  if (!texto.contains(u'%') && !texto.contains(u'_')) return nome.startsWith(texto);
+  // LIKE 'texto%': "%" any run of characters, "_" exactly one; a "%" remembers where to retry.
+  const QString padrao = texto + u'%';
+  qsizetype n = 0, p = 0, coringa = -1, retomada = 0;
+  while (n < nome.size()) {
+    if (p < padrao.size() && padrao[p] == u'%') {
+      coringa = p++;
+      retomada = n;
+    } else if (p < padrao.size() && (padrao[p] == u'_' || padrao[p] == nome[n])) {
+      ++n;
+      ++p;
+    } else if (coringa >= 0) {
+      p = coringa + 1;
+      n = ++retomada;
+    } else {
+      return false;
+    }
+  }
+  while (p < padrao.size() && padrao[p] == u'%') ++p;
+  return p == padrao.size();
 }

@@ -2,11 +2,11 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "cargabal/modelo/Enumeracoes.h"
 #include "cargabal/modelo/TVektoCargaBalItens.h"
-
-class TClientDataSet;
+#include "data/Produto.h"
 
 // What the window and `cargabal exportar` share to turn product rows into a scale load.
 
@@ -18,14 +18,11 @@ std::optional<cargabal::TVektoCargaBalModelo> ModeloDoFormato(const QString& for
 // without blanks and brackets ("Arquivos Balança/ToledoMGV6/").
 QString PastaCarga(const QString& pastaExecutavel, cargabal::TVektoCargaBalModelo modelo);
 
-// The description search's filter: "PRODUTO_NOME LIKE" followed directly by the text with "%"
-// appended, in single quotes, every quote inside doubled. For ALCATRA: PRODUTO_NOME LIKE'ALCATRA%'.
-QString FiltroDescricao(const QString& texto);
+// The load item of a product row: label 1, sold by weight, sector code 1 named after the product's own
+// sector, and the recipe text numbering `posicao`, the row's position in the list walked (from 1).
+void PreencherItem(const Produto& produto, int posicao, cargabal::TVektoCargaBalItem& item);
 
-// Walks the dataset from its first row through its filter, appending one item per row whose mark
-// TARCALC_STATUSINSERCAO is exactly "T" (every row when somenteMarcados is false). The recipe text
-// numbers the row's position in the walk, unmarked rows counted.
-void AdicionarItens(TClientDataSet& cds, cargabal::TVektoCargaBalItens& itens, bool somenteMarcados);
-
-// The item of the dataset's current row, `posicao` being its position in the walk (from 1).
-void PreencherItem(const TClientDataSet& cds, int posicao, cargabal::TVektoCargaBalItem& item);
+// One item per product whose mark is set (`marcas[i]` for `produtos[i]`; every product when `marcas` is
+// empty), each numbered by its position in `produtos`, unmarked rows counted.
+void AdicionarItens(const std::vector<Produto>& produtos, const std::vector<char>& marcas,
+                    cargabal::TVektoCargaBalItens& itens);

@@ -6,7 +6,18 @@
 // where the connection layer's own text is kept. A message never carries the connection's password.
 class ErroBanco : public ErroComMensagem {
  public:
-  using ErroComMensagem::ErroComMensagem;
+  explicit ErroBanco(const QString& mensagem) : ErroComMensagem(mensagem), m_operador(mensagem) {}
+  // The operator's sentence (what failed, what to do) and the Firebird client's own text: the message
+  // joins them on one line (ComDetalheDoFirebird), the operator's text puts the detail under it.
+  ErroBanco(const QString& frase, const QString& detalhe);
+  // A message kept as the layer states it, with another text for the operator.
+  static ErroBanco ComTextoDoOperador(const QString& mensagem, const QString& operador);
+
+  // What a box shows the operator: the sentence first, "Detalhe: …" on the last line.
+  const QString& textoDoOperador() const { return m_operador; }
+
+ private:
+  QString m_operador;
 };
 
 // The database could not be reached: the server refused the connection, gave no answer in time, or its
@@ -14,6 +25,7 @@ class ErroBanco : public ErroComMensagem {
 class ErroBancoInacessivel : public ErroBanco {
  public:
   using ErroBanco::ErroBanco;
+  explicit ErroBancoInacessivel(const ErroBanco& erro) : ErroBanco(erro) {}
 };
 
 // A stop signal ended the wait on the database (InterromperEsperas, VigiaServidor.h).

@@ -152,27 +152,27 @@ void TSQLConnection::Open() {
                                                   : QStringLiteral("arquivo pelo motor embutido"),
                                          resumo(acesso.usuario), acesso.charset)
                                     .arg(limite);
-  const auto falhar = [&](const QString& detalhe, bool inacessivel) {
-    qCInfo(lcBanco).noquote() << semSenha(QStringLiteral("Falha ao conectar a \"%1\" em %2 ms: %3")
+  // What to check first, then the client's own text.
+  const auto falhar = [&](const QString& frase, const QString& detalhe, bool inacessivel) {
+    const QString limpo = resumo(semSenha(detalhe, acesso.senha));
+    qCInfo(lcBanco).noquote() << semSenha(QStringLiteral("Falha ao conectar a \"%1\" em %2 ms: %3 %4")
                                               .arg(resumo(database))
                                               .arg(relogio.elapsed())
-                                              .arg(resumo(semSenha(detalhe, acesso.senha))),
+                                              .arg(frase, limpo),
                                           acesso.senha);
-    const QString mensagem = semSenha(QStringLiteral("Não foi possível conectar ao banco de dados \"%1\": %2")
-                                          .arg(resumo(database), resumo(semSenha(detalhe, acesso.senha))),
-                                      acesso.senha);
-    if (inacessivel || FalhaDeRede(detalhe)) throw ErroBancoInacessivel(mensagem);
-    throw ErroBanco(mensagem);
+    const ErroBanco erro(semSenha(QStringLiteral("Não foi possível conectar ao banco de dados \"%1\": %2")
+                                      .arg(resumo(database), frase),
+                                  acesso.senha),
+                         limpo);
+    if (inacessivel || FalhaDeRede(detalhe)) throw ErroBancoInacessivel(erro);
+    throw erro;
   };
-  // The client's own text comes after what to check.
   const auto recusada = [&](const QString& detalhe) {
-    falhar(ComDetalheDoFirebird(
-               QStringLiteral("verifique o endereço (Database), o usuário e a senha da seção [%1] do arquivo "
-                              "de conexões e se o servidor Firebird está no ar e acessível por este "
-                              "computador.")
-                   .arg(m_ConnectionName),
-               detalhe),
-           false);
+    falhar(QStringLiteral("verifique o endereço (Database), o usuário e a senha da seção [%1] do arquivo "
+                          "de conexões e se o servidor Firebird está no ar e acessível por este "
+                          "computador.")
+               .arg(m_ConnectionName),
+           detalhe, false);
   };
 
   const QString semResposta =
@@ -188,9 +188,9 @@ void TSQLConnection::Open() {
     const EsperaVigiada espera = EsperaVigiada::DaConexao(limite);
     const ResultadoSonda sonda = SondarServidor(acesso, limite);
     if (espera.Interrompida()) throw ErroBancoInterrompido(kInterrompida);
-    if (espera.Esgotou()) falhar(semResposta, true);
+    if (espera.Esgotou()) falhar(semResposta, QString(), true);
     if (!sonda.conectou) {
-      if (sonda.semResposta) falhar(semResposta, true);
+      if (sonda.semResposta) falhar(semResposta, QString(), true);
       recusada(sonda.erro);
     }
   }
@@ -213,11 +213,11 @@ void TSQLConnection::Open() {
     // Cut at the limit, even if the attach ended meanwhile: the link is dead.
     if (aberto) banco.close();
     if (espera->Interrompida()) throw ErroBancoInterrompido(kInterrompida);
-    falhar(semResposta, true);
+    falhar(semResposta, QString(), true);
   }
   if (!aberto) {
     if (servidor && limitadoPelaConfiguracao && EsgotouOTempo(relogioQt.elapsed(), limite))
-      falhar(semResposta, true);
+      falhar(semResposta, QString(), true);
     recusada(TextoDoCliente(banco.lastError()));
   }
   qCInfo(lcBanco).noquote()
@@ -242,7 +242,7 @@ void TSQLConnection::FalharComando(const EsperaVigiada& espera, const QString& e
             .arg(etapa, m_ConnectionName));
   }
   DescartarSeInativa();
-  throw ErroBanco(ComDetalheDoFirebird(frase, detalhe));
+  throw ErroBanco(frase, detalhe);
 }
 
 void TSQLConnection::Close() {
@@ -275,7 +275,12 @@ void TSQLConnection::LoadParamsFromIniFile(const QString& arquivo) {
   if (m_ParamsLoaded) return;
   QFile ini(arquivo);
   if (!ini.exists())
-    throw ErroBanco(QStringLiteral("Driver/Connection Registry File '%1' not found").arg(arquivo));
+    throw ErroBanco::ComTextoDoOperador(
+        QStringLiteral("Driver/Connection Registry File '%1' not found").arg(arquivo),
+        QStringLiteral("O arquivo de conexões \"%1\" não foi encontrado. Coloque na pasta do programa o "
+                       "arquivo dbxconnections.ini com a seção [LUMERIA] (Database, User_Name, Password) e "
+                       "abra o programa de novo.")
+            .arg(QDir::toNativeSeparators(arquivo)));
   if (!ini.open(QIODevice::ReadOnly))
     throw ErroBanco(QStringLiteral("Não foi possível ler o arquivo de conexões '%1': %2")
                         .arg(arquivo, ini.errorString()));

@@ -21,7 +21,8 @@ QString NomeTipo(TVektoCargaBalTipoVenda tipo) {
   return QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
 }
 
-// "preço 39,90 → 41,50; descrição ALCATRA → ALCATRA BOVINA"; empty when nothing differs.
+}  // namespace
+
 QString Diferencas(const ProdutoEnviado& antes, const ProdutoEnviado& agora) {
   QStringList partes;
   const auto par = [&partes](const char* rotulo, const QString& de, const QString& para) {
@@ -42,8 +43,6 @@ QString Diferencas(const ProdutoEnviado& antes, const ProdutoEnviado& agora) {
     par("etiqueta", QString::number(antes.ModeloEtiqueta), QString::number(agora.ModeloEtiqueta));
   return partes.join(QStringLiteral("; "));
 }
-
-}  // namespace
 
 QString TextoAlteracao(const AlteracaoProduto& alteracao) {
   switch (alteracao.situacao) {

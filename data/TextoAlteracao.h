@@ -9,6 +9,9 @@
 
 namespace cargabal {
 
+// "preço 39,90 → 41,50; descrição ALCATRA → ALCATRA BOVINA"; empty when nothing differs.
+QString Diferencas(const ProdutoEnviado& antes, const ProdutoEnviado& agora);
+
 // "novo", "removido", or each value that differs: "preço 39,90 → 41,50; validade 5 → 10".
 QString TextoAlteracao(const AlteracaoProduto& alteracao);
 

@@ -9,6 +9,7 @@ PACOTES=(
   libgl-dev libxkbcommon-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird3.0-common
   libbenchmark-dev libgtest-dev clang-14 clang-tidy-14 libclang-rt-14-dev libsimdjson-dev
+  qt6-svg-dev libzint-dev zbar-tools
   fonts-dejavu-core desktop-file-utils lintian acl
 )
 

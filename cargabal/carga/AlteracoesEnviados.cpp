@@ -6,7 +6,6 @@
 
 #include "cargabal/carga/TVektoCargaBal.h"
 #include "cargabal/leitura/Leitura.h"
-#include "cargabal/registro/Windows1252.h"
 
 namespace cargabal {
 namespace {
@@ -21,15 +20,8 @@ std::optional<std::vector<ProdutoEnviado>> Projetar(const std::vector<const Prod
   for (const ProdutoEnviado* p : produtos) p->PreencherItem(gerador.Produtos().New());
   try {
     const TVektoCargaBal::Simulacao simulacao = gerador.Simular(true);
-    leitura::BytesCarga bytes;
-    for (const RegistroRastreado& registro : simulacao.registros) {
-      if (descartados.contains(registro.arquivo, Qt::CaseInsensitive)) continue;
-      std::optional<QByteArray>& arquivo = bytes[static_cast<size_t>(registro.tipo)];
-      if (!arquivo) arquivo.emplace();
-      CodificarWindows1252(registro.linha, *arquivo);
-      arquivo->append("\r\n");
-    }
-    const leitura::CargaLida lida = leitura::LerCarga(modelo, bytes);
+    const leitura::CargaLida lida =
+        leitura::LerCarga(modelo, leitura::BytesDosRegistros(simulacao.registros, descartados));
     if (lida.itens->Count() != static_cast<int32_t>(produtos.size())) return std::nullopt;
     std::vector<ProdutoEnviado> lidos;
     lidos.reserve(produtos.size());

@@ -43,12 +43,30 @@ QString Usuario() {
 
 }  // namespace
 
-LimitesHistorico LimitesHistorico::DoAmbiente() {
+LimitesHistorico LimitesHistorico::DoAmbiente(int dias) {
   LimitesHistorico limites;
-  bool ok = false;
-  const int dias = qEnvironmentVariableIntValue("CARGABAL_HISTORICO_DIAS", &ok);
-  if (ok && dias > 0) limites.dias = dias;
+  limites.dias = dias;
+  const QString variavel = qEnvironmentVariable("CARGABAL_HISTORICO_DIAS");
+  if (variavel.isEmpty()) return limites;
+  if (const std::optional<int> doAmbiente = DiasDoTexto(variavel)) {
+    limites.dias = *doAmbiente;
+  } else {
+    qWarning().noquote()
+        << QStringLiteral(
+               "A variável de ambiente CARGABAL_HISTORICO_DIAS=\"%1\" não é um número de dias "
+               "(um número inteiro de 1 a %2): o histórico das cargas guarda %3 dias.")
+               .arg(variavel)
+               .arg(kMaisDias)
+               .arg(dias);
+  }
   return limites;
+}
+
+std::optional<int> LimitesHistorico::DiasDoTexto(const QString& texto) {
+  bool ok = false;
+  const int dias = texto.trimmed().toInt(&ok);
+  if (!ok || dias < 1 || dias > kMaisDias) return std::nullopt;
+  return dias;
 }
 
 QString HistoricoEnvios::NomeArquivo() {

@@ -4,16 +4,24 @@
 #include <QJsonObject>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace cargabal {
 
 // How long and how large a load folder's history may grow.
 struct LimitesHistorico {
-  int dias = 90;                           // entries older than this are pruned by the runs
+  static constexpr int kDiasPadrao = 90;
+  static constexpr int kMaisDias = 36500;
+
+  int dias = kDiasPadrao;                  // entries older than this are pruned by the runs
   qint64 bytes = qint64{8} * 1024 * 1024;  // the file is never larger than this
-  // The days from the environment variable CARGABAL_HISTORICO_DIAS (a whole number from 1), else 90.
-  static LimitesHistorico DoAmbiente();
+
+  // `dias` (the shop's setting), unless the environment variable CARGABAL_HISTORICO_DIAS says another
+  // number; a value of it that is not a number of days is told through qWarning and not used.
+  static LimitesHistorico DoAmbiente(int dias = kDiasPadrao);
+  // A number of days as a setting writes it: a whole number from 1 to kMaisDias; none otherwise.
+  static std::optional<int> DiasDoTexto(const QString& texto);
 };
 
 // The history of what was sent from a load folder: ".cargabal-historico" beside the load, one JSON object

@@ -36,6 +36,14 @@ void TVektoCargaBal::executarEscritor(ExecucaoCarga& geracao) {
   Gerar(Descritor(Modelo).escritor, geracao);
 }
 
+NotasTruncamento TVektoCargaBal::notasMantidas(NotasTruncamento notas) const {
+  if (!ArquivosDescartados.isEmpty())
+    std::erase_if(notas, [this](const NotaTruncamento& nota) {
+      return ArquivosDescartados.contains(nota.arquivo, Qt::CaseInsensitive);
+    });
+  return notas;
+}
+
 void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
   if (ADiretorio.trimmed().isEmpty())
     throw EVektoCargaBal(QStringLiteral("Informe o diretório onde serão gerados os arquivos de carga!"));
@@ -65,7 +73,7 @@ void TVektoCargaBal::GerarArquivos(const QString& ADiretorio) {
     try {
       geracao.informar(QStringLiteral("Iniciando a geração dos arquivos"), 0, geracao.N);
       executarEscritor(geracao);
-      m_Notas = std::move(geracao.notas());
+      m_Notas = notasMantidas(std::move(geracao.notas()));
       gravados = prepararTroca(geracao, pasta, troca);
       RegistroEnviados::PrepararTroca(pasta, Modelo, ArquivosDescartados, *m_Produtos, RegistrarEnviados,
                                       troca, CargaParcial, m_arquivosParciais,
@@ -147,13 +155,14 @@ QStringList TVektoCargaBal::prepararTroca(ExecucaoCarga& geracao, const QString&
 TVektoCargaBal::Simulacao TVektoCargaBal::Simular(bool rastrearRegistros) {
   ExecucaoCarga geracao(*m_Produtos, Modelo, Descritor(Modelo).versao, {}, rastrearRegistros);
   executarEscritor(geracao);
-  return {std::move(geracao.notas()), std::move(geracao.registros()), geracao.registrosPorTipo()};
+  return {notasMantidas(std::move(geracao.notas())), std::move(geracao.registros()),
+          geracao.registrosPorTipo()};
 }
 
 TVektoCargaBal::Simulacao TVektoCargaBal::Simular(const OpcoesSimulacao& opcoes) {
   ExecucaoCarga geracao(*m_Produtos, Modelo, Descritor(Modelo).versao, {}, bool(opcoes.receber), &opcoes);
   executarEscritor(geracao);
-  return {std::move(geracao.notas()), {}, geracao.registrosPorTipo()};
+  return {notasMantidas(std::move(geracao.notas())), {}, geracao.registrosPorTipo()};
 }
 
 }  // namespace cargabal

@@ -42,6 +42,7 @@ class TVektoCargaBal {
 
   // File names the run writes but does not keep: their lists are dropped and any file of that name
   // leaves the folder together with the old load (the window's Filizola load keeps only CADTXT.TXT).
+  // Their notes are dropped too (Notas, Simular): they tell of nothing the folder holds.
   QStringList ArquivosDescartados;
 
   // Whether the run keeps the folder's record of what was sent (RegistroEnviados), updated with its
@@ -56,7 +57,8 @@ class TVektoCargaBal {
   // "removidos"), completed by the run with the model, the files and their sizes, and the products whose
   // values changed, once the load is in place. None when empty (`gerar`, `converter`).
   QJsonObject Historico;
-  LimitesHistorico LimitesDoHistorico = LimitesHistorico::DoAmbiente();
+  // The programs set it from the shop's setting (data/ConfiguracaoHistorico.h).
+  LimitesHistorico LimitesDoHistorico;
 
   // The files a run keeps in a load folder besides the load (the record and the history): a folder's
   // recovery also clears what a killed run left of them.
@@ -110,6 +112,8 @@ class TVektoCargaBal {
 
  private:
   void executarEscritor(ExecucaoCarga& geracao);
+  // The notes of the files the run keeps (see ArquivosDescartados).
+  NotasTruncamento notasMantidas(NotasTruncamento notas) const;
   // Finishes every list to keep on the disk and hands it to the folder's replacement, with the files
   // that leave the folder; the paths of the load's files. `pasta` ends in a separator.
   QStringList prepararTroca(ExecucaoCarga& geracao, const QString& pasta, TrocaCarga& troca);

@@ -14,7 +14,7 @@ Registro produto(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
       .codigo("Tipo", CodigoTipoVendaFilizola(item))
       .texto("Descricao", item.Descricao, 22)
       .decimal("ValorVenda", item.ValorVenda, 7, 2)
-      .inteiro("Validade", item.Validade, 3)
+      .validadeEmDias("Validade", item.Validade, item.TipoValidade == tpvMeses, 3)
       .brancos(126)
       .decimal("Tara.Valor", item.Tara().Valor, 4, 3);  // grams
 }

@@ -20,7 +20,7 @@ Registro produto(const ExecucaoCarga& g, const TVektoCargaBalItem& item, int seq
       .inteiro("Codigo", item.Codigo, 6)
       .decimal("ValorVenda", item.ValorVenda, 6, 2)
       .codigo("Tipo", CodigoTipoVendaRamuza(item))
-      .inteiro("Validade", item.Validade, 3)
+      .validadeEmDias("Validade", item.Validade, item.TipoValidade == tpvMeses, 3)
       .zeros(13)
       .decimal("Tara.Valor", item.Tara().Valor, 5, 4)  // ten-thousandths of a kilogram
       .inteiro("ModeloEtiqueta", item.ModeloEtiqueta, 2)

@@ -17,7 +17,7 @@ Registro itemToledo(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
       .codigo("Tipo", CodigoTipoVenda(item.Tipo))
       .inteiro("Codigo", item.Codigo, 6)
       .decimal("ValorVenda", item.ValorVenda, 6, 2)
-      .inteiro("Validade", item.Validade, 3)
+      .validadeEmDias("Validade", item.Validade, item.TipoValidade == tpvMeses, 3)
       .texto("Descricao", item.Descricao, 50)
       .texto("InformacaoExtra.Receita", item.InformacaoExtra().Receita, 250);
 }

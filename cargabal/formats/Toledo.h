@@ -44,15 +44,19 @@ Registro ItemMGV6(const ExecucaoCarga& g, const TVektoCargaBalItem& item, int32_
 // item says. The bytes are those of any field of their width.
 //
 // Validade, 3 digits: the scale takes 0 to 990 days; 991 to 997 are noted as out of its range, and
-// 998 and 999, which it reads as special codes rather than days, as such.
-Registro& ValidadeToledo(Registro& r, int32_t validade);
+// 998 and 999, which it reads as special codes rather than days, as such. The layout holds days only:
+// a shelf life in months (`emMeses`) goes out as that many days, and is noted.
+Registro& ValidadeToledo(Registro& r, int32_t validade, bool emMeses);
 // Descricao, 50 characters, printed as two label lines of 25: a word whose characters 25 and 26 are
 // both letters or digits is split between them, and noted (a note that changes nothing in the file).
 // The record preview shows the two lines as two fields.
 Registro& DescricaoToledo(Registro& r, const QString& descricao);
 // EAN13Fornecedor, 12 characters: the EAN-13 without its check digit. A 13-digit code whose last
-// digit is its check digit loses nothing; any other cut code is noted with why.
-Registro& EanFornecedorToledo(Registro& r, const QString& ean);
+// digit is its check digit loses nothing; any other cut code is noted with why. An EAN-8 or a
+// 12-digit code is written whole, zeros on the left, and noted: the scale reads it as the first twelve
+// digits of an EAN-13 and adds a check digit of its own. An item sold by EAN-13 (`vendidoPorEan`)
+// without an EAN gets twelve zeros, and is noted.
+Registro& EanFornecedorToledo(Registro& r, const QString& ean, bool vendidoPorEan);
 
 // Whether the label splits a word: characters 25 and 26 of the field are both letters or digits.
 bool PalavraPartidaNaEtiqueta(QStringView campoDescricao);

@@ -38,7 +38,7 @@ Registro item150(const ExecucaoCarga& g, const TVektoCargaBalItem& item, int32_t
   else
     r.zeros(4).zeros(4);
   r.inteiro("CodigoConservacao", item.CodigoConservacao, 4);
-  EanFornecedorToledo(r, item.EAN13Fornecedor);
+  EanFornecedorToledo(r, item.EAN13Fornecedor, item.Tipo == tpvEAN13 || item.Tipo == tpvEAN13Und);
   return r;
 }
 
@@ -195,8 +195,8 @@ CamposReais& CamposReais::real(const char* campo, double valor, int largura, int
   return *this;
 }
 
-Registro& ValidadeToledo(Registro& r, int32_t validade) {
-  r.inteiro("Validade", validade, 3);
+Registro& ValidadeToledo(Registro& r, int32_t validade, bool emMeses) {
+  r.validadeEmDias("Validade", validade, emMeses, 3);
   if (validade >= 991 && validade <= 999)
     r.notas().push_back({"Validade", QString::number(validade), r.linha().right(3),
                          validade <= 997 ? MotivoNota::ValidadeForaDaFaixa : MotivoNota::ValidadeEspecial});
@@ -229,13 +229,23 @@ int DigitoVerificadorEan13(QStringView doze) {
   return (10 - soma % 10) % 10;
 }
 
-Registro& EanFornecedorToledo(Registro& r, const QString& ean) {
+Registro& EanFornecedorToledo(Registro& r, const QString& ean, bool vendidoPorEan) {
   const size_t antes = r.notas().size();
+  const int inicio = r.tamanho();
   r.textoEsquerda("EAN13Fornecedor", ean, 12);
+  const bool soDigitos = std::all_of(ean.begin(), ean.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  if (vendidoPorEan && ean.trimmed().isEmpty()) {
+    r.notas().push_back({"EAN13Fornecedor", ean, r.linha().sliced(inicio), MotivoNota::EanAusente});
+    return r;
+  }
+  // An EAN-8 or a UPC-A fits the field, but the scale reads it as the start of another EAN-13.
+  if (soDigitos && (ean.size() == 8 || ean.size() == 12)) {
+    r.notas().push_back({"EAN13Fornecedor", ean, r.linha().sliced(inicio), MotivoNota::EanCurto});
+    return r;
+  }
   auto cortado = std::find_if(r.notas().begin() + static_cast<std::ptrdiff_t>(antes), r.notas().end(),
                               [](const NotaCampo& n) { return n.motivo == MotivoNota::TextoCortado; });
   if (cortado == r.notas().end()) return r;
-  const bool soDigitos = std::all_of(ean.begin(), ean.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
   if (soDigitos && ean.size() == 13 && DigitoVerificadorEan13(ean) == ean[12].unicode() - u'0')
     r.notas().erase(cortado);  // the layout holds the EAN without its check digit
   else
@@ -249,7 +259,7 @@ Registro& CamposIniciaisItem(Registro& r, const TVektoCargaBalItem& item) {
       .codigo("Tipo", CodigoTipoVenda(item.Tipo))
       .inteiro("Codigo", item.Codigo, 6)
       .decimal("ValorVenda", item.ValorVenda, 6, 2);
-  ValidadeToledo(r, item.Validade);
+  ValidadeToledo(r, item.Validade, item.TipoValidade == tpvMeses);
   return DescricaoToledo(r, item.Descricao);
 }
 

@@ -11,7 +11,7 @@ namespace {
 Registro produto(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
   Registro r = g.registro();
   r.controle("LF", kLF).controle("STX", kSTX);
-  IdentificacaoUrano(r, g, item, u',');
+  IdentificacaoUrano(r, g, item, u',', true);
   SomaVerificacaoUrano(r).controle("ETX", kETX);
   return r;
 }

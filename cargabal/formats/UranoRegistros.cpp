@@ -19,12 +19,12 @@ QString PrecoUrano(Dinheiro valor, QChar separador) {
 }
 
 Registro& IdentificacaoUrano(Registro& r, const ExecucaoCarga& g, const TVektoCargaBalItem& item,
-                             QChar separador) {
+                             QChar separador, bool registroDoProduto) {
   return r.inteiro("Codigo", item.Codigo, 5)
       .codigo("Tipo", CodigoTipoVendaUrano(item, g.Modelo))
       .texto("Descricao", item.Descricao, 20)
       .livre("ValorVenda", PrecoUrano(item.ValorVenda, separador))
-      .inteiro("Validade", item.Validade, 4)
+      .validadeEmDias("Validade", item.Validade, registroDoProduto && item.TipoValidade == tpvMeses, 4)
       .constante(u"D");
 }
 

@@ -22,9 +22,11 @@ inline constexpr char16_t kDLE = 0x10;  // Urano S product record
 // never by the machine's regional settings.
 QString PrecoUrano(Dinheiro valor, QChar separador);
 
-// Columns 3 to 42 of every Urano record (40 characters with a price below 1000000).
+// Columns 3 to 42 of every Urano record (40 characters with a price below 1000000). The shelf life
+// goes out in days ("D"); one the item gives in months is noted once, on the product record
+// (`registroDoProduto`), though every record of the item repeats it.
 Registro& IdentificacaoUrano(Registro& r, const ExecucaoCarga& g, const TVektoCargaBalItem& item,
-                             QChar separador);
+                             QChar separador, bool registroDoProduto = false);
 
 // The checksum of the whole line so far, control characters included: upper-case hexadecimal,
 // at least four digits.

@@ -18,7 +18,7 @@ Registro produto(const ExecucaoCarga& g, const TVektoCargaBalItem& item) {
       .codigo("Tipo", CodigoTipoVendaUrano(item, g.Modelo))
       .texto("Descricao", item.Descricao, 30)
       .livre("ValorVenda", PrecoUrano(item.ValorVenda, u'.'))
-      .inteiro("Validade", item.Validade, 4)
+      .validadeEmDias("Validade", item.Validade, item.TipoValidade == tpvMeses, 4)
       .constante(u"D0000")
       .brancos(28);
   const int32_t soma = SomarCaracteres(QStringView(r.linha()).sliced(2));  // the body only

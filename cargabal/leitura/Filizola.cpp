@@ -101,9 +101,9 @@ void LerFilizola(Contexto& c) {
       [](Item& i, const TVektoCargaBalInformacaoExtra& t) { i.InformacaoExtra() = t; }, false);
 }
 
-const Propriedades kPropriedadesFilizola =
-    Unir({{"Codigo", "Tipo", "Descricao", "ValorVenda", "Validade", "Tara.Valor", "Setor.Descricao",
-           "Teclado.Tecla", "Nutricional.Descricao", "InformacaoExtra.Codigo", "InformacaoExtra.Receita"},
-          NutrientesClassicos()});
+const Propriedades kPropriedadesFilizola = Unir(
+    {Lista({"Codigo", "Tipo", "Descricao", "ValorVenda", "Validade", "Tara.Valor", "Setor.Descricao",
+            "Teclado.Tecla", "Nutricional.Descricao", "InformacaoExtra.Codigo", "InformacaoExtra.Receita"}),
+     NutrientesClassicos()});
 
 }  // namespace cargabal::leitura

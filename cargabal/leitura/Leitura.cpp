@@ -390,17 +390,43 @@ const Propriedades& PropriedadesDoModelo(TVektoCargaBalModelo modelo) {
 #pragma GCC diagnostic pop
 #endif
 
+BytesCarga BytesDosRegistros(const std::vector<RegistroRastreado>& registros,
+                             const QStringList& descartados) {
+  BytesCarga bytes;
+  for (const RegistroRastreado& registro : registros) {
+    if (descartados.contains(registro.arquivo, Qt::CaseInsensitive)) continue;
+    std::optional<QByteArray>& arquivo = bytes[static_cast<size_t>(registro.tipo)];
+    if (!arquivo) arquivo.emplace();
+    CodificarWindows1252(registro.linha, *arquivo);
+    arquivo->append("\r\n");
+  }
+  return bytes;
+}
+
 Propriedades Unir(std::initializer_list<Propriedades> partes) {
   Propriedades todas;
   for (const Propriedades& p : partes) todas.insert(p.begin(), p.end());
   return todas;
 }
 
+Propriedades Lista(std::initializer_list<propriedades::Caminho> caminhos) {
+  Propriedades lista;
+  for (const propriedades::Caminho& caminho : caminhos) lista.emplace(caminho.texto());
+  return lista;
+}
+
+Propriedades Faixa(propriedades::Caminho primeiro, propriedades::Caminho ultimo) {
+  const std::vector<std::string> caminhos = propriedades::Faixa(primeiro, ultimo);
+  return {caminhos.begin(), caminhos.end()};
+}
+
+Propriedades Subregistro(propriedades::NomeSubregistro nome) {
+  const std::vector<std::string> caminhos = propriedades::DoSubregistro(nome);
+  return {caminhos.begin(), caminhos.end()};
+}
+
 const Propriedades& NutrientesClassicos() {
-  static const Propriedades kNutrientes = {"Nutricional.ValorEnergetico", "Nutricional.Carboidrato",
-                                           "Nutricional.Proteina",        "Nutricional.GorduraTotal",
-                                           "Nutricional.GorduraSaturada", "Nutricional.GorduraTrans",
-                                           "Nutricional.Fibra",           "Nutricional.Sodio"};
+  static const Propriedades kNutrientes = Faixa("Nutricional.ValorEnergetico", "Nutricional.Sodio");
   return kNutrientes;
 }
 

@@ -22,6 +22,8 @@
 #include "cargabal/modelo/Dinheiro.h"
 #include "cargabal/modelo/EVektoCargaBal.h"
 #include "cargabal/modelo/Modelos.h"
+#include "cargabal/modelo/Notas.h"
+#include "cargabal/modelo/PropriedadesItem.h"
 #include "cargabal/modelo/TVektoCargaBalItens.h"
 
 namespace cargabal::leitura {
@@ -43,6 +45,13 @@ QString DescreverAviso(const AvisoLeitura& aviso);
 using Propriedades = std::set<std::string>;
 // The properties of all the lists.
 Propriedades Unir(std::initializer_list<Propriedades> partes);
+// The set of the paths given, each checked against the item's table (PropriedadesItem.h) when the
+// program is compiled.
+Propriedades Lista(std::initializer_list<propriedades::Caminho> caminhos);
+// The paths from `primeiro` to `ultimo` in the table's order.
+Propriedades Faixa(propriedades::Caminho primeiro, propriedades::Caminho ultimo);
+// Every property of one sub-record ("Fornecedor"), the name checked when compiled.
+Propriedades Subregistro(propriedades::NomeSubregistro nome);
 // The classic nutrition facts, Nutricional.ValorEnergetico to Nutricional.Sodio, that every layout
 // with a nutrition record carries.
 const Propriedades& NutrientesClassicos();
@@ -50,6 +59,12 @@ const Propriedades& NutrientesClassicos();
 // The bytes of each kind of file of a load, in TipoArquivo order; an empty optional where there is no
 // such file.
 using BytesCarga = std::array<std::optional<QByteArray>, kQuantidadeTiposArquivo>;
+
+// The files a run would write, from the records it traced (TVektoCargaBal::Simular(true)): each line in
+// Windows-1252, ended by CR LF; the files named in `descartados` (any letter case) left out. Read back by
+// LerCarga, they give the items as the scale receives them.
+BytesCarga BytesDosRegistros(const std::vector<RegistroRastreado>& registros,
+                             const QStringList& descartados = {});
 
 struct CargaLida {
   std::unique_ptr<TVektoCargaBalItens> itens;

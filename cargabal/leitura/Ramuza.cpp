@@ -50,8 +50,9 @@ void LerRamuza(Contexto& c) {
   LerItens(c, 192, produto);
 }
 
-const Propriedades kPropriedadesRamuza = Unir({{"Codigo", "ValorVenda", "Tipo", "Validade", "Tara.Valor",
-                                                "ModeloEtiqueta", "Descricao", "Nutricional.Qtd"},
-                                               NutrientesClassicos()});
+const Propriedades kPropriedadesRamuza =
+    Unir({Lista({"Codigo", "ValorVenda", "Tipo", "Validade", "Tara.Valor", "ModeloEtiqueta", "Descricao",
+                 "Nutricional.Qtd"}),
+          NutrientesClassicos()});
 
 }  // namespace cargabal::leitura

@@ -29,8 +29,8 @@ void LerToledo(Contexto& c) {
         {taras->nome, 0, QStringLiteral("a carga Toledo não tem taras; arquivo deixado de fora")});
 }
 
-const Propriedades kPropriedadesToledo = {
-    "Setor.Codigo", "ModeloEtiqueta", "Tipo",      "Codigo",
-    "ValorVenda",   "Validade",       "Descricao", "InformacaoExtra.Receita"};
+const Propriedades kPropriedadesToledo =
+    Lista({"Setor.Codigo", "ModeloEtiqueta", "Tipo", "Codigo", "ValorVenda", "Validade", "Descricao",
+           "InformacaoExtra.Receita"});
 
 }  // namespace cargabal::leitura

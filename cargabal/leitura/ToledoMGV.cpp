@@ -376,80 +376,38 @@ void LerToledoMGV(Contexto& c) {
 }
 
 const Propriedades& PropriedadesToledoMGV(TVektoCargaBalModelo modelo) {
-  const Propriedades comuns = Unir({{"Setor.Codigo",
-                                     "Setor.Descricao",
-                                     "Tipo",
-                                     "Codigo",
-                                     "ValorVenda",
-                                     "Validade",
-                                     "Descricao",
-                                     "Nutricional.Codigo",
-                                     "ImpValidade",
-                                     "ImpEmbalagem",
-                                     "CodigoFornecedor",
-                                     "Lote",
-                                     "InformacaoExtra.Observacao",
-                                     "InformacaoExtra.Receita",
-                                     "Nutricional.Qtd",
-                                     "Nutricional.UndPorcao",
-                                     "Nutricional.PartInteira",
-                                     "Nutricional.PartDecimal",
-                                     "Nutricional.MedCaseira",
-                                     "Tara.Codigo",
-                                     "Tara.Valor",
-                                     "Tara.Descricao",
-                                     "Fornecedor.Codigo",
-                                     "Fornecedor.Observacao",
-                                     "Fornecedor.Descricao1",
-                                     "Fornecedor.Descricao2",
-                                     "Fornecedor.Descricao3",
-                                     "Fornecedor.Descricao4",
-                                     "Fornecedor.Descricao5",
-                                     "Fracionador.Codigo",
-                                     "Fracionador.Observacao",
-                                     "Fracionador.Descricao1",
-                                     "Fracionador.Descricao2",
-                                     "Fracionador.Descricao3",
-                                     "Conservacao.Codigo",
-                                     "Conservacao.Observacao",
-                                     "Conservacao.Descricao1",
-                                     "Conservacao.Descricao2",
-                                     "Conservacao.Descricao3"},
-                                    NutrientesClassicos()});
-  const Propriedades mgv5 = {
-      "InformacaoExtra.Codigo", "CodigoTara",    "CodigoFracionador",      "CodigoConservacao",
-      "EAN13Fornecedor",        "Teclado.Tecla", "Teclado.Pagina_Teclado", "Teclado.Codigo_Teclado"};
-  const Propriedades mgv6 = {"CodigoExtra1",  "CodigoExtra2",  "Extra1.Codigo",     "Extra1.Observacao",
-                             "Extra1.Linha1", "Extra1.Linha2", "Extra1.Linha3",     "Extra1.Linha4",
-                             "Extra1.Linha5", "Extra2.Codigo", "Extra2.Observacao", "Extra2.Linha1",
-                             "Extra2.Linha2", "Extra2.Linha3", "Extra2.Linha4",     "Extra2.Linha5"};
-  const Propriedades taraMGV6 = {"Tara.TipoTara", "Tara.ValorMaximoTara"};
-  const Propriedades rdc429 = {"Nutricional.QtdeAutomaticaPorcao429",
-                               "Nutricional.QtdePorcEmb429",
-                               "Nutricional.QtdePorcao429",
-                               "Nutricional.UndPorcao429",
-                               "Nutricional.PartIntMedidaCaseira429",
-                               "Nutricional.PartDecMedidaCaseira429",
-                               "Nutricional.MedCaseira429",
-                               "Nutricional.ValorEnergetico429",
-                               "Nutricional.Carboidrato429",
-                               "Nutricional.AcucaresTotais429",
-                               "Nutricional.AcucaresAdicionados429",
-                               "Nutricional.Proteinas429",
-                               "Nutricional.GordurasTotais429",
-                               "Nutricional.GordurasSaturadas429",
-                               "Nutricional.GordurasTrans429",
-                               "Nutricional.FibraAlimentar429",
-                               "Nutricional.Sodio429",
-                               "Nutricional.AltoAcucar429",
-                               "Nutricional.AltoGordura429",
-                               "Nutricional.AltoSodio429",
-                               "Nutricional.Lactose429",
-                               "Nutricional.Galactose429"};
-  const Propriedades mgv7 = {"Nutricional.ImprimeLactoseGalactose",
-                             "Nutricional.AcucaresAdicionadosEstendido429",
-                             "Nutricional.AcucaresTotaisEstendido429",
-                             "Nutricional.GordurasTotaisEstendido429", "Nutricional.ProteinasEstendido429"};
+  const Propriedades comuns = Unir({Lista({"Setor.Codigo",
+                                           "Setor.Descricao",
+                                           "Tipo",
+                                           "Codigo",
+                                           "ValorVenda",
+                                           "Validade",
+                                           "Descricao",
+                                           "Nutricional.Codigo",
+                                           "ImpValidade",
+                                           "ImpEmbalagem",
+                                           "CodigoFornecedor",
+                                           "Lote",
+                                           "InformacaoExtra.Observacao",
+                                           "InformacaoExtra.Receita",
+                                           "Nutricional.Qtd",
+                                           "Nutricional.UndPorcao",
+                                           "Nutricional.PartInteira",
+                                           "Nutricional.PartDecimal",
+                                           "Nutricional.MedCaseira",
+                                           "Tara.Codigo",
+                                           "Tara.Valor",
+                                           "Tara.Descricao"}),
+                                    Subregistro("Fornecedor"), Subregistro("Fracionador"),
+                                    Subregistro("Conservacao"), NutrientesClassicos()});
+  const Propriedades mgv5 =
+      Lista({"InformacaoExtra.Codigo", "CodigoTara", "CodigoFracionador", "CodigoConservacao",
+             "EAN13Fornecedor", "Teclado.Tecla", "Teclado.Pagina_Teclado", "Teclado.Codigo_Teclado"});
+  const Propriedades mgv6 =
+      Unir({Lista({"CodigoExtra1", "CodigoExtra2"}), Subregistro("Extra1"), Subregistro("Extra2")});
+  const Propriedades taraMGV6 = Lista({"Tara.TipoTara", "Tara.ValorMaximoTara"});
+  const Propriedades rdc429 = Faixa("Nutricional.QtdeAutomaticaPorcao429", "Nutricional.Galactose429");
+  const Propriedades mgv7 = Faixa("Nutricional.ImprimeLactoseGalactose", "Nutricional.ProteinasEstendido429");
   static const Propriedades kVer1 = comuns;
   static const Propriedades kMGV5 = Unir({comuns, mgv5});
   static const Propriedades kMGV6 = Unir({comuns, mgv5, mgv6, taraMGV6});

@@ -142,7 +142,7 @@ void LerUrano(Contexto& c) {
   }
 }
 
-const Propriedades kPropriedadesUrano = {
-    "Codigo", "Tipo", "Descricao", "ValorVenda", "Validade", "Nutricional.Qtd", "InformacaoExtra.Receita"};
+const Propriedades kPropriedadesUrano = Lista(
+    {"Codigo", "Tipo", "Descricao", "ValorVenda", "Validade", "Nutricional.Qtd", "InformacaoExtra.Receita"});
 
 }  // namespace cargabal::leitura

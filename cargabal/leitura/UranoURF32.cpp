@@ -141,8 +141,8 @@ void LerUranoURF32(Contexto& c) {
 }
 
 const Propriedades kPropriedadesUranoURF32 =
-    Unir({{"Codigo", "Tipo", "Descricao", "ValorVenda", "Validade", "TipoValidade", "Nutricional.Qtd",
-           "InformacaoExtra.Receita"},
+    Unir({Lista({"Codigo", "Tipo", "Descricao", "ValorVenda", "Validade", "TipoValidade", "Nutricional.Qtd",
+                 "InformacaoExtra.Receita"}),
           NutrientesClassicos()});
 
 }  // namespace cargabal::leitura

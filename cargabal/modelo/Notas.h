@@ -21,8 +21,11 @@ enum class MotivoNota {
   ValidadeForaDaFaixa,   // a Toledo shelf life of 991 to 997 days, which the scale does not take
   ValidadeEspecial,      // a Toledo shelf life of 998 or 999, which the scale reads as a code, not days
   PalavraPartida,        // a description word split between the two lines of the Toledo label
+  ValidadeEmMeses,       // a shelf life in months in a layout that holds days only: N months are N days
+  EanCurto,              // an EAN-8 or a 12-digit code in the field of an EAN-13 without its check digit
+  EanAusente,            // an item sold by EAN-13 without a supplier EAN: the field is all zeros
 };
-inline constexpr int kQuantidadeMotivosNota = 10;
+inline constexpr int kQuantidadeMotivosNota = 13;
 
 // Whether the scale receives something other than what the item holds (a cut, a changed character, a
 // value the scale reads otherwise). A word split between the label lines is written as it is: the

@@ -56,6 +56,17 @@ Registro& Registro::inteiro(const char* campo, int64_t valor, int largura, QChar
   return *this;
 }
 
+Registro& Registro::validadeEmDias(const char* campo, int64_t validade, bool emMeses, int largura,
+                                   QChar preenchimento) {
+  const qsizetype inicio = m_linha.size();
+  inteiro(campo, validade, largura, preenchimento);
+  // No shelf life (0) reads the same in any unit; a negative one is already noted.
+  if (emMeses && validade > 0)
+    m_notas.push_back(
+        {campo, QString::number(validade), m_linha.sliced(inicio), MotivoNota::ValidadeEmMeses});
+  return *this;
+}
+
 Registro& Registro::decimal(const char* campo, Dinheiro valor, int largura, int decimais,
                             QChar preenchimento) {
   return escalado(campo, valor.escaladoTruncado(decimais), valor, largura, preenchimento);

@@ -38,6 +38,10 @@ class Registro {
   // noted against the money value it came from.
   Registro& escalado(const char* campo, int64_t escalado, Dinheiro valor, int largura,
                      QChar preenchimento = u'0');
+  // A shelf life in a layout that holds days only, written as `inteiro`: one the item gives in months
+  // (`emMeses`) goes out as the same number of days, and is noted.
+  Registro& validadeEmDias(const char* campo, int64_t validade, bool emMeses, int largura,
+                           QChar preenchimento = u'0');
   // CompletarDireita
   Registro& texto(const char* campo, const QString& valor, int largura, QChar preenchimento = u' ');
   // CompletarEsquerda

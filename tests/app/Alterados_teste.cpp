@@ -8,8 +8,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStyle>
 
 #include "Apoio.h"
 #include "cargabal/carga/HistoricoEnvios.h"
@@ -127,6 +129,56 @@ class AlteradosTeste : public QObject {
     QCOMPARE(p.grade().columnCount(), 4);
     QCOMPARE(p.grade().rowCount(), 4);
     QVERIFY(p.janela().cxGrid1->horizontalHeader()->count() == 4);
+  }
+
+  // The change reads whole without scrolling: the "Alteração" column ends inside the grid and wraps a
+  // long change over as many lines as it needs; no horizontal scroll bar, also once "Gerar" has sent
+  // every change and the list is empty.
+  void alteracaoInteiraSemRolar() {
+    PastaTeste pasta(ProdutosDeTeste() + LinhaConfiguracao(1, "Toledo MGV5"));
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    p.escolherModo(2);
+    p.janela().CheckBox1->click();
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+    QVERIFY(QFile::exists(Pasta(pasta) + QStringLiteral("ITENSMGV.TXT")));
+    QVERIFY(executar(
+        p, {QStringLiteral("UPDATE emp_produto SET prd_nomecont = 'PAO FRANCES TIPO EXPORTACAO COM GERGELIM',"
+                           " prd_pcovenda_emb1 = 19.9, prd_fkloc_id = 1 WHERE prd_id = 1003")}));
+    p.mensagens.limpar();
+    p.escolherModo(3);
+    QCOMPARE(p.grade().rowCount(), 1);
+    const QString texto = p.textoNaGrade(0, ModeloGradeProdutos::ColAlteracao);
+    QVERIFY2(texto.contains(QStringLiteral("PAO FRANCES TIPO EXPORTACAO COM GERGELIM")), qPrintable(texto));
+
+    QTableView* grid = p.janela().cxGrid1;
+    QHeaderView* cabecalho = grid->horizontalHeader();
+    QCOMPARE(cabecalho->count(), 5);
+    const int direita = cabecalho->sectionViewportPosition(ModeloGradeProdutos::ColAlteracao) +
+                        cabecalho->sectionSize(ModeloGradeProdutos::ColAlteracao);
+    QVERIFY2(direita <= grid->viewport()->width(), qPrintable(QString::number(direita)));
+    QVERIFY(cabecalho->sectionViewportPosition(ModeloGradeProdutos::ColCodigo) >= 0);
+    QVERIFY(!grid->horizontalScrollBar()->isVisible());
+    // The cell is as high as the change wrapped to its width needs.
+    const QRect celula = grid->visualRect(p.grade().index(0, ModeloGradeProdutos::ColAlteracao));
+    const int margem = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const QRect necessario = grid->fontMetrics().boundingRect(
+        QRect(0, 0, celula.width() - 2 * margem, 100000), Qt::TextWordWrap, texto);
+    QVERIFY2(necessario.height() > grid->fontMetrics().height(),
+             "a mudança cabe numa linha: o teste não prova nada");
+    QVERIFY2(celula.height() >= necessario.height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(celula.height()).arg(necessario.height())));
+
+    QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+    QCOMPARE(p.grade().rowCount(), 0);
+    QVERIFY(!grid->horizontalScrollBar()->isVisible());
+    // Back to "  Todos": the name gets its whole width again.
+    p.escolherModo(2);
+    QCOMPARE(cabecalho->count(), 4);
+    QCOMPARE(cabecalho->sectionSize(ModeloGradeProdutos::ColProduto), 424);
+    QVERIFY(cabecalho->sectionViewportPosition(ModeloGradeProdutos::ColPreco) +
+                cabecalho->sectionSize(ModeloGradeProdutos::ColPreco) <=
+            grid->viewport()->width());
   }
 
   // A folder that holds a load but no record: the load read back is what the scales hold.

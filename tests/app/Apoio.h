@@ -18,7 +18,9 @@
 #include "app/ModeloGradeProdutos.h"
 #include "app/Programa.h"
 #include "app/U_CorvanCargaBal.h"
-#include "data/TDm_CorvanCargaBal.h"
+#include "data/RepositorioProdutos.h"
+#include "data/TDm.h"
+#include "data/TSQLConnection.h"
 
 inline bool CursorOcupadoAgora() {
   return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
@@ -79,7 +81,6 @@ struct ProgramaTeste {
   }
 
   TF_CorvanCArgaBal& janela() { return programa->F_CorvanCArgaBal(); }
-  TDm_CorvanCargaBal& dm() { return programa->Dm_CorvanCargaBal(); }
   QAbstractItemModel& grade() { return *janela().cxGrid1->model(); }
 
   // Chooses a filter mode as the operator does with the keyboard (the change handler runs).

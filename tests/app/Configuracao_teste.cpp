@@ -35,26 +35,17 @@ struct LinhaConfig {
   bool dtcadNulo;
 };
 
-LinhaConfig LerLinhaConfig(TDm_CorvanCargaBal& dm) {
-  TClientDataSet& cds = dm.Config_CadCds;
-  dm.Reabrir(cds);
+// The table as the database holds it, read over the program's connection.
+LinhaConfig LerLinhaConfig(ProgramaTeste& p) {
+  TSQLConnection& conexao = p.programa->Dm().MyDB();
+  conexao.Open();
+  QSqlQuery consulta(conexao.Banco());
   LinhaConfig l{};
-  l.quantas = cds.RecordCount();
-  if (l.quantas == 0) return l;
-  cds.First();
-  auto s = [&cds](const char* campo) { return cds.FieldAsString(QLatin1String(campo)); };
-  l = {l.quantas,
-       s("BALCONFIG_ID"),
-       s("BALCONFIG_CARGA_MODELO"),
-       s("BALCONFIG_BALANCA"),
-       s("BALCONFIG_PORTA_SERIAL"),
-       s("BALCONFIG_BAUD_RATE"),
-       s("BALCONFIG_DATA_BITS"),
-       s("BALCONFIG_PARITY"),
-       s("BALCONFIG_STOP_BITS"),
-       s("BALCONFIG_HANDSHAKING"),
-       s("BALCONFIG_MONITORAR"),
-       cds.FieldIsNull(QStringLiteral("BALCONFIG_DTCAD"))};
+  if (!consulta.exec(QStringLiteral("SELECT COUNT(*) FROM EMP_BALANCA_CONFIG")) || !consulta.next()) return l;
+  l.quantas = consulta.value(0).toInt();
+  if (l.quantas == 0 || !consulta.exec(RepositorioProdutos::SqlConfiguracao()) || !consulta.next()) return l;
+  auto s = [&consulta](int coluna) { return consulta.value(coluna).toString().trimmed(); };
+  l = {l.quantas, s(0), s(2), s(3), s(4), s(5), s(6), s(7), s(8), s(9), s(10), consulta.value(1).isNull()};
   return l;
 }
 
@@ -231,7 +222,7 @@ class ConfiguracaoTeste : public QObject {
   void salvarNaTabelaVaziaDepoisAtualizar() {
     TF_CorvanCArgaBal& j = abrir();
     j.PageControl1->setCurrentIndex(1);
-    QCOMPARE(LerLinhaConfig(m_programa->dm()).quantas, 0);
+    QCOMPARE(LerLinhaConfig(*m_programa).quantas, 0);
 
     j.cbxModelo->setCurrentIndex(1);
     j.cmbPortaSerial->setEditText("COM9");
@@ -242,7 +233,7 @@ class ConfiguracaoTeste : public QObject {
     QCOMPARE(m_programa->mensagens.textos(), QStringList{"Configurações Salvas!"});
     QCOMPARE(m_programa->mensagens.caixas[0].tipo, QStringLiteral("informar"));
 
-    LinhaConfig l = LerLinhaConfig(m_programa->dm());
+    LinhaConfig l = LerLinhaConfig(*m_programa);
     QCOMPARE(l.quantas, 1);
     QCOMPARE(l.id, QStringLiteral("1"));
     QVERIFY(l.dtcadNulo);
@@ -268,7 +259,7 @@ class ConfiguracaoTeste : public QObject {
     j.chbMonitorar->setChecked(false);
     QTest::mouseClick(j.Button1, Qt::LeftButton);
     QCOMPARE(m_programa->mensagens.textos(), QStringList{"Configurações Salvas!"});
-    l = LerLinhaConfig(m_programa->dm());
+    l = LerLinhaConfig(*m_programa);
     QCOMPARE(l.quantas, 1);
     QCOMPARE(l.id, QStringLiteral("1"));
     QCOMPARE(l.modelo, QStringLiteral("Toledo MGV5"));
@@ -294,7 +285,7 @@ class ConfiguracaoTeste : public QObject {
     j.cmbPortaSerial->setEditText("COM12");
     QTest::mouseClick(j.Button1, Qt::LeftButton);
     QCOMPARE(m_programa->mensagens.textos(), QStringList{"Configurações Salvas!"});
-    QCOMPARE(LerLinhaConfig(m_programa->dm()).porta, QStringLiteral("COM12"));
+    QCOMPARE(LerLinhaConfig(*m_programa).porta, QStringLiteral("COM12"));
     m_programa.reset();
     QCOMPARE(abrir().cmbPortaSerial->currentText(), QStringLiteral("COM1"));
     limparTabela();
@@ -312,7 +303,7 @@ class ConfiguracaoTeste : public QObject {
     const QString texto = m_programa->mensagens.caixas[0].texto;
     QVERIFY2(texto.contains("COM123") && texto.contains("Porta Serial") && texto.contains('5'),
              qPrintable(texto));
-    QCOMPARE(LerLinhaConfig(m_programa->dm()).quantas, 0);
+    QCOMPARE(LerLinhaConfig(*m_programa).quantas, 0);
     QVERIFY(!QFile::exists(m_pasta->arquivoConfiguracao()));
   }
 
@@ -323,13 +314,10 @@ class ConfiguracaoTeste : public QObject {
     p.janela().cbxModelo->setCurrentIndex(0);  // Toledo MGV5
     QTest::mouseClick(p.janela().Button1, Qt::LeftButton);
     QCOMPARE(p.mensagens.textos(), QStringList{"Configurações Salvas!"});
-    TClientDataSet& cds = p.dm().Config_CadCds;
-    p.dm().Reabrir(cds);
-    QCOMPARE(cds.RecordCount(), 2);
+    QSqlQuery consulta(p.programa->Dm().MyDB().Banco());
+    QVERIFY(consulta.exec("SELECT BALCONFIG_ID, BALCONFIG_CARGA_MODELO FROM EMP_BALANCA_CONFIG"));
     QStringList linhas;
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-      linhas << cds.FieldAsString("BALCONFIG_ID") + "=" + cds.FieldAsString("BALCONFIG_CARGA_MODELO");
-    }
+    while (consulta.next()) linhas << consulta.value(0).toString() + "=" + consulta.value(1).toString();
     linhas.sort();
     QCOMPARE(linhas, (QStringList{"0=Filizola", "1=Toledo MGV5"}));
   }

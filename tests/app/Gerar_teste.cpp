@@ -13,6 +13,7 @@
 #include "Apoio.h"
 #include "app/BarraProgresso.h"
 #include "cargabal/registro/Windows1252.h"
+#include "relatorio/Relatorio.h"
 
 namespace {
 
@@ -79,6 +80,39 @@ class GeracaoTeste : public QObject {
   }
 
   // From a shop without settings: save the format, generate, switch to Filizola, save, generate.
+  // A name the label splits between its two lines is a note of the run, as `cargabal verificar` tells it:
+  // the box after "Gerar" says how many and offers them; "Sim" shows every note with its text.
+  void notasDaCargaOferecidasDepoisDoGerar() {
+    PastaTeste pasta(
+        ProdutosDeTeste() +
+        QStringLiteral("INSERT INTO emp_produto (prd_id, prd_nomecont, prd_pcovenda_emb1, "
+                       "prd_validade_balanca, prd_fkloc_id, prd_produtopesado_cxa) VALUES (1005, "
+                       "'COSTELA BOVINA DESFIADA TEMPERADA', 39.9, 3, 1, 'T');\n") +
+        LinhaConfiguracao(1, "Toledo MGV5"));
+    EXIGIR_PASTA(pasta);
+    ProgramaTeste p(pasta);
+    const QString gerado = "Arquivo gerado em" + QDir::toNativeSeparators(Pasta(pasta, "ToledoMGV5"));
+    for (const bool mostrar : {false, true}) {
+      p.mensagens.limpar();
+      p.mensagens.resposta = mostrar;
+      p.escolherModo(2);
+      p.janela().CheckBox1->click();
+      QTest::mouseClick(p.janela().btnGerarArquivo, Qt::LeftButton);
+      const cargabal::NotasTruncamento& notas = p.janela().VektoCargaBal1.Notas();
+      QCOMPARE(notas.size(), size_t{1});
+      QCOMPARE(p.mensagens.caixas.size(), mostrar ? 2 : 1);
+      QCOMPARE(p.mensagens.caixas[0].tipo, QStringLiteral("perguntar"));
+      QCOMPARE(p.mensagens.caixas[0].texto,
+               gerado + QStringLiteral(
+                            "\r\n\r\nAviso: 1 aviso sobre a etiqueta (1 nota).\r\n\r\nMostrar as notas?"));
+      if (!mostrar) continue;
+      const QString texto = p.mensagens.caixas[1].texto;
+      QVERIFY2(texto.contains(cargabal::DescreverNota(notas[0])), qPrintable(texto));
+      QVERIFY(texto.contains(QStringLiteral("'COSTELA BOVINA DESFIADA T' / 'EMPERADA'")));
+      QVERIFY(texto.contains(QStringLiteral("Resumo por arquivo:")));
+    }
+  }
+
   void roteiroDoOperador() {
     PastaTeste pasta(ProdutosDeTeste());
     EXIGIR_PASTA(pasta);
@@ -298,8 +332,8 @@ class GeracaoTeste : public QObject {
     QVERIFY(p.mensagens.caixas[0].texto.startsWith(kErro));
     QVERIFY(p.mensagens.caixas[0].texto.contains("\"FILTRAR\""));
     QVERIFY(!p.mensagens.caixas[0].texto.contains("_Cad"));
-    // Refused before the walk: the code chain was not reopened, the all-products chain keeps its tick.
-    QVERIFY(!p.dm().GridProdCod_CadCds.Active());
+    // Refused before the walk: nothing was fetched.
+    QVERIFY(!p.janela().ModeloGrade()->aberta());
   }
 
   void formatoNaoConfigurado_data() {

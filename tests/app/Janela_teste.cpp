@@ -141,7 +141,7 @@ class JanelaTeste : public QObject {
     QVERIFY(j.edtFiltro->text().isEmpty());
     QVERIFY(j.BtnFiltro->isEnabled());
     QVERIFY(!j.CheckBox1->isChecked());
-    QCOMPARE(j.ModeloGrade()->conjunto(), nullptr);
+    QVERIFY(!j.ModeloGrade()->aberta());
     QCOMPARE(programa().grade().rowCount(), 0);
     QCOMPARE(j.ProgressBar1->Position(), 0);
     QCOMPARE(j.ProgressBar1->value(), 0);
@@ -183,8 +183,8 @@ class JanelaTeste : public QObject {
     QVERIFY(!p.F_CorvanCArgaBal().isVisible());
     p.F_CorvanCArgaBal().show();
     QVERIFY(QTest::qWaitForWindowExposed(&p.F_CorvanCArgaBal()));
-    // The chains stay closed; a later command reports its own error in the default error box.
-    QVERIFY(!p.Dm_CorvanCargaBal().GridProdAll_CadCds.Active());
+    // Nothing was fetched; a later command reports its own error in the default error box.
+    QVERIFY(!p.F_CorvanCArgaBal().ModeloGrade()->aberta());
     p.F_CorvanCArgaBal().cbxFiltro->setCurrentIndex(2);
     emit p.F_CorvanCArgaBal().cbxFiltro->activated(2);
     QCOMPARE(mensagens.caixas.size(), 2);
@@ -192,66 +192,17 @@ class JanelaTeste : public QObject {
     QCOMPARE(p.F_CorvanCArgaBal().ModeloGrade()->rowCount(), 0);
   }
 
-  void modulosAbertosNaPartida() {
-    TDm_CorvanCargaBal& dm = programa().dm();
-    QVERIFY(dm.GridProdCod_CadCds.Active());
-    QCOMPARE(dm.GridProdCod_CadCds.RecordCount(), 0);
-    QCOMPARE(dm.GridProdAll_CadCds.RecordCount(), 4);
-    QCOMPARE(dm.GridProdNome_CadCds.RecordCount(), 4);
-    QVERIFY(dm.Config_CadCds.Active());
-  }
-
-  // The product lists are open after start-up but fetched only when first read: the window closes or
-  // refetches them when the operator chooses a mode, before it shows any.
-  void listasDaPartidaLidasQuandoUsadas() {
-    TDm_CorvanCargaBal& dm = programa().dm();
-    QVERIFY(dm.GridProdAll_CadCds.Active() && dm.GridProdAll_CadCds.Adiado());
-    QVERIFY(dm.GridProdNome_CadCds.Active() && dm.GridProdNome_CadCds.Adiado());
-    QVERIFY(dm.GridProdAll_CadQry.Active());
-    programa().escolherModo(0);
-    QVERIFY(!dm.GridProdAll_CadCds.Active() && !dm.GridProdAll_CadCds.Adiado());
-    QVERIFY(!dm.GridProdNome_CadCds.Active());
-    QVERIFY(mensagens().caixas.isEmpty());
-  }
-
-  // The first read of a list still unread fetches it whole, as the database holds it then, marks clear.
-  void primeiraLeituraBuscaAsLinhas() {
-    TDm_CorvanCargaBal& dm = programa().dm();
+  // Start-up reads no product: the grid is empty until a mode is chosen, which fetches the list as the
+  // database holds it then, none ticked.
+  void produtosLidosQuandoUmModoOsPede() {
+    QVERIFY(!janela().ModeloGrade()->aberta());
     Executar(QStringLiteral("UPDATE emp_produto SET prd_nomecont = 'ALCATRA NOVA' WHERE prd_id = 1001"));
-    for (TClientDataSet* cds : {&dm.GridProdAll_CadCds, &dm.GridProdNome_CadCds}) {
-      QVERIFY(cds->Adiado());
-      QCOMPARE(cds->RecordCount(), 4);
-      QVERIFY(!cds->Adiado());
-      QCOMPARE(cds->Valor(0, QStringLiteral("PRODUTO_NOME")).toString(), QStringLiteral("ALCATRA NOVA"));
-      QCOMPARE(cds->Valor(3, QStringLiteral("TARCALC_STATUSINSERCAO")).toString(), QStringLiteral("F"));
-    }
+    programa().escolherModo(2);
+    QCOMPARE(programa().grade().rowCount(), 4);
+    QCOMPARE(programa().textoNaGrade(0, ModeloGradeProdutos::ColProduto), QStringLiteral("ALCATRA NOVA"));
+    for (int i = 0; i < 4; ++i) QVERIFY(!programa().marcadoNaGrade(i));
     Executar(QStringLiteral("UPDATE emp_produto SET prd_nomecont = 'ALCATRA BOVINA' WHERE prd_id = 1001"));
-  }
-
-  // A product query that the database refuses still ends the module's creation at its chain: the
-  // later chains stay closed, as when every list was fetched at start-up.
-  void consultaRecusadaNaPartida() {
-    TDm_CorvanCargaBal& dm = programa().dm();
-    for (TClientDataSet* cds :
-         {&dm.GridProdCod_CadCds, &dm.GridProdAll_CadCds, &dm.GridProdNome_CadCds, &dm.Config_CadCds}) {
-      dm.QueryDe(*cds).Close();
-      cds->Close();
-    }
-    const QStringList sql = dm.GridProdAll_CadQry.SQL;
-    dm.GridProdAll_CadQry.SQL =
-        QStringList{QStringLiteral("SELECT prd_id AS COD FROM tabela_que_nao_existe")};
-    bool falhou = false;
-    try {
-      dm.DataModuleCreate();
-    } catch (const ErroBanco&) {
-      falhou = true;
-    }
-    dm.GridProdAll_CadQry.SQL = sql;
-    QVERIFY(falhou);
-    QVERIFY(dm.GridProdCod_CadCds.Active());
-    QVERIFY(!dm.GridProdAll_CadCds.Active());
-    QVERIFY(!dm.GridProdNome_CadCds.Active());
-    QVERIFY(!dm.Config_CadCds.Active());
+    QVERIFY(mensagens().caixas.isEmpty());
   }
 
   // ---- Filter modes ----
@@ -260,7 +211,7 @@ class JanelaTeste : public QObject {
     QTest::mouseClick(janela().BtnFiltro, Qt::LeftButton);
     QCOMPARE(mensagens().textos(), QStringList{"Escolha o tipo de pesquisa !"});
     QCOMPARE(mensagens().caixas[0].tipo, QStringLiteral("informar"));
-    QCOMPARE(janela().ModeloGrade()->conjunto(), nullptr);
+    QVERIFY(!janela().ModeloGrade()->aberta());
   }
 
   void filtrarCampoVazio_data() {
@@ -294,7 +245,7 @@ class JanelaTeste : public QObject {
     QTest::keyClick(janela().edtFiltro, Qt::Key_Return);
     QCOMPARE(programa().codigosNaGrade(), codigos);
     QCOMPARE(this->mensagens().textos(), mensagens);
-    QCOMPARE(janela().ModeloGrade()->conjunto(), &programa().dm().GridProdCod_CadCds);
+    QVERIFY(janela().ModeloGrade()->aberta());
   }
 
   void modoCodigoSoAceitaDigitosEBackspace() {
@@ -322,7 +273,7 @@ class JanelaTeste : public QObject {
     QTest::mouseClick(janela().BtnFiltro, Qt::LeftButton);
     QCOMPARE(mensagens().textos(), QStringList{"Código inválido: " + texto});
     QCOMPARE(mensagens().caixas[0].tipo, QStringLiteral("informar"));
-    QVERIFY(!programa().dm().GridProdCod_CadCds.Active());
+    QVERIFY(!janela().ModeloGrade()->aberta());
     QCOMPARE(programa().grade().rowCount(), 0);
   }
 
@@ -346,11 +297,7 @@ class JanelaTeste : public QObject {
     QTest::keyClick(janela().edtFiltro, Qt::Key_Enter);
     QCOMPARE(programa().codigosNaGrade(), codigos);
     QCOMPARE(this->mensagens().textos(), mensagens);
-    TClientDataSet& cds = programa().dm().GridProdNome_CadCds;
-    QVERIFY(cds.Filtered());
-    QString literal = digitado.toUpper() + "%";
-    literal.replace("'", "''");
-    QCOMPARE(cds.Filter(), "PRODUTO_NOME LIKE'" + literal + "'");
+    QCOMPARE(janela().FiltroGrade()->descricao(), digitado.toUpper());
   }
 
   void novaPesquisaComecaSemMarcas() {
@@ -367,10 +314,7 @@ class JanelaTeste : public QObject {
     QCOMPARE(programa().codigosNaGrade(), (QStringList{"1003", "1002"}));
     QVERIFY(!programa().marcadoNaGrade(0));
     // Rows outside the search lose their ticks as well, so a load takes only what the operator sees.
-    TClientDataSet& cds = programa().dm().GridProdNome_CadCds;
-    cds.SetFiltered(false);
-    for (int i = 0; i < cds.RecordCount(); ++i)
-      QCOMPARE(cds.Valor(i, "TARCALC_STATUSINSERCAO").toString(), "F");
+    for (const char marca : janela().ModeloGrade()->marcas()) QCOMPARE(marca, char{0});
     QVERIFY(mensagens().caixas.isEmpty());
   }
 
@@ -407,10 +351,7 @@ class JanelaTeste : public QObject {
     QVERIFY(janela().edtFiltro->isEnabled());
     QVERIFY(janela().BtnFiltro->isEnabled());
     QCOMPARE(programa().grade().rowCount(), 0);
-    TDm_CorvanCargaBal& dm = programa().dm();
-    QVERIFY(!dm.GridProdAll_CadCds.Active());
-    QVERIFY(!dm.GridProdNome_CadCds.Active());
-    QVERIFY(!dm.GridProdCod_CadCds.Active());
+    QVERIFY(!janela().ModeloGrade()->aberta());
     QVERIFY(mensagens().caixas.isEmpty());
   }
 
@@ -418,17 +359,17 @@ class JanelaTeste : public QObject {
 
   void clicarNaMarcaGravaTeF() {
     programa().escolherModo(2);
-    TClientDataSet& cds = programa().dm().GridProdAll_CadCds;
+    const ModeloGradeProdutos& linhas = *janela().ModeloGrade();
     programa().clicarMarca(1);
-    QCOMPARE(cds.Valor(1, "TARCALC_STATUSINSERCAO").toString(), QStringLiteral("T"));
+    QVERIFY(linhas.marcado(1));
     QVERIFY(programa().marcadoNaGrade(1));
     QVERIFY(!programa().marcadoNaGrade(0));
     programa().clicarMarca(1);
-    QCOMPARE(cds.Valor(1, "TARCALC_STATUSINSERCAO").toString(), QStringLiteral("F"));
+    QVERIFY(!linhas.marcado(1));
     // The space bar on the current cell ticks too.
     janela().cxGrid1->setCurrentIndex(programa().grade().index(2, ModeloGradeProdutos::ColMarca));
     QTest::keyClick(janela().cxGrid1, Qt::Key_Space);
-    QCOMPARE(cds.Valor(2, "TARCALC_STATUSINSERCAO").toString(), QStringLiteral("T"));
+    QVERIFY(linhas.marcado(2));
   }
 
   void variasLinhasSelecionaveis() {
@@ -459,10 +400,8 @@ class JanelaTeste : public QObject {
     QCOMPARE(programa().codigosNaGrade(), (QStringList{"1003", "1002"}));
     QVERIFY(programa().marcadoNaGrade(0));
     QVERIFY(programa().marcadoNaGrade(1));
-    TClientDataSet& cds = programa().dm().GridProdNome_CadCds;
-    cds.SetFiltered(false);
     QStringList marcas;
-    for (int i = 0; i < cds.RecordCount(); ++i) marcas << cds.Valor(i, "TARCALC_STATUSINSERCAO").toString();
+    for (const char m : janela().ModeloGrade()->marcas()) marcas << (m ? "T" : "F");
     QCOMPARE(marcas, (QStringList{"F", "F", "T", "T"}));
   }
 
@@ -475,7 +414,7 @@ class JanelaTeste : public QObject {
     QCOMPARE(programa().grade().rowCount(), 0);
     QTest::mouseClick(janela().CheckBox1, Qt::LeftButton);
     QCOMPARE(programa().grade().rowCount(), 0);
-    QVERIFY(!programa().dm().GridProdNome_CadCds.Active());
+    QVERIFY(!janela().ModeloGrade()->aberta());
     QTest::keyClicks(janela().edtFiltro, "P");
     QTest::keyClick(janela().edtFiltro, Qt::Key_Return);
     QCOMPARE(programa().codigosNaGrade(), (QStringList{"1003", "1002"}));

@@ -19,9 +19,10 @@
 
 #include "Apoio.h"
 #include "app/BarraProgresso.h"
-#include "app/TextoOperador.h"
 #include "app/Traducao.h"
 #include "cargabal/log/Log.h"
+#include "data/ErroBanco.h"
+#include "data/TSQLConnection.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ class OperadorTeste : public QObject {
     QList<bool> marcas;
     for (int i = 0; i < 4; ++i) marcas << p.marcadoNaGrade(i);
     QCOMPARE(marcas, (QList<bool>{false, true, true, true}));
-    QCOMPARE(p.dm().GridProdAll_CadCds.Valor(3, "TARCALC_STATUSINSERCAO").toString(), QStringLiteral("T"));
+    QVERIFY(p.janela().ModeloGrade()->marcado(3));
   }
 
   void enterNaCaixaDeFiltroFiltra_data() {
@@ -296,46 +297,29 @@ class OperadorTeste : public QObject {
 
   // ---- Messages ----
 
-  void mensagensSemNomesInternos_data() {
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("contem");
-    QTest::newRow("cadeia fechada")
-        << "Operação não permitida: o conjunto de dados GridProdCod_CadCds está fechado."
-        << "A lista de produtos da pesquisa por código não está aberta";
-    QTest::newRow("consulta que falha")
-        << "Erro ao abrir a consulta GridProdAll_CadQry: connection lost Unable to complete network request"
-        << "Não foi possível ler a lista de todos os produtos do banco de dados. Verifique";
-    QTest::newRow("consulta com o detalhe do Firebird")
-        << "Erro ao abrir a consulta GridProdAll_CadQry. Verifique se o banco de dados é o da loja e se o "
-           "servidor está no ar e tente de novo. Detalhe do Firebird: Table unknown - EMP_PRODUTO"
-        << "Não foi possível ler a lista de todos os produtos do banco de dados. Verifique se o servidor do "
-           "banco de dados está ligado e acessível por este computador e tente de novo.\r\nDetalhe: Table "
-           "unknown - EMP_PRODUTO";
-    QTest::newRow("arquivo de conexões")
-        << "Driver/Connection Registry File '/loja/dbxconnections.ini' not found"
-        << "O arquivo de conexões \"/loja/dbxconnections.ini\" não foi encontrado";
-    QTest::newRow("conexão que falha")
-        << "Não foi possível conectar ao banco de dados \"srv:/loja.fdb\": Unable to complete network "
-           "request "
-           "to host \"srv\"."
-        << "Não foi possível conectar ao banco de dados \"srv:/loja.fdb\". Verifique";
-    QTest::newRow("transação que falha") << "Não foi possível iniciar a transação: connection shutdown"
-                                         << "Não foi possível iniciar a transação. Verifique";
-    QTest::newRow("outro texto") << "A linha 3 não existe em GridProdNome_CadCds."
-                                 << "A linha 3 não existe em a lista de produtos da pesquisa por descrição.";
-  }
-  void mensagensSemNomesInternos() {
-    QFETCH(QString, texto);
-    QFETCH(QString, contem);
-    const QString operador = TextoParaOperador(texto);
-    QVERIFY2(operador.contains(contem), qPrintable(operador));
-    // The Portuguese sentence first; a detail, if any, on the last line.
-    QVERIFY2(operador.startsWith(contem.left(12)), qPrintable(operador));
-    if (operador.contains(QStringLiteral("Detalhe: ")))
-      QVERIFY2(operador.section(QStringLiteral("\r\n"), -1).startsWith(QStringLiteral("Detalhe: ")),
-               qPrintable(operador));
-    for (const char* interno : {"_Cad", "Registry", "conjunto de dados"})
-      QVERIFY2(!operador.contains(QLatin1String(interno)), qPrintable(operador));
+  // A database error box: what failed and what to do first, the Firebird client's text on the last line.
+  void mensagensDoBancoParaOOperador() {
+    const QString frase = QStringLiteral(
+        "Não foi possível ler a lista de produtos do banco de dados. Verifique se o servidor do banco de "
+        "dados está ligado e acessível por este computador e tente de novo.");
+    const ErroBanco leitura(frase, QStringLiteral("Table unknown\nEMP_PRODUTO"));
+    QCOMPARE(TextoDoErro(leitura), frase + QStringLiteral("\r\nDetalhe: Table unknown - EMP_PRODUTO"));
+    // The log and the command line keep one line.
+    QCOMPARE(leitura.mensagem(), frase + QStringLiteral(" Detalhe do Firebird: Table unknown - EMP_PRODUTO"));
+    QCOMPARE(TextoDoErro(ErroBanco(frase, QString())), frase);
+
+    TSQLConnection conexao;
+    const QString arquivo = QStringLiteral("/loja/nao-existe/dbxconnections.ini");
+    try {
+      conexao.LoadParamsFromIniFile(arquivo);
+      QFAIL("o arquivo de conexões que não existe foi lido");
+    } catch (const ErroBanco& erro) {
+      QCOMPARE(erro.mensagem(),
+               QStringLiteral("Driver/Connection Registry File '%1' not found").arg(arquivo));
+      QVERIFY2(TextoDoErro(erro).startsWith(QStringLiteral("O arquivo de conexões \"%1\" não foi encontrado.")
+                                                .arg(QDir::toNativeSeparators(arquivo))),
+               qPrintable(TextoDoErro(erro)));
+    }
   }
 
   void gerarAntesDaPesquisaPedeAPesquisa_data() {

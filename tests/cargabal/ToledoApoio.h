@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cargabal/carga/TVektoCargaBal.h"
+#include "cargabal/formats/Toledo.h"
 #include "cargabal/modelo/Dinheiro.h"
 #include "tests/cargabal/Apoio.h"
 
@@ -196,7 +197,9 @@ inline TVektoCargaBalItem& ItemCompleto(TVektoCargaBal& bal, int k) {
   i.CodigoConservacao = static_cast<int16_t>(k);
   i.CodigoExtra1 = static_cast<int16_t>(k);
   i.CodigoExtra2 = static_cast<int16_t>(k);
-  i.EAN13Fornecedor = QStringLiteral("7891000") + n;
+  // A whole EAN-13: the layout keeps its first twelve digits, and notes nothing.
+  const QString doze = QStringLiteral("789100000%1").arg(k, 3, 10, QChar(u'0'));
+  i.EAN13Fornecedor = doze + QString::number(cargabal::toledo::DigitoVerificadorEan13(doze));
   return i;
 }
 

@@ -51,7 +51,10 @@ TEST(ToledoEtiqueta, EanDoFornecedor) {
       {"7891234567895", "789123456789", std::nullopt},  // the right check digit: the layout drops it
       {"4006381333931", "400638133393", std::nullopt},
       {"7891234567890", "789123456789", MotivoNota::EanDigitoVerificador},
-      {"789123456789", "789123456789", std::nullopt},  // twelve digits: the field holds them as they are
+      // Written whole, but read by the scale as the start of another EAN-13.
+      {"789123456789", "789123456789", MotivoNota::EanCurto},
+      {"12345670", "000012345670", MotivoNota::EanCurto},
+      {"789", "000000000789", std::nullopt},
       {"78912345678952", "789123456789", MotivoNota::EanMalFormado},
       {"789123456789A", "789123456789", MotivoNota::EanMalFormado},
       {"78912345678X5", "78912345678X", MotivoNota::EanMalFormado},

@@ -1,9 +1,10 @@
 // What `verificar`, `gerar` and `gerar --estrito` say and return for the notes: the Toledo label (supplier
-// EAN, description lines, shelf life), control characters in texts, and reports that stay readable.
+// EAN, description lines, shelf life), a shelf life in months in the layouts of days, control characters
+// in texts, and reports that stay readable.
 
 #include <gtest/gtest.h>
 
-#include "cli/Relatorio.h"
+#include "relatorio/Relatorio.h"
 #include "tests/cli/ApoioCli.h"
 
 using namespace cargabal;
@@ -37,13 +38,15 @@ struct Caso {
   QByteArray propriedades;
   int codigo;          // of `verificar` and of `gerar --estrito` alike
   const char* trecho;  // a line of the report of `verificar`, or nullptr when it notes nothing
+  const char* modelo = "modToledoMGV6";
 };
 
 // For every case: `verificar` returns the code and prints the note; `gerar --estrito` returns the same
 // code and writes the load only when it is 0; `gerar` prints the same note on standard error.
 void Conferir(const Caso& c, const QString& itens, const QString& saida) {
-  SCOPED_TRACE(c.nome);
-  const Resultado verificar = Executar({"verificar", "--modelo", "modToledoMGV6", "--itens", itens});
+  SCOPED_TRACE(std::string(c.nome) + " " + c.modelo);
+  const QString modelo = QString::fromLatin1(c.modelo);
+  const Resultado verificar = Executar({"verificar", "--modelo", modelo, "--itens", itens});
   EXPECT_EQ(verificar.codigo, c.codigo) << verificar.saida.toStdString();
   EXPECT_TRUE(verificar.erros.isEmpty()) << verificar.erros.toStdString();
   if (c.trecho) {
@@ -54,7 +57,7 @@ void Conferir(const Caso& c, const QString& itens, const QString& saida) {
   }
 
   const Resultado estrito =
-      Executar({"gerar", "--modelo", "modToledoMGV6", "--itens", itens, "--saida", saida, "--estrito"});
+      Executar({"gerar", "--modelo", modelo, "--itens", itens, "--saida", saida, "--estrito"});
   EXPECT_EQ(estrito.codigo, c.codigo) << estrito.erros.toStdString();
   EXPECT_EQ(Arquivos(saida).isEmpty(), c.codigo != 0);
   if (c.trecho) {
@@ -69,7 +72,24 @@ TEST_F(Notas, EanDoFornecedor) {
        "item 1 (código 1), ITENSMGV.TXT, EAN13Fornecedor: '7891234567890' gravado como '789123456789' "
        "(dígito "
        "verificador não confere)\n"},
-      {"12 dígitos", R"("EAN13Fornecedor": "789123456789")", 0, nullptr},
+      // An EAN-8 keeps its check digit inside the field, and the scale reads another EAN-13.
+      {"8 dígitos", R"("EAN13Fornecedor": "12345670")", 3,
+       "item 1 (código 1), ITENSMGV.TXT, EAN13Fornecedor: '12345670' gravado como '000012345670' (um EAN-8 "
+       "no campo do EAN-13: a balança lê outro código)\n"},
+      {"12 dígitos", R"("EAN13Fornecedor": "036000291452")", 3,
+       "EAN13Fornecedor: '036000291452' gravado como '036000291452' (12 dígitos no campo do EAN-13 sem o "
+       "dígito verificador: se for um UPC-A, a balança lê outro código)\n"},
+      {"7 dígitos", R"("EAN13Fornecedor": "789")", 0, nullptr},
+      {"vendido por EAN-13 sem EAN", R"("Tipo": "tpvEAN13")", 3,
+       "item 1 (código 1), ITENSMGV.TXT, EAN13Fornecedor: '' gravado como '000000000000' (item vendido por "
+       "EAN-13 sem EAN do fornecedor)\n"},
+      {"vendido por EAN-13 unitário sem EAN", R"("Tipo": "tpvEAN13Und")", 3,
+       "(item vendido por EAN-13 sem EAN do fornecedor)\n"},
+      {"vendido por EAN-13 com EAN", R"("Tipo": "tpvEAN13", "EAN13Fornecedor": "7891234567895")", 0, nullptr},
+      {"MGV5 sem EAN", R"("Tipo": "tpvEAN13")", 3, "(item vendido por EAN-13 sem EAN do fornecedor)\n",
+       "modToledoMGV5"},
+      {"MGV5 Ver1 não leva o EAN", R"("Tipo": "tpvEAN13", "EAN13Fornecedor": "12345670")", 0, nullptr,
+       "modToledoMGV5Ver1"},
       {"14 dígitos", R"("EAN13Fornecedor": "78912345678952")", 3,
        "EAN13Fornecedor: '78912345678952' gravado como '789123456789' (não é um EAN-13: tem 14 dígitos, não "
        "13)\n"},
@@ -82,6 +102,8 @@ TEST_F(Notas, EanDoFornecedor) {
       Executar({"verificar", "--modelo", "modToledoMGV6", "--itens", umItem(casos[1].propriedades)});
   EXPECT_TRUE(resumo.saida.contains(
       QStringLiteral("  ITENSMGV.TXT: 1 registro, 1 EAN com dígito verificador que não confere\n")));
+  EXPECT_TRUE(Executar({"verificar", "--modelo", "modToledoMGV6", "--itens", umItem(casos[3].propriedades)})
+                  .saida.contains(QStringLiteral("  ITENSMGV.TXT: 1 registro, 1 EAN de 8 ou 12 dígitos\n")));
 }
 
 TEST_F(Notas, DescricaoNasDuasLinhasDaEtiqueta) {
@@ -151,6 +173,69 @@ TEST_F(Notas, ValidadeDaToledo) {
   for (const Caso& c : casos) Conferir(c, umItem(c.propriedades), pastaVazia());
 }
 
+// Every layout but Urano URF32 ("M") holds days only: the months go out as days, unchanged, and are
+// noted once per item (the Urano product record, not the nutrition and recipe records that repeat it).
+TEST_F(Notas, ValidadeEmMesesSaiComoDias) {
+  const QByteArray seisMeses = R"("Validade": 6, "TipoValidade": "tpvMeses")";
+  const char* nota = "item 1 (código 1), %1, Validade: '6' gravado como '%2' (6 meses sai como 6 dias)\n";
+  struct Layout {
+    const char* modelo;
+    const char* arquivo;
+    const char* gravado;  // nullptr: the layout carries the months
+  };
+  const Layout layouts[] = {
+      {"modToledo", "TXITENS.TXT", "006"},        {"modToledoMGV5Ver1", "ITENSMGV.TXT", "006"},
+      {"modToledoMGV5", "ITENSMGV.TXT", "006"},   {"modToledoMGV6", "ITENSMGV.TXT", "006"},
+      {"modToledoMGV7", "ITENSMGV.TXT", "006"},   {"modTriunfoRdc429", "ITENSMGV.TXT", "006"},
+      {"modFilizola", "CADTXT.TXT", "006"},       {"modUrano", "PRODUTOS.TXT", "0006"},
+      {"modUranoS", "PRODUTOS.TXT", "0006"},      {"modRamuza", "RAMUZA_ORIGINAL.TXT", "006"},
+      {"modUranoURF32", "PRODUTOS.TXT", nullptr},
+  };
+  for (const Layout& l : layouts) {
+    const QByteArray trecho =
+        l.gravado ? QString::fromUtf8(nota).arg(QLatin1String(l.arquivo), QLatin1String(l.gravado)).toUtf8()
+                  : QByteArray();
+    const Caso casos[] = {
+        {"6 meses", seisMeses, l.gravado ? 3 : 0, l.gravado ? trecho.constData() : nullptr, l.modelo},
+        {"6 dias", R"("Validade": 6, "TipoValidade": "tpvDias")", 0, nullptr, l.modelo},
+        {"sem validade", R"("Validade": 0, "TipoValidade": "tpvMeses")", 0, nullptr, l.modelo},
+        // With nutrition facts and a recipe the Urano item has three records; the note is one.
+        {"um só aviso", seisMeses + R"(, "Nutricional": {"Qtd": 1}, "InformacaoExtra": {"Receita": "SAL"})",
+         l.gravado ? 3 : 0, l.gravado ? trecho.constData() : nullptr, l.modelo},
+    };
+    for (const Caso& c : casos) Conferir(c, umItem(c.propriedades), pastaVazia());
+
+    // The files are those of the same number of days, byte for byte.
+    const QString meses = pastaVazia(), dias = pastaVazia();
+    const QString modelo = QString::fromLatin1(l.modelo);
+    ASSERT_EQ(
+        Executar({"gerar", "--modelo", modelo, "--itens", umItem(casos[3].propriedades), "--saida", meses})
+            .codigo,
+        0);
+    ASSERT_EQ(
+        Executar(
+            {"gerar", "--modelo", modelo, "--itens",
+             umItem(R"("Validade": 6, "Nutricional": {"Qtd": 1}, "InformacaoExtra": {"Receita": "SAL"})"),
+             "--saida", dias})
+            .codigo,
+        0);
+    const QString arquivo = QLatin1String(l.arquivo);
+    const QByteArray comMeses = Ler(QDir(meses).filePath(arquivo));
+    EXPECT_FALSE(comMeses.isEmpty()) << l.modelo;
+    if (l.gravado) {
+      EXPECT_EQ(comMeses, Ler(QDir(dias).filePath(arquivo))) << l.modelo;
+    } else {
+      EXPECT_NE(comMeses, Ler(QDir(dias).filePath(arquivo))) << l.modelo;  // "M" rather than "D"
+    }
+    const Resultado v = Executar({"verificar", "--modelo", modelo, "--itens", umItem(casos[3].propriedades)});
+    EXPECT_EQ(v.saida.count(QStringLiteral("meses sai como")), l.gravado ? 1 : 0) << v.saida.toStdString();
+  }
+  const Resultado resumo = Executar({"verificar", "--modelo", "modUrano", "--itens", umItem(seisMeses)});
+  EXPECT_TRUE(resumo.saida.contains(
+      QStringLiteral("  PRODUTOS.TXT: 1 registro, 1 validade em meses que sai como dias\n")))
+      << resumo.saida.toStdString();
+}
+
 // A product name pasted from a spreadsheet, with CR LF and a tab: one record, noted, refused by --estrito.
 TEST_F(Notas, CaracteresDeControleNaoQuebramORegistro) {
   const QString itens = documento(R"({"itens": [{"Codigo": 1, "Descricao": "QUEIJO\r\nMINAS\tFRESCAL"},
@@ -193,17 +278,17 @@ TEST(Relatorio, UmValorLongoAparecePelasPrimeirasLetras) {
                        Letras(200) + u'\r',
                        Letras(22),
                        MotivoNota::TextoCortado};
-  EXPECT_EQ(cli::DescreverNota(nota), QStringLiteral("item 3 (código 42), CADTXT.TXT, Descricao: '") +
-                                          Letras(80) + QStringLiteral("… (201 caracteres)' gravado como '") +
-                                          Letras(22) + u'\'');
+  EXPECT_EQ(DescreverNota(nota), QStringLiteral("item 3 (código 42), CADTXT.TXT, Descricao: '") + Letras(80) +
+                                     QStringLiteral("… (201 caracteres)' gravado como '") + Letras(22) +
+                                     u'\'');
   // Exactly 80 is shown whole; a control character is shown by name, counted as one.
   nota.valor = Letras(79) + u'\t';
-  EXPECT_TRUE(cli::DescreverNota(nota).contains(Letras(79) + QStringLiteral("<HT>' gravado")));
+  EXPECT_TRUE(DescreverNota(nota).contains(Letras(79) + QStringLiteral("<HT>' gravado")));
   // Never half of a character outside the basic plane.
   nota.valor = Letras(79) + QStringLiteral("☕😀") + Letras(10);
-  EXPECT_TRUE(cli::DescreverNota(nota).contains(Letras(79) + QStringLiteral("☕… (92 caracteres)'")));
+  EXPECT_TRUE(DescreverNota(nota).contains(Letras(79) + QStringLiteral("☕… (92 caracteres)'")));
   nota.valor = Letras(78) + QStringLiteral("☕😀") + Letras(10);
-  EXPECT_TRUE(cli::DescreverNota(nota).contains(Letras(78) + QStringLiteral("☕… (91 caracteres)'")));
+  EXPECT_TRUE(DescreverNota(nota).contains(Letras(78) + QStringLiteral("☕… (91 caracteres)'")));
 }
 
 TEST_F(Notas, GerarMostraVinteNotasEOResumoEVerificarTodas) {

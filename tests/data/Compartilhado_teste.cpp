@@ -11,8 +11,9 @@
 
 #include "BancoTemporario.h"
 #include "data/ConfiguracaoFirebird.h"
+#include "data/RepositorioProdutos.h"
 #include "data/TDm.h"
-#include "data/TDm_CorvanCargaBal.h"
+#include "data/TSQLConnection.h"
 
 namespace {
 
@@ -27,12 +28,11 @@ TEST(BancoCompartilhado, ExportarEnquantoAJanelaTemOBancoAberto) {
 #else
   BancoTemporario banco;
   ASSERT_TRUE(banco.valido());
-  // What the window holds from its start to its end: the connection and the open product chains.
+  // What the window holds from its start to its end: the connection, and the products it fetched.
   TDm dm(banco.pastaExecutavel());
-  TDm_CorvanCargaBal janela(dm);
-  janela.DataModuleCreate();
+  RepositorioProdutos janela(dm.MyDB());
+  ASSERT_EQ(janela.Todos().size(), size_t{BancoTemporario::kPesados});
   ASSERT_TRUE(dm.MyDB().Connected());
-  ASSERT_EQ(janela.GridProdAll_CadCds.RecordCount(), BancoTemporario::kPesados);
   const QString pastaConfiguracao = PastaConfiguracaoFirebird();
   ASSERT_FALSE(pastaConfiguracao.isEmpty()) << "sem a configuração própria do cliente Firebird";
   EXPECT_TRUE(conteudo(QDir(pastaConfiguracao).filePath(QStringLiteral("firebird.conf")))
@@ -58,9 +58,9 @@ TEST(BancoCompartilhado, ExportarEnquantoAJanelaTemOBancoAberto) {
   // The window goes on with the same connection, and sees a change the other process commits.
   BancoTemporario::executarSql(
       banco.arquivoBanco(), QStringLiteral("INSERT INTO emp_produto VALUES (30, 'BACON', 40, 5, 1, 'T');"));
-  janela.Reabrir(janela.GridProdAll_CadCds);
+  const size_t depois = janela.Todos().size();
   EXPECT_TRUE(dm.MyDB().Connected());
-  EXPECT_EQ(janela.GridProdAll_CadCds.RecordCount(), BancoTemporario::kPesados + 1);
+  EXPECT_EQ(depois, size_t{BancoTemporario::kPesados + 1});
 #endif
 }
 
@@ -70,8 +70,8 @@ TEST(BancoCompartilhado, ColunaWin1252ComColacaoBrasileira) {
   BancoTemporario banco;
   ASSERT_TRUE(banco.valido());
   TDm dm(banco.pastaExecutavel());
-  TDm_CorvanCargaBal janela(dm);
-  janela.DataModuleCreate();
+  RepositorioProdutos janela(dm.MyDB());
+  janela.VerificarProdutos();
   ASSERT_TRUE(dm.MyDB().Connected());
   dm.MyDB().Close();
   ASSERT_FALSE(PastaConfiguracaoFirebird().isEmpty());

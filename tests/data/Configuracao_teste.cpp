@@ -3,39 +3,30 @@
 
 #include "BancoTemporario.h"
 #include "data/ErroBanco.h"
-#include "data/TDm_CorvanCargaBal.h"
+#include "data/RepositorioProdutos.h"
+#include "data/TDm.h"
+#include "data/TSQLConnection.h"
 
 namespace {
 
 class Configuracao : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(banco.valido());
-    modulo.DataModuleCreate();
-  }
+  void SetUp() override { ASSERT_TRUE(banco.valido()); }
 
-  // What the settings tab does on "Salvar": the first row edited, or a row 1 appended.
+  // What the settings tab does on "Salvar": the row read now updated, or a row 1 inserted.
   void salvar(const QString& modelo, const QString& porta) {
-    TClientDataSet& cds = modulo.Config_CadCds;
-    modulo.Reabrir(cds);
-    const int id = cds.FieldAsInteger(QStringLiteral("BALCONFIG_ID"));
-    modulo.Reabrir(cds);
-    if (id != 0) {
-      cds.Edit();
-    } else {
-      cds.Append();
-      cds.SetFieldAsInteger(QStringLiteral("BALCONFIG_ID"), 1);
-    }
-    cds.SetFieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO"), modelo);
-    cds.SetFieldAsString(QStringLiteral("BALCONFIG_BALANCA"), QStringLiteral("Nenhuma"));
-    cds.SetFieldAsString(QStringLiteral("BALCONFIG_PORTA_SERIAL"), porta);
-    cds.SetFieldAsString(QStringLiteral("BALCONFIG_BAUD_RATE"), QStringLiteral("9600"));
-    cds.SetFieldAsString(QStringLiteral("BALCONFIG_DATA_BITS"), QStringLiteral("8"));
-    cds.SetFieldAsString(QStringLiteral("BALCONFIG_PARITY"), QStringLiteral("none"));
-    cds.SetFieldAsString(QStringLiteral("BALCONFIG_STOP_BITS"), QString());
-    cds.SetFieldAsString(QStringLiteral("BALCONFIG_HANDSHAKING"), QStringLiteral("XON/XOFF"));
-    cds.SetFieldAsString(QStringLiteral("BALCONFIG_MONITORAR"), QStringLiteral("F"));
-    cds.ApplyUpdates();
+    const std::optional<ConfiguracaoBalanca> lida = repositorio.LerConfiguracao();
+    ConfiguracaoBalanca nova = lida.value_or(ConfiguracaoBalanca{});
+    nova.cargaModelo = modelo;
+    nova.balanca = QStringLiteral("Nenhuma");
+    nova.portaSerial = porta;
+    nova.baudRate = QStringLiteral("9600");
+    nova.dataBits = QStringLiteral("8");
+    nova.parity = QStringLiteral("none");
+    nova.stopBits = QString();
+    nova.handshaking = QStringLiteral("XON/XOFF");
+    nova.monitorar = QStringLiteral("F");
+    repositorio.GravarConfiguracao(lida, nova);
   }
 
   int linhasNaTabela() {
@@ -46,37 +37,27 @@ class Configuracao : public testing::Test {
 
   BancoTemporario banco;
   TDm dm{banco.pastaExecutavel()};
-  TDm_CorvanCargaBal modulo{dm};
+  RepositorioProdutos repositorio{dm.MyDB()};
 };
 
-TEST_F(Configuracao, TabelaVaziaLeZeroETextoVazio) {
-  TClientDataSet& cds = modulo.Config_CadCds;
-  EXPECT_EQ(cds.RecordCount(), 0);
-  EXPECT_EQ(cds.RecNo(), 0);
-  EXPECT_EQ(cds.FieldAsInteger(QStringLiteral("BALCONFIG_ID")), 0);
-  EXPECT_EQ(cds.FieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO")), QString());
-  EXPECT_TRUE(cds.FieldIsNull(QStringLiteral("BALCONFIG_DTCAD")));
-}
-
 TEST_F(Configuracao, PrimeiroSalvarInsereLinhaUmEOSeguinteAtualiza) {
+  EXPECT_FALSE(repositorio.LerConfiguracao().has_value());
   salvar(QStringLiteral("Toledo MGV5"), QStringLiteral("COM1"));
-  TClientDataSet& cds = modulo.Config_CadCds;
-  modulo.Reabrir(cds);
-  ASSERT_EQ(cds.RecordCount(), 1);
-  EXPECT_EQ(cds.FieldAsInteger(QStringLiteral("BALCONFIG_ID")), 1);
-  EXPECT_TRUE(cds.FieldIsNull(QStringLiteral("BALCONFIG_DTCAD")));
-  EXPECT_EQ(cds.FieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO")), QStringLiteral("Toledo MGV5"));
-  EXPECT_EQ(cds.FieldAsString(QStringLiteral("BALCONFIG_DATA_BITS")), QStringLiteral("8"));
-  EXPECT_EQ(cds.FieldAsString(QStringLiteral("BALCONFIG_STOP_BITS")), QString());
-  EXPECT_EQ(cds.FieldAsString(QStringLiteral("BALCONFIG_HANDSHAKING")), QStringLiteral("XON/XOFF"));
+  std::optional<ConfiguracaoBalanca> lida = repositorio.LerConfiguracao();
+  ASSERT_TRUE(lida.has_value());
+  EXPECT_EQ(lida->id, 1);
+  EXPECT_TRUE(lida->dataCad.isNull());
+  EXPECT_EQ(lida->cargaModelo, QStringLiteral("Toledo MGV5"));
+  EXPECT_EQ(lida->dataBits, QStringLiteral("8"));
+  EXPECT_EQ(lida->stopBits, QString());
+  EXPECT_EQ(lida->handshaking, QStringLiteral("XON/XOFF"));
 
   // A port longer than its column is cut to the column's five characters.
   salvar(QStringLiteral("Filizola"), QStringLiteral("COM123"));
-  modulo.Reabrir(cds);
-  ASSERT_EQ(cds.RecordCount(), 1);
-  EXPECT_EQ(cds.FieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO")), QStringLiteral("Filizola"));
-  EXPECT_EQ(cds.FieldAsString(QStringLiteral("BALCONFIG_PORTA_SERIAL")), QStringLiteral("COM12"));
-  EXPECT_EQ(cds.FieldAsString(QStringLiteral("BALCONFIG_MONITORAR")), QStringLiteral("F"));
+  lida = repositorio.LerConfiguracao();
+  EXPECT_EQ(lida->cargaModelo, QStringLiteral("Filizola"));
+  EXPECT_EQ(lida->portaSerial, QStringLiteral("COM12"));
+  EXPECT_EQ(lida->monitorar, QStringLiteral("F"));
   EXPECT_EQ(linhasNaTabela(), 1);
 }
 
@@ -90,48 +71,43 @@ TEST_F(Configuracao, LinhaComIdentificadorZeroNaoEAtualizada) {
   EXPECT_EQ(linhasNaTabela(), 2);
 }
 
-TEST_F(Configuracao, GravacaoComErroDesfazTudo) {
-  TClientDataSet& cds = modulo.Config_CadCds;
-  for (int i = 0; i < 2; ++i) {
-    cds.Append();
-    cds.SetFieldAsInteger(QStringLiteral("BALCONFIG_ID"), 1);  // the second one breaks the key
-    cds.SetFieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO"), QStringLiteral("Filizola"));
-    cds.Post();
-  }
-  EXPECT_THROW(cds.ApplyUpdates(), ErroBanco);
-  EXPECT_EQ(cds.ChangeCount(), 2);
-  EXPECT_EQ(linhasNaTabela(), 0);
-}
-
-TEST_F(Configuracao, CampoObrigatorioVazioNaoEPostado) {
-  TClientDataSet& cds = modulo.Config_CadCds;
-  cds.Append();
-  cds.SetFieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO"), QStringLiteral("Filizola"));
-  EXPECT_THROW(cds.Post(), ErroBanco);
-  cds.Cancel();
-  EXPECT_EQ(cds.RecordCount(), 0);
+TEST_F(Configuracao, GravacaoComErroNaoGravaNada) {
+  dm.MyDB().Close();
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("INSERT INTO EMP_BALANCA_CONFIG (BALCONFIG_ID, BALCONFIG_CARGA_MODELO) "
+                     "VALUES (1, 'Filizola');"));
+  // Nothing read: a row 1 is inserted, which the key refuses.
+  ConfiguracaoBalanca nova;
+  nova.cargaModelo = QStringLiteral("Toledo MGV5");
+  EXPECT_THROW(repositorio.GravarConfiguracao(std::nullopt, nova), ErroBanco);
+  EXPECT_EQ(linhasNaTabela(), 1);
+  EXPECT_EQ(repositorio.LerConfiguracao()->cargaModelo, QStringLiteral("Filizola"));
 }
 
 TEST_F(Configuracao, LinhaAlteradaPorOutroNaoESobrescrita) {
   salvar(QStringLiteral("Toledo MGV5"), QStringLiteral("COM1"));
-  TClientDataSet& cds = modulo.Config_CadCds;
-  modulo.Reabrir(cds);
-  cds.Edit();
-  cds.SetFieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO"), QStringLiteral("Filizola"));
-  cds.Post();
+  const std::optional<ConfiguracaoBalanca> lida = repositorio.LerConfiguracao();
+  ConfiguracaoBalanca minha = *lida;
+  minha.cargaModelo = QStringLiteral("Filizola");
 
   // Another installation saves in between.
   TDm outroDm(banco.pastaExecutavel());
-  TDm_CorvanCargaBal outro(outroDm);
-  outro.DataModuleCreate();
-  outro.Config_CadCds.Edit();
-  outro.Config_CadCds.SetFieldAsString(QStringLiteral("BALCONFIG_PORTA_SERIAL"), QStringLiteral("COM3"));
-  outro.Config_CadCds.ApplyUpdates();
+  RepositorioProdutos outro(outroDm.MyDB());
+  ConfiguracaoBalanca deles = *outro.LerConfiguracao();
+  deles.portaSerial = QStringLiteral("COM3");
+  outro.GravarConfiguracao(outro.LerConfiguracao(), deles);
 
-  EXPECT_THROW(cds.ApplyUpdates(), ErroBanco);
-  modulo.Reabrir(cds);
-  EXPECT_EQ(cds.FieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO")), QStringLiteral("Toledo MGV5"));
-  EXPECT_EQ(cds.FieldAsString(QStringLiteral("BALCONFIG_PORTA_SERIAL")), QStringLiteral("COM3"));
+  try {
+    repositorio.GravarConfiguracao(lida, minha);
+    FAIL() << "sobrescreveu a gravação do outro computador";
+  } catch (const ErroBanco& erro) {
+    EXPECT_TRUE(erro.textoDoOperador().contains(QStringLiteral("outro computador")))
+        << erro.mensagem().toStdString();
+  }
+  const std::optional<ConfiguracaoBalanca> agora = repositorio.LerConfiguracao();
+  EXPECT_EQ(agora->cargaModelo, QStringLiteral("Toledo MGV5"));
+  EXPECT_EQ(agora->portaSerial, QStringLiteral("COM3"));
 }
 
 }  // namespace

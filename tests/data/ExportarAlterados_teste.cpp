@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -38,14 +40,18 @@ class ExportarAlterados : public testing::Test {
   }
 
   // `exportar --alterados` by default; `argumentos` replace "--alterados".
-  Execucao exportar(const QStringList& argumentos = {QStringLiteral("--alterados")}) const {
+  Execucao exportar(const QStringList& argumentos = {QStringLiteral("--alterados")},
+                    const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) const {
     return executar(QStringList{QStringLiteral("exportar")} + argumentos +
-                    QStringList{QStringLiteral("--pasta-executavel"), banco.pastaExecutavel()});
+                        QStringList{QStringLiteral("--pasta-executavel"), banco.pastaExecutavel()},
+                    ambiente);
   }
-  Execucao executar(const QStringList& argumentos) const {
+  Execucao executar(const QStringList& argumentos,
+                    const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) const {
     Execucao execucao;
 #ifdef CARGABAL_PROGRAMA
     QProcess processo;
+    processo.setProcessEnvironment(ambiente);
     processo.start(QStringLiteral(CARGABAL_PROGRAMA), argumentos);
     if (!processo.waitForFinished(120000)) return execucao;
     execucao.codigo = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
@@ -135,6 +141,14 @@ TEST_F(ExportarAlterados, SoOQueMudouDesdeAUltimaCarga) {
 TEST_F(ExportarAlterados, CargaParcialAcumulaAteAsBalancasLevarem) {
   Execucao e = exportar({});
   ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  // The order of a full load, which the accumulated partial load keeps for the products it holds.
+  const QStringList ordemCompleta = codigosNaCarga();
+  auto naOrdemCompleta = [&](const QStringList& codigos) {
+    QStringList ordem;
+    for (const QString& c : ordemCompleta)
+      if (codigos.contains(c)) ordem << c;
+    return ordem;
+  };
   auto mudarPreco = [&](int id, const char* preco) {
     BancoTemporario::executarSql(
         banco.arquivoBanco(),
@@ -157,6 +171,7 @@ TEST_F(ExportarAlterados, CargaParcialAcumulaAteAsBalancasLevarem) {
   EXPECT_EQ(e.saida.count(u'\n') >= 1 && e.saida.startsWith(QStringLiteral("000014 COXÃO MOLE: preço")), true)
       << e.saida.toStdString();
   EXPECT_EQ(codigos(), (QStringList{"000010", "000014"}));
+  EXPECT_EQ(codigosNaCarga(), naOrdemCompleta({"000010", "000014"}));
   const Execucao lida = executar({QStringLiteral("ler"), QStringLiteral("--modelo"),
                                   QStringLiteral("modToledoMGV5"), QStringLiteral("--pasta"), pasta()});
   ASSERT_EQ(lida.codigo, 0) << lida.erros.toStdString();
@@ -171,6 +186,8 @@ TEST_F(ExportarAlterados, CargaParcialAcumulaAteAsBalancasLevarem) {
   e = exportar();
   ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
   EXPECT_EQ(codigos(), (QStringList{"000010", "000012", "000014"})) << e.saida.toStdString();
+  // In the full load's order; the product no longer weighed, as it was read back, at the end.
+  EXPECT_EQ(codigosNaCarga(), naOrdemCompleta({"000012", "000014"}) + QStringList{"000010"});
   BancoTemporario::executarSql(
       banco.arquivoBanco(),
       QStringLiteral("UPDATE emp_produto SET prd_produtopesado_cxa = 'T' WHERE prd_id = 10;\n"));
@@ -222,6 +239,8 @@ TEST_F(ExportarAlterados, CargaParcialDanificadaParaSemGravar) {
   ASSERT_TRUE(QFile::remove(pasta() + arquivos.last()));
   const QByteArray antes = Conteudo(pasta() + arquivos.first());
   const QByteArray registroAntes = Conteudo(pasta() + QStringLiteral(".cargabal-enviados"));
+  const QByteArray historicoAntes = Conteudo(pasta() + QStringLiteral(".cargabal-historico"));
+  ASSERT_FALSE(historicoAntes.isEmpty());
   BancoTemporario::executarSql(
       banco.arquivoBanco(),
       QStringLiteral("UPDATE emp_produto SET prd_pcovenda_emb1 = 31.00 WHERE prd_id = 14;\n"));
@@ -231,6 +250,8 @@ TEST_F(ExportarAlterados, CargaParcialDanificadaParaSemGravar) {
   EXPECT_TRUE(e.erros.contains(QStringLiteral("--substituir"))) << e.erros.toStdString();
   EXPECT_EQ(Conteudo(pasta() + arquivos.first()), antes);
   EXPECT_EQ(Conteudo(pasta() + QStringLiteral(".cargabal-enviados")), registroAntes);
+  EXPECT_EQ(Conteudo(pasta() + QStringLiteral(".cargabal-historico")), historicoAntes);
+  EXPECT_FALSE(QFile::exists(pasta() + arquivos.last()));
 
   e = exportar({QStringLiteral("--alterados"), QStringLiteral("--substituir")});
   ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
@@ -254,6 +275,111 @@ TEST_F(ExportarAlterados, RegistroDeOutroModeloFazTudoNovo) {
   EXPECT_TRUE(e.erros.contains(QStringLiteral("é do formato Filizola, não do formato Toledo MGV5")))
       << e.erros.toStdString();
   EXPECT_EQ(codigosNaCarga().size(), BancoTemporario::kPesados);
+}
+
+// The history edited by hand: the next run tells it, keeps it aside and starts a new one; the load, the
+// record and the run's entry are written as always.
+TEST_F(ExportarAlterados, HistoricoDanificadoAMaoNadaMaisSePerde) {
+  ASSERT_EQ(exportar({}).codigo, 0);
+  const QString historico = pasta() + QStringLiteral(".cargabal-historico");
+  {
+    QFile f(historico);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("{\"quando\": \"ontem\", editado");
+  }
+  const QByteArray danificado = Conteudo(historico);
+  Execucao e = executar({QStringLiteral("historico"), QStringLiteral("--pasta"), pasta()});
+  EXPECT_EQ(e.codigo, 1);
+  EXPECT_TRUE(e.erros.contains(QStringLiteral("o histórico está danificado"))) << e.erros.toStdString();
+
+  BancoTemporario::executarSql(
+      banco.arquivoBanco(),
+      QStringLiteral("UPDATE emp_produto SET prd_pcovenda_emb1 = 51.50 WHERE prd_id = 10;\n"));
+  e = exportar();
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_TRUE(e.erros.contains(QStringLiteral("está danificado: ele foi guardado como")))
+      << e.erros.toStdString();
+  EXPECT_EQ(codigosNaCarga(), QStringList{"000010"});
+  EXPECT_TRUE(Conteudo(pasta() + QStringLiteral(".cargabal-enviados")).contains("\t51.50\t"));
+  EXPECT_EQ(Conteudo(historico + QStringLiteral(".danificado")), danificado);
+  e = executar({QStringLiteral("historico"), QStringLiteral("--pasta"), pasta()});
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_EQ(e.saida.count(u'\n'), 1) << e.saida.toStdString();
+  EXPECT_TRUE(e.saida.contains(QStringLiteral("\"valorVenda\":\"51.50\""))) << e.saida.toStdString();
+}
+
+// The days the history keeps: the shop's settings file (CorvanCargaBal.ini of the state folder, section
+// [Historico], key Dias), the environment variable over it, 90 without either; a value that is not a
+// number of days is told and not used.
+TEST_F(ExportarAlterados, DiasDoHistoricoDaConfiguracaoEDoAmbiente) {
+  ASSERT_EQ(exportar({}).codigo, 0);
+  const QString historico = pasta() + QStringLiteral(".cargabal-historico");
+  const QString configuracao = QDir(banco.pastaExecutavel()).filePath(QStringLiteral("CorvanCargaBal.ini"));
+  // An entry `dias` old put first in the history.
+  auto antiga = [&](int dias) {
+    const QByteArray linha =
+        "{\"quando\":\"" +
+        QDateTime::currentDateTime().addDays(-dias).toOffsetFromUtc(0).toString(Qt::ISODate).toUtf8() +
+        "\",\"modo\":\"antiga\"}\n";
+    const QByteArray resto = Conteudo(historico);
+    QFile f(historico);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(linha + resto);
+  };
+  auto temAntiga = [&] { return Conteudo(historico).contains("\"modo\":\"antiga\""); };
+  auto configurar = [&](const QByteArray& texto) {
+    QFile f(configuracao);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(texto);
+  };
+  QProcessEnvironment semVariavel = QProcessEnvironment::systemEnvironment();
+  semVariavel.remove(QStringLiteral("CARGABAL_HISTORICO_DIAS"));
+  QProcessEnvironment comVariavel = semVariavel;
+  comVariavel.insert(QStringLiteral("CARGABAL_HISTORICO_DIAS"), QStringLiteral("30"));
+
+  struct Caso {
+    const char* configuracao;  // the settings file's text
+    bool variavel;             // CARGABAL_HISTORICO_DIAS=30
+    int idade;                 // days of the entry put first
+    bool fica;                 // whether the run keeps it
+    const char* aviso;         // on standard error
+  };
+  const Caso casos[] = {
+      {"", false, 80, true, nullptr},  // 90 by default
+      {"", false, 100, false, nullptr},
+      {"[Configuracao]\r\nModelo=Toledo MGV5\r\n[historico]\r\n dias = 10 \r\n", false, 20, false, nullptr},
+      {"[Historico]\r\nDias=10\r\n", false, 5, true, nullptr},
+      {"[Historico]\r\nDias=10\r\n", true, 20, true, nullptr},  // the variable overrides the file
+      {"[Historico]\r\nDias=10\r\n", true, 40, false, nullptr},
+      {"[Historico]\r\nDias=dez\r\n", false, 80, true, "diz Dias=dez na seção [Historico]"},
+      {"[Historico]\r\nDias=0\r\n", false, 100, false, "não é um número de dias"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.configuracao) + (c.variavel ? " +variável " : " ") + std::to_string(c.idade));
+    configurar(c.configuracao);
+    antiga(c.idade);
+    const Execucao e = exportar({}, c.variavel ? comVariavel : semVariavel);
+    ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+    EXPECT_EQ(temAntiga(), c.fica);
+    if (c.aviso)
+      EXPECT_TRUE(e.erros.contains(QString::fromUtf8(c.aviso))) << e.erros.toStdString();
+    else
+      EXPECT_FALSE(e.erros.contains(QStringLiteral("dias"))) << e.erros.toStdString();
+    if (temAntiga()) {
+      // Taken out again for the next case.
+      QByteArray conteudo = Conteudo(historico);
+      conteudo.remove(0, conteudo.indexOf('\n') + 1);
+      QFile f(historico);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(conteudo);
+    }
+  }
+  QProcessEnvironment errada = semVariavel;
+  errada.insert(QStringLiteral("CARGABAL_HISTORICO_DIAS"), QStringLiteral("noventa"));
+  const Execucao e = exportar({}, errada);
+  ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+  EXPECT_TRUE(e.erros.contains(QStringLiteral("CARGABAL_HISTORICO_DIAS=\"noventa\" não é um número de dias")))
+      << e.erros.toStdString();
 }
 
 // What a shop meets in the folder: a replacement a killed run left (finished, and nothing of it left

@@ -22,15 +22,14 @@ struct Execucao {
   QString erros;
 };
 
-// `cargabal exportar` as a scheduled task runs it: the built program, its own process, in the given
-// environment (this one's when none is given).
-Execucao exportar(const QStringList& argumentos,
+// The built program in its own process, in the given environment (this one's when none is given).
+Execucao cargabal(const QStringList& argumentos,
                   const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
   Execucao execucao;
 #ifdef CARGABAL_PROGRAMA
   QProcess processo;
   processo.setProcessEnvironment(ambiente);
-  processo.start(QStringLiteral(CARGABAL_PROGRAMA), QStringList{QStringLiteral("exportar")} + argumentos);
+  processo.start(QStringLiteral(CARGABAL_PROGRAMA), argumentos);
   if (!processo.waitForFinished(120000)) return execucao;
   execucao.codigo = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
   execucao.saida = QString::fromUtf8(processo.readAllStandardOutput());
@@ -39,6 +38,12 @@ Execucao exportar(const QStringList& argumentos,
   GTEST_SKIP_("programa cargabal não compilado");
 #endif
   return execucao;
+}
+
+// `cargabal exportar` as a scheduled task runs it.
+Execucao exportar(const QStringList& argumentos,
+                  const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
+  return cargabal(QStringList{QStringLiteral("exportar")} + argumentos, ambiente);
 }
 
 class Exportar : public testing::Test {
@@ -336,6 +341,63 @@ TEST_F(Exportar, EstritoRecusaCargaComCampoCortado) {
   EXPECT_TRUE(execucao.saida.isEmpty());
   EXPECT_TRUE(execucao.erros.isEmpty()) << execucao.erros.toStdString();
   EXPECT_FALSE(QDir(pasta).entryList(QDir::Files).isEmpty());
+}
+
+// A Filizola export keeps CADTXT.TXT only: its notes tell of that file alone, and the items it wrote with
+// --itens-saida give `verificar` the full list its tip names.
+TEST_F(Exportar, ItensSaidaLevamAListaCompletaAoVerificar) {
+  QString sql = QStringLiteral(
+      "INSERT INTO emp_produto_localizacao (loc_id, loc_nome) VALUES (3, 'HORTIFRUTIGRANJEIROS');\n");
+  for (int k = 0; k < 21; ++k)
+    sql +=
+        QStringLiteral(
+            "INSERT INTO emp_produto VALUES (%1, 'QUEIJO MUÇARELA FATIADO NÚMERO %2', 59.90, 5, 3, 'T');\n")
+            .arg(30 + k)
+            .arg(k);
+  BancoTemporario::executarSql(banco.arquivoBanco(), sql);
+  const QString pasta = pastaCarga("Filizola");
+  const QString itens = banco.caminho(QStringLiteral("itens da exportação.json"));
+  const QString comando = QStringLiteral("cargabal verificar --modelo modFilizola --itens '%1'").arg(itens);
+
+  // --estrito refuses the load and still writes the items.
+  Execucao execucao =
+      exportar(comPasta({QStringLiteral("--modelo"), QStringLiteral("Filizola"),
+                         QStringLiteral("--itens-saida"), itens, QStringLiteral("--estrito")}));
+  EXPECT_EQ(execucao.codigo, 3) << execucao.erros.toStdString();
+  EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(itens));
+  EXPECT_TRUE(execucao.erros.contains(QStringLiteral("a lista completa: ") + comando + u'.'))
+      << execucao.erros.toStdString();
+
+  execucao = exportar(
+      comPasta({QStringLiteral("--modelo"), QStringLiteral("Filizola"), QStringLiteral("--itens-saida"),
+                itens, QStringLiteral("--relatorio"), QStringLiteral("json")}));
+  ASSERT_EQ(execucao.codigo, 0) << execucao.erros.toStdString();
+  EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList{QStringLiteral("CADTXT.TXT")});
+  EXPECT_FALSE(execucao.erros.contains(QStringLiteral("SETORTXT.TXT"))) << execucao.erros.toStdString();
+  EXPECT_TRUE(execucao.erros.contains(
+      QStringLiteral("Atenção: 21 campos gravados diferente do que os itens contêm:")))
+      << execucao.erros.toStdString();
+  EXPECT_TRUE(
+      execucao.erros.contains(QStringLiteral("… e mais 1 nota; a lista completa: ") + comando + u'.'));
+  EXPECT_TRUE(
+      execucao.erros.endsWith(QStringLiteral("Resumo por arquivo:\n  CADTXT.TXT: 21 textos cortados\n")))
+      << execucao.erros.toStdString();
+  const QJsonObject json = relatorio(execucao);
+  EXPECT_EQ(json[QStringLiteral("itensSaida")].toString(), QDir::toNativeSeparators(itens));
+  EXPECT_EQ(json[QStringLiteral("notas")].toArray().size(), 21);
+
+  // The document holds the export's items, in its order: `verificar` repeats every note printed.
+  const Execucao verificar = cargabal({QStringLiteral("verificar"), QStringLiteral("--modelo"),
+                                       QStringLiteral("modFilizola"), QStringLiteral("--itens"), itens});
+  EXPECT_EQ(verificar.codigo, 3) << verificar.erros.toStdString();
+  EXPECT_TRUE(verificar.saida.contains(
+      QStringLiteral("  CADTXT.TXT: %1 registros, 21 textos cortados\n").arg(BancoTemporario::kPesados + 21)))
+      << verificar.saida.toStdString();
+  for (const QString& linha : execucao.erros.split(u'\n'))
+    if (linha.startsWith(QStringLiteral("item "))) {
+      EXPECT_TRUE(verificar.saida.contains(linha + u'\n')) << linha.toStdString();
+    }
 }
 
 }  // namespace

@@ -104,11 +104,16 @@ class GeradorItens {
     // The Toledo family reads 991 to 999 otherwise than as days (a note): the round trip stays below.
     item.Validade = static_cast<int16_t>(numero(0, 990));
     item.TipoValidade = enumeracao<TVektoCargaBalTipoValidade>();
+    // Only Urano URF32 carries the months; the other layouts read the number as days (a note).
+    if (m_modelo != modUranoURF32) item.TipoValidade = tpvDias;
     item.ModeloEtiqueta = static_cast<int16_t>(numero(0, 99));
     item.ImpValidade = static_cast<int16_t>(numero(0, 9));
     item.ImpEmbalagem = static_cast<int16_t>(numero(0, 9));
     item.Lote = moeda() ? QStringLiteral("0") : semZeroInicial(12);
     item.EAN13Fornecedor = moeda() ? QString() : semZeroInicial(12);
+    // An item sold by EAN-13 without an EAN gets twelve zeros, a note.
+    if (item.EAN13Fornecedor.isEmpty() && (item.Tipo == tpvEAN13 || item.Tipo == tpvEAN13Und))
+      item.EAN13Fornecedor = QStringLiteral("789");
 
     item.Setor().Codigo = numero(0, 6);
     item.Setor().Descricao =

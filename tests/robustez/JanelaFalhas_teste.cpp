@@ -206,11 +206,11 @@ class JanelaFalhasTeste : public QObject {
     QVERIFY2(p.mensagens.caixas[0].texto.contains(QStringLiteral("Gravação recusada pelo banco de dados")),
              qPrintable(p.mensagens.caixas[0].texto));
     // The row, the trigger's log and the settings file are as before.
-    TClientDataSet& config = p.dm().Config_CadCds;
-    p.dm().Reabrir(config);
-    QCOMPARE(config.RecordCount(), 1);
-    QCOMPARE(config.FieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO")), QStringLiteral("Filizola"));
-    QCOMPARE(config.FieldAsString(QStringLiteral("BALCONFIG_PARITY")), QString());
+    RepositorioProdutos& repositorio = p.programa->Repositorio();
+    std::optional<ConfiguracaoBalanca> config = repositorio.LerConfiguracao();
+    QVERIFY(config.has_value());
+    QCOMPARE(config->cargaModelo, QStringLiteral("Filizola"));
+    QCOMPARE(config->parity, QString());
     QSqlQuery log(p.programa->Dm().MyDB().Banco());
     QVERIFY(log.exec(QStringLiteral("SELECT COUNT(*) FROM CONFIG_LOG")) && log.next());
     QCOMPARE(log.value(0).toInt(), 0);
@@ -221,9 +221,9 @@ class JanelaFalhasTeste : public QObject {
     j.cmbParity->setCurrentIndex(j.cmbParity->findText(QStringLiteral("odd")));
     j.Button1->click();
     QCOMPARE(p.mensagens.textos(), QStringList{"Configurações Salvas!"});
-    p.dm().Reabrir(config);
-    QCOMPARE(config.FieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO")), QStringLiteral("Toledo MGV5"));
-    QCOMPARE(config.FieldAsString(QStringLiteral("BALCONFIG_PARITY")), QStringLiteral("odd"));
+    config = repositorio.LerConfiguracao();
+    QCOMPARE(config->cargaModelo, QStringLiteral("Toledo MGV5"));
+    QCOMPARE(config->parity, QStringLiteral("odd"));
   }
 
   // ---- The load folder's disk ----

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 
 #include "data/ErroBanco.h"
+#include "data/RepositorioProdutos.h"
 #include "data/TDm.h"
-#include "data/TDm_CorvanCargaBal.h"
 
 namespace {
 
@@ -56,11 +56,11 @@ void EsperarMensagemDoLimite(const QString& mensagem, int segundos) {
 
 TEST_F(ServidorMudo, ModuloDeProdutosDesisteNoLimiteEAProximaTentativaTambem) {
   TDm dm(exe.path());
-  TDm_CorvanCargaBal modulo(dm);
+  RepositorioProdutos modulo(dm.MyDB());
   QElapsedTimer relogio;
   relogio.start();
   try {
-    modulo.DataModuleCreate();
+    modulo.VerificarProdutos();
     FAIL() << "conectou a um servidor que não responde";
   } catch (const ErroBanco& erro) {
     EsperarMensagemDoLimite(erro.mensagem(), kLimite);
@@ -69,9 +69,9 @@ TEST_F(ServidorMudo, ModuloDeProdutosDesisteNoLimiteEAProximaTentativaTambem) {
   EXPECT_LT(relogio.elapsed(), kLimiteMs + kFolgaMs);
   EXPECT_FALSE(dm.MyDB().Connected());
 
-  // A later command that opens a dataset tries again, bounded in the same way.
+  // A later command that reads the products tries again, bounded in the same way.
   relogio.restart();
-  EXPECT_THROW(modulo.GridProdAll_CadCds.Open(), ErroBanco);
+  EXPECT_THROW(modulo.Todos(), ErroBanco);
   EXPECT_LT(relogio.elapsed(), kLimiteMs + kFolgaMs);
 }
 

@@ -15,8 +15,8 @@
 #include "cargabal/carga/TVektoCargaBal.h"
 #include "data/Carga.h"
 #include "data/ErroBanco.h"
+#include "data/RepositorioProdutos.h"
 #include "data/TDm.h"
-#include "data/TDm_CorvanCargaBal.h"
 
 using namespace cargabal;
 
@@ -69,7 +69,7 @@ class Servidor : public testing::Test {
     conexoes.write(g_servidor->arquivoConexoes(banco));
     conexoes.close();
     dm = std::make_unique<TDm>(exe.path());
-    modulo = std::make_unique<TDm_CorvanCargaBal>(*dm);
+    modulo = std::make_unique<RepositorioProdutos>(dm->MyDB());
   }
   void TearDown() override {
     modulo.reset();
@@ -98,26 +98,19 @@ class Servidor : public testing::Test {
   }
 
   void SalvarModelo(const QString& formato) {
-    TClientDataSet& config = modulo->Config_CadCds;
-    modulo->Reabrir(config);
-    if (config.FieldAsInteger(QStringLiteral("BALCONFIG_ID")) != 0) {
-      config.First();
-      config.Edit();
-    } else {
-      config.Append();
-      config.SetFieldAsInteger(QStringLiteral("BALCONFIG_ID"), 1);
-    }
-    config.SetFieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO"), formato);
-    config.SetFieldAsString(QStringLiteral("BALCONFIG_BALANCA"), QStringLiteral("Nenhuma"));
-    config.SetFieldAsString(QStringLiteral("BALCONFIG_STOP_BITS"), QStringLiteral("s1,5"));
-    config.SetFieldAsString(QStringLiteral("BALCONFIG_MONITORAR"), QStringLiteral("T"));
-    config.ApplyUpdates();
+    const std::optional<ConfiguracaoBalanca> lida = modulo->LerConfiguracao();
+    ConfiguracaoBalanca nova = lida.value_or(ConfiguracaoBalanca{});
+    nova.cargaModelo = formato;
+    nova.balanca = QStringLiteral("Nenhuma");
+    nova.stopBits = QStringLiteral("s1,5");
+    nova.monitorar = QStringLiteral("T");
+    modulo->GravarConfiguracao(lida, nova);
   }
 
   QTemporaryDir exe;
   QString banco;
   std::unique_ptr<TDm> dm;
-  std::unique_ptr<TDm_CorvanCargaBal> modulo;
+  std::unique_ptr<RepositorioProdutos> modulo;
 };
 
 // The items the window makes of the three weighed products, all marked, built by hand.
@@ -157,41 +150,29 @@ QMap<QString, QByteArray> CargaEsperada(TVektoCargaBalModelo modelo, const QStri
   return ConteudoDaPasta(pasta);
 }
 
-TEST_F(Servidor, CadeiasCargaEConfiguracaoPelaRede) {
-  ASSERT_NO_THROW(modulo->DataModuleCreate());
+TEST_F(Servidor, ProdutosCargaEConfiguracaoPelaRede) {
+  ASSERT_NO_THROW(modulo->VerificarProdutos());
   EXPECT_TRUE(dm->MyDB().Connected());
-  EXPECT_EQ(modulo->GridProdCod_CadCds.RecordCount(), 0);
-  EXPECT_EQ(modulo->GridProdAll_CadCds.RecordCount(), 3);
-  EXPECT_EQ(modulo->GridProdNome_CadCds.RecordCount(), 3);
-  EXPECT_EQ(modulo->Config_CadCds.RecordCount(), 0);
+  const std::vector<Produto> todos = modulo->Todos();
+  EXPECT_EQ(todos.size(), size_t{3});
+  EXPECT_FALSE(modulo->LerConfiguracao().has_value());
 
   // By code, as the window searches.
-  TClientDataSet& codigo = modulo->GridProdCod_CadCds;
-  modulo->QueryDe(codigo).Close();
-  codigo.Close();
-  codigo.FetchParams();
-  codigo.SetParamAsInteger(QStringLiteral("COD"), 11);
-  codigo.Open();
-  ASSERT_EQ(codigo.RecordCount(), 1);
-  EXPECT_EQ(codigo.FieldAsString(QStringLiteral("PRODUTO_NOME")), QStringLiteral("PÃO D'ÁGUA"));
-  EXPECT_EQ(codigo.FieldAsMoney(QStringLiteral("PRECO")), Dinheiro::deDezMilesimos(185000));
+  const std::vector<Produto> codigo = modulo->PorCodigo(11);
+  ASSERT_EQ(codigo.size(), size_t{1});
+  EXPECT_EQ(codigo[0].nome, QStringLiteral("PÃO D'ÁGUA"));
+  EXPECT_EQ(codigo[0].preco, Dinheiro::deDezMilesimos(185000));
 
-  // By description, with the quote doubled in the filter.
-  TClientDataSet& nome = modulo->GridProdNome_CadCds;
-  modulo->Reabrir(nome);
-  nome.SetFiltered(false);
-  nome.SetFilter(FiltroDescricao(QStringLiteral("PÃO D'")));
-  nome.SetFiltered(true);
-  EXPECT_EQ(nome.RecordCount(), 1);
+  // By description, a quote being a character like any other.
+  EXPECT_EQ(std::count_if(todos.begin(), todos.end(),
+                          [](const Produto& p) { return CasaDescricao(p.nome, QStringLiteral("PÃO D'")); }),
+            1);
 
   // Every product marked and generated: the same bytes as the items built by hand.
-  TClientDataSet& todos = modulo->GridProdAll_CadCds;
-  for (int i = 0; i < todos.RecordCount(); ++i)
-    todos.DefinirValor(i, QStringLiteral("TARCALC_STATUSINSERCAO"), QStringLiteral("T"));
   for (const TVektoCargaBalModelo modelo : {modToledoMGV5, modFilizola}) {
     TVektoCargaBal bal;
     bal.Modelo = modelo;
-    AdicionarItens(todos, bal.Produtos(), true);
+    AdicionarItens(todos, std::vector<char>(todos.size(), 1), bal.Produtos());
     ASSERT_EQ(bal.Produtos().Count(), 3);
     const QString pasta = PastaCarga(exe.path(), modelo);
     QDir().mkpath(pasta);
@@ -220,65 +201,50 @@ class ServidorComConfiguracao : public Servidor {
   }
 };
 
-TEST_F(ServidorComConfiguracao, GravacaoQueFalhaNoMeioNaoMudaALinha) {
-  ASSERT_NO_THROW(modulo->DataModuleCreate());
-  TClientDataSet& config = modulo->Config_CadCds;
-  // The row's update goes first and works; the second change breaks the key, so the whole apply
-  // is undone.
-  config.First();
-  config.Edit();
-  config.SetFieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO"), QStringLiteral("Toledo MGV5"));
-  config.SetFieldAsString(QStringLiteral("BALCONFIG_MONITORAR"), QStringLiteral("T"));
-  config.Post();
-  config.Append();
-  config.SetFieldAsInteger(QStringLiteral("BALCONFIG_ID"), 1);
-  config.SetFieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO"), QStringLiteral("Duplicada"));
-  config.Post();
-  const QString mensagem = Erro([&] { config.ApplyUpdates(); });
-  EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Erro ao gravar em EMP_BALANCA_CONFIG")))
+TEST_F(ServidorComConfiguracao, GravacaoRecusadaNaoMudaALinha) {
+  // Nothing read: a row 1 is inserted, which the key refuses; the row stays as it was.
+  ConfiguracaoBalanca nova;
+  nova.cargaModelo = QStringLiteral("Duplicada");
+  nova.monitorar = QStringLiteral("T");
+  const QString mensagem = Erro([&] { modulo->GravarConfiguracao(std::nullopt, nova); });
+  EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Erro ao gravar as configurações da balança")))
       << mensagem.toStdString();
   EXPECT_FALSE(mensagem.contains(g_servidor->senha()));
 
   EXPECT_EQ(consultar(QStringLiteral("SELECT BALCONFIG_ID || '|' || BALCONFIG_CARGA_MODELO || '|' || "
                                      "BALCONFIG_MONITORAR FROM EMP_BALANCA_CONFIG;")),
             "1|Filizola|F");
-  modulo->Reabrir(config);
-  EXPECT_EQ(config.FieldAsString(QStringLiteral("BALCONFIG_CARGA_MODELO")), QStringLiteral("Filizola"));
+  EXPECT_EQ(modulo->LerConfiguracao()->cargaModelo, QStringLiteral("Filizola"));
 }
 
 TEST_F(Servidor, ForaDoArNaPartidaEDepoisReconecta) {
   ASSERT_TRUE(g_servidor->parar()) << motivo();
-  const QString mensagem = Erro([&] { modulo->DataModuleCreate(); });
+  const QString mensagem = Erro([&] { modulo->VerificarProdutos(); });
   EXPECT_TRUE(mensagem.startsWith(
       QStringLiteral("Não foi possível conectar ao banco de dados \"%1\"").arg(g_servidor->endereco(banco))))
       << mensagem.toStdString();
   EXPECT_FALSE(mensagem.contains(g_servidor->senha()));
-  for (TClientDataSet* cds : {&modulo->GridProdCod_CadCds, &modulo->GridProdAll_CadCds,
-                              &modulo->GridProdNome_CadCds, &modulo->Config_CadCds})
-    EXPECT_FALSE(cds->Active()) << cds->Name().toStdString();
+  EXPECT_FALSE(dm->MyDB().Connected());
 
   // The server comes back: the next command connects.
   ASSERT_TRUE(g_servidor->iniciar()) << motivo();
-  EXPECT_EQ(Erro([&] { modulo->Reabrir(modulo->GridProdAll_CadCds); }).toStdString(), "");
-  EXPECT_EQ(modulo->GridProdAll_CadCds.RecordCount(), 3);
+  EXPECT_EQ(Erro([&] { EXPECT_EQ(modulo->Todos().size(), size_t{3}); }).toStdString(), "");
   EXPECT_EQ(Erro([&] { SalvarModelo(QStringLiteral("Filizola")); }).toStdString(), "");
 }
 
 TEST_F(Servidor, ConexaoPerdidaEntreDoisComandos) {
-  ASSERT_NO_THROW(modulo->DataModuleCreate());
+  ASSERT_NO_THROW(modulo->VerificarProdutos());
   ASSERT_TRUE(g_servidor->parar()) << motivo();
 
   // Commands while the server is away fail with a message, and lose nothing.
-  const QString mensagem = Erro([&] { modulo->Reabrir(modulo->GridProdAll_CadCds); });
+  const QString mensagem = Erro([&] { modulo->Todos(); });
   EXPECT_FALSE(mensagem.isEmpty());
   EXPECT_FALSE(mensagem.contains(g_servidor->senha()));
-  EXPECT_FALSE(modulo->GridProdAll_CadCds.Active());
   EXPECT_FALSE(Erro([&] { SalvarModelo(QStringLiteral("Toledo MGV5")); }).isEmpty());
 
   // Back again: the next commands work without restarting the program.
   ASSERT_TRUE(g_servidor->iniciar()) << motivo();
-  EXPECT_EQ(Erro([&] { modulo->Reabrir(modulo->GridProdAll_CadCds); }).toStdString(), "");
-  EXPECT_EQ(modulo->GridProdAll_CadCds.RecordCount(), 3);
+  EXPECT_EQ(Erro([&] { EXPECT_EQ(modulo->Todos().size(), size_t{3}); }).toStdString(), "");
   EXPECT_EQ(Erro([&] { SalvarModelo(QStringLiteral("Filizola")); }).toStdString(), "");
   EXPECT_EQ(consultar(QStringLiteral("SELECT BALCONFIG_CARGA_MODELO FROM EMP_BALANCA_CONFIG;")), "Filizola");
 }

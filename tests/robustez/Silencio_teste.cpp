@@ -22,8 +22,8 @@
 #include "SistemaArquivos.h"
 #include "cargabal/carga/TVektoCargaBal.h"
 #include "data/ErroBanco.h"
+#include "data/RepositorioProdutos.h"
 #include "data/TDm.h"
-#include "data/TDm_CorvanCargaBal.h"
 
 using namespace cargabal;
 
@@ -210,11 +210,11 @@ TEST_P(ServidorQueSeCala, ModuloDeProdutosDesisteNoLimiteEFechaAConexao) {
   ASSERT_GT(proxy.porta(), 0);
   escreverConexoes(proxy.porta(), kLimite);
   TDm dm(exe.path());
-  TDm_CorvanCargaBal modulo(dm);
+  RepositorioProdutos modulo(dm.MyDB());
   QElapsedTimer relogio;
   relogio.start();
   try {
-    modulo.DataModuleCreate();
+    modulo.PorCodigo(0);
     FAIL() << "leu os produtos de um servidor calado";
   } catch (const ErroBancoInacessivel& erro) {
     EXPECT_TRUE(erro.mensagem().startsWith(QString::fromUtf8(GetParam().mensagem)))
@@ -412,21 +412,16 @@ INSTANTIATE_TEST_SUITE_P(Sinais, SinalNoExportar,
 TEST_F(Silencio, MensagemDoBancoEmPortuguesPrimeiroEDetalheSemControles) {
   escreverConexoes(0, 30);
   TDm dm(exe.path());
-  TDm_CorvanCargaBal modulo(dm);
-  modulo.LigarCadeias();
-  TClientDataSet& config = modulo.Config_CadCds;
-  config.Open();
-  config.Append();
-  config.SetFieldAsInteger(QStringLiteral("BALCONFIG_ID"), 7);
-  config.SetFieldAsString(QStringLiteral("BALCONFIG_PARITY"), QStringLiteral("space"));
-  config.Post();
+  RepositorioProdutos modulo(dm.MyDB());
+  ConfiguracaoBalanca nova;
+  nova.parity = QStringLiteral("space");
   try {
-    config.ApplyUpdates();
+    modulo.GravarConfiguracao(std::nullopt, nova);
     FAIL() << "o gatilho não recusou a gravação";
   } catch (const ErroBanco& erro) {
     const QString& mensagem = erro.mensagem();
-    EXPECT_TRUE(
-        mensagem.startsWith(QStringLiteral("Erro ao gravar em EMP_BALANCA_CONFIG: a gravação foi desfeita")))
+    EXPECT_TRUE(mensagem.startsWith(
+        QStringLiteral("Erro ao gravar as configurações da balança: a gravação foi desfeita")))
         << mensagem.toStdString();
     const qsizetype detalhe = mensagem.indexOf(QStringLiteral("Detalhe do Firebird: "));
     ASSERT_GT(detalhe, 0) << mensagem.toStdString();

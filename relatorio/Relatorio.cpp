@@ -1,13 +1,13 @@
-#include "cli/Relatorio.h"
+#include "relatorio/Relatorio.h"
 
 #include <QSet>
 #include <algorithm>
 #include <array>
 #include <map>
 
-#include "cli/TextoLegivel.h"
+#include "relatorio/TextoLegivel.h"
 
-namespace cargabal::cli {
+namespace cargabal {
 
 QString Plural(qsizetype quantidade, const QString& singular, const QString& plural) {
   return QString::number(quantidade) + u' ' + (quantidade == 1 ? singular : plural);
@@ -62,6 +62,19 @@ QString DescreverNota(const NotaTruncamento& nota) {
       return linha + QStringLiteral(" (a balança não aceita esta validade: vai de 0 a 990 dias)");
     case MotivoNota::ValidadeEspecial:
       return linha + QStringLiteral(" (a balança lê 998 e 999 como códigos especiais, não como dias)");
+    case MotivoNota::ValidadeEmMeses: {
+      const qsizetype n = nota.valor.toLongLong();
+      return linha + QStringLiteral(" (%1 sai como %2)")
+                         .arg(Plural(n, QStringLiteral("mês"), QStringLiteral("meses")),
+                              Plural(n, QStringLiteral("dia"), QStringLiteral("dias")));
+    }
+    case MotivoNota::EanCurto:
+      return linha + (nota.valor.size() == 8
+                          ? QStringLiteral(" (um EAN-8 no campo do EAN-13: a balança lê outro código)")
+                          : QStringLiteral(" (12 dígitos no campo do EAN-13 sem o dígito verificador: se for "
+                                           "um UPC-A, a balança lê outro código)"));
+    case MotivoNota::EanAusente:
+      return linha + QStringLiteral(" (item vendido por EAN-13 sem EAN do fornecedor)");
     case MotivoNota::TextoCortado:
     case MotivoNota::DigitosPerdidos:
     case MotivoNota::PalavraPartida:
@@ -101,6 +114,15 @@ QString descreverMotivo(MotivoNota motivo, qsizetype quantidade) {
     case MotivoNota::PalavraPartida:
       return Plural(quantidade, QStringLiteral("descrição com palavra partida entre as linhas da etiqueta"),
                     QStringLiteral("descrições com palavra partida entre as linhas da etiqueta"));
+    case MotivoNota::ValidadeEmMeses:
+      return Plural(quantidade, QStringLiteral("validade em meses que sai como dias"),
+                    QStringLiteral("validades em meses que saem como dias"));
+    case MotivoNota::EanCurto:
+      return Plural(quantidade, QStringLiteral("EAN de 8 ou 12 dígitos"),
+                    QStringLiteral("EANs de 8 ou 12 dígitos"));
+    case MotivoNota::EanAusente:
+      return Plural(quantidade, QStringLiteral("item vendido por EAN-13 sem EAN"),
+                    QStringLiteral("itens vendidos por EAN-13 sem EAN"));
   }
   return QString();
 }
@@ -165,27 +187,32 @@ qsizetype avisosEtiqueta(const NotasTruncamento& notas) {
 
 }  // namespace
 
-void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros) {
-  if (notas.empty()) return;
+QString CabecalhoNotas(const NotasTruncamento& notas) {
+  if (notas.empty()) return QString();
   const qsizetype alterados = CamposAlterados(notas);
   const qsizetype avisos = avisosEtiqueta(notas);
   const QString textoAvisos =
       Plural(avisos, QStringLiteral("aviso sobre a etiqueta"), QStringLiteral("avisos sobre a etiqueta"));
   if (alterados > 0)
-    erros << QStringLiteral("Atenção: %1 diferente do que os itens contêm%2:")
-                 .arg(Plural(alterados, QStringLiteral("campo gravado"), QStringLiteral("campos gravados")),
-                      avisos > 0 ? QStringLiteral(" e ") + textoAvisos : QString())
-          << '\n';
-  else
-    erros << QStringLiteral("Aviso: %1:").arg(textoAvisos) << '\n';
+    return QStringLiteral("Atenção: %1 diferente do que os itens contêm%2")
+        .arg(Plural(alterados, QStringLiteral("campo gravado"), QStringLiteral("campos gravados")),
+             avisos > 0 ? QStringLiteral(" e ") + textoAvisos : QString());
+  return QStringLiteral("Aviso: %1").arg(textoAvisos);
+}
 
-  const qsizetype mostradas = std::min<qsizetype>(static_cast<qsizetype>(notas.size()), kNotasNoAviso);
+void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros, const QString& listaCompleta,
+                        int limite) {
+  if (notas.empty()) return;
+  erros << CabecalhoNotas(notas) << ':' << '\n';
+
+  const auto total = static_cast<qsizetype>(notas.size());
+  const qsizetype mostradas = limite < 0 ? total : std::min<qsizetype>(total, limite);
   for (qsizetype k = 0; k < mostradas; ++k) erros << DescreverNota(notas[static_cast<size_t>(k)]) << '\n';
   if (static_cast<qsizetype>(notas.size()) > mostradas)
-    erros << QStringLiteral(
-                 "… e mais %1; a lista completa: cargabal verificar, com o mesmo modelo e os mesmos itens.")
+    erros << QStringLiteral("… e mais %1; a lista completa: %2.")
                  .arg(Plural(static_cast<qsizetype>(notas.size()) - mostradas, QStringLiteral("nota"),
-                             QStringLiteral("notas")))
+                             QStringLiteral("notas")),
+                      listaCompleta)
           << '\n';
 
   std::map<TipoArquivo, ResumoArquivo> arquivos;
@@ -230,4 +257,4 @@ void EscreverRelatorio(const NotasTruncamento& notas, const std::vector<Registro
           << '\n';
 }
 
-}  // namespace cargabal::cli
+}  // namespace cargabal

@@ -3,13 +3,9 @@
 #include <QString>
 #include <QStringView>
 
-#include "cargabal/modelo/NomesControle.h"
+#include "cargabal/modelo/NomesControle.h"  // control characters by name, as every report shows them
 
-namespace cargabal::cli {
-
-// Control characters by name (NomesControle.h), as every report of the command line shows them.
-using cargabal::ComControlesNomeados;
-using cargabal::NomeControle;
+namespace cargabal {
 
 // How much of a value a report shows.
 inline constexpr int kLimiteValorLegivel = 80;
@@ -18,4 +14,4 @@ inline constexpr int kLimiteValorLegivel = 80;
 // "… (N caracteres)" with its whole length, so that a report stays readable whatever the items hold.
 QString Abreviado(QStringView texto, int limite = kLimiteValorLegivel);
 
-}  // namespace cargabal::cli
+}  // namespace cargabal

@@ -1,6 +1,6 @@
-#include "cli/TextoLegivel.h"
+#include "relatorio/TextoLegivel.h"
 
-namespace cargabal::cli {
+namespace cargabal {
 
 QString Abreviado(QStringView texto, int limite) {
   if (texto.size() <= limite) return ComControlesNomeados(texto);
@@ -9,4 +9,4 @@ QString Abreviado(QStringView texto, int limite) {
   return ComControlesNomeados(texto.first(mostrados)) + QStringLiteral("… (%1 caracteres)").arg(texto.size());
 }
 
-}  // namespace cargabal::cli
+}  // namespace cargabal

@@ -6,7 +6,7 @@
 
 #include "cargabal/modelo/Notas.h"
 
-namespace cargabal::cli {
+namespace cargabal {
 
 // One note as the operator reads it, each value shortened to about 80 characters (Abreviado):
 // item 3 (código 1234567), CADTXT.TXT, Descricao: 'QUEIJO MINAS FRESCAL DA SERRA' gravado como 'QUEIJO MINAS
@@ -16,10 +16,21 @@ QString DescreverNota(const NotaTruncamento& nota);
 // How many notes `gerar` and `exportar` print; `verificar` lists them all.
 inline constexpr int kNotasNoAviso = 20;
 
-// What `gerar` (and `exportar`) print on standard error after the list of files: a heading with the
-// count, the first kNotasNoAviso notes (and where to see the rest), then the notes per file. Prints
-// nothing when there is no note.
-void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros);
+// Where `gerar` sends the reader for the notes it does not print.
+inline constexpr char16_t kListaCompletaVerificar[] =
+    u"cargabal verificar, com o mesmo modelo e os mesmos itens";
+
+// The heading of a run's notes: "Atenção: 3 campos gravados diferente do que os itens contêm e 1 aviso
+// sobre a etiqueta", or "Aviso: 2 avisos sobre a etiqueta" when nothing changes; empty without notes.
+QString CabecalhoNotas(const NotasTruncamento& notas);
+
+// What `gerar` (and `exportar`) print on standard error after the list of files: the heading, the
+// first `limite` notes (and where to see the rest: `listaCompleta`; all of them when `limite` is
+// negative), then the notes per file. Prints nothing when there is no note. The window shows the same
+// after "Gerar".
+void EscreverAvisoNotas(const NotasTruncamento& notas, QTextStream& erros,
+                        const QString& listaCompleta = QString::fromUtf16(kListaCompletaVerificar),
+                        int limite = kNotasNoAviso);
 
 // A file of the run and the records it would get.
 struct RegistrosDoArquivo {
@@ -40,4 +51,4 @@ qsizetype CamposAlterados(const NotasTruncamento& notas);
 // "1 campo", "3 campos".
 QString Plural(qsizetype quantidade, const QString& singular, const QString& plural);
 
-}  // namespace cargabal::cli
+}  // namespace cargabal
