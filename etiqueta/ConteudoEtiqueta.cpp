@@ -64,6 +64,12 @@ QString motivo(MotivoNota m, bool feminino) {
       return QStringLiteral("lida como código especial, não como dias");
     case MotivoNota::PalavraPartida:
       return QStringLiteral("com palavra partida entre as linhas");
+    case MotivoNota::ValidadeEmMeses:
+      return QStringLiteral("em meses, lida pela balança como dias");
+    case MotivoNota::EanCurto:
+      return QStringLiteral("curto demais: a balança lê outro código");
+    case MotivoNota::EanAusente:
+      return QStringLiteral("ausente: gravado como zeros");
   }
   return QString();
 }
