@@ -95,7 +95,7 @@ AlteracaoEtiqueta descreverNota(const NotaTruncamento& nota) {
 }
 
 bool familiaToledo(TVektoCargaBalModelo modelo) {
-  return Descritor(modelo).escritor == GerarToledo;
+  return Descritor(modelo).escritor == Escritor::Toledo;
 }
 
 QStringList linhasDescricao(const QString& descricao, TVektoCargaBalModelo modelo) {
