@@ -3,6 +3,7 @@
 #include <simdjson.h>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -893,7 +894,8 @@ std::optional<std::pair<SintaxeRecusada, qsizetype>> lerDeNovo(QByteArrayView te
     throw EItensJson(mensagemSintaxe(texto, falta.mostrar, falta.descricao, achou ? nomeada->first.item : 0,
                                      achou ? nomeada->first.caminho : QString()));
   }
-  const qsizetype onde = recusa.onde - texto.data();
+  // simdjson's place never lies past the text; bounded all the same, as the message reads up to it.
+  const qsizetype onde = std::clamp<qsizetype>(recusa.onde - texto.data(), 0, texto.size());
   if (recusa.codigo == simdjson::INCOMPLETE_ARRAY_OR_OBJECT) {
     // simdjson checks first that the text ends by closing the root, and then cannot say where it
     // breaks: read again with the root closed, a fault before the end is the one; else the text ends
