@@ -542,6 +542,12 @@ void lerObjeto(Registro& registro, od::object objeto, const Tabela<Registro>& ta
     const char* inicio = membro.key().raw() - 1;
     const std::string_view nome = nomeDe(membro);
     const int indice = tabela.procurar(nome);
+    if (indice < 0 && t_alvo != nullptr) {
+      // Reading again to find a fault: it may lie in the name itself, else the value is stepped over.
+      conferirAlvo(inicio, membro.value().raw_json_token().data());
+      pendente = caminhoDe(prefixo, nome);
+      continue;
+    }
     if (indice < 0) {
       const QString sugestao = tabela.sugestao(daUtf8(nome));
       throw PropriedadeRecusada{caminhoDe(prefixo, nome),
@@ -676,6 +682,10 @@ FaltaNoTexto procurarFaltaNoTexto(QByteArrayView texto) {
       if (c == '"') {
         dentro = true;
         abertura = i;
+      } else if (c == '\\') {
+        // simdjson takes it as an escape even here, and would see the strings after it shifted.
+        anotar(i, i, "'\\' fora do lugar");
+        falta.corrigido[i] = ' ';
       } else if (c == '{' || c == '[') {
         abertos.push_back(c == '{' ? '}' : ']');
       } else if ((c == '}' || c == ']') && !abertos.empty()) {
@@ -683,7 +693,8 @@ FaltaNoTexto procurarFaltaNoTexto(QByteArrayView texto) {
       }
       ++i;
     } else if (c == '\\') {
-      i += (i + 1 < n && p[i + 1] < 0x80) ? 2 : 1;
+      // The escaped character is stepped over, unless it is one the scan must still look at.
+      i += (i + 1 < n && p[i + 1] >= 0x20 && p[i + 1] < 0x80) ? 2 : 1;
     } else {
       if (c == '"') dentro = false;
       if (c < 0x20) {
@@ -889,7 +900,9 @@ std::optional<std::pair<SintaxeRecusada, qsizetype>> lerDeNovo(QByteArrayView te
     if (falta.onde < 0)
       throw EItensJson(QStringLiteral("JSON inválido: o leitor recusou o documento (%1).")
                            .arg(QString::fromUtf8(simdjson::error_message(recusa.codigo))));
-    const auto nomeada = lerDeNovo(falta.corrigido, {}, falta.onde, true);
+    const auto nomeada = lerDeNovo(falta.corrigido, {}, falta.onde, false);
+    // A fault of the structure before that place comes first (the neutralised bytes lie after it).
+    if (nomeada && nomeada->second < falta.onde) throw explicar(nomeada->first, nomeada->second);
     const bool achou = nomeada && nomeada->second == falta.onde;
     throw EItensJson(mensagemSintaxe(texto, falta.mostrar, falta.descricao, achou ? nomeada->first.item : 0,
                                      achou ? nomeada->first.caminho : QString()));
@@ -900,15 +913,16 @@ std::optional<std::pair<SintaxeRecusada, qsizetype>> lerDeNovo(QByteArrayView te
     // simdjson checks first that the text ends by closing the root, and then cannot say where it
     // breaks: read again with the root closed, a fault before the end is the one; else the text ends
     // too soon.
-    const auto fechado = lerDeNovo(texto, " }", -1, true);
+    const auto fechado = lerDeNovo(texto, " }", -1, false);
     if (fechado && fechado->second < texto.size()) throw explicar(fechado->first, fechado->second);
     throw EItensJson(mensagemSintaxe(texto, texto.size(), QStringLiteral("o documento termina antes do fim"),
                                      0, QString()));
   }
   if (recusa.aoContar) {
-    // Met while counting the items: read again without counting, to meet it inside its item.
+    // Met while counting the items: read again without counting, to meet it (or a fault of the
+    // structure before it) inside its item.
     const auto noItem = lerDeNovo(texto, {}, onde, false);
-    if (noItem && noItem->second == onde) throw explicar(noItem->first, onde);
+    if (noItem && noItem->second <= onde) throw explicar(noItem->first, noItem->second);
   }
   throw explicar(recusa, onde);
 }

@@ -489,6 +489,14 @@ TEST(LeitorItensJson, FaltasDeSintaxeDizemOndeEPorque) {
        "Item 2: JSON inválido na linha 4, coluna 5: '?' fora do lugar"},
       {"{\"itens\": [{}, {\"Setor\": {\"Descricao\": [1, 2, x]}}]}",
        "Item 2, propriedade Setor.Descricao: esperado um texto, encontrado uma lista."},
+      {"{\"itens\": [{\"Lote\": \\\"abc\"}]}",
+       "Item 1, propriedade Lote: JSON inválido na linha 1, coluna 21: '\\' fora do lugar"},
+      {"{\"itens\": [{\"Lo\xFFte\": 1}]}",
+       "Item 1: JSON inválido na linha 1, coluna 16: o texto tem bytes que não são UTF-8 válido"},
+      {"{\"itens\": [{Codigo: 1, \"Lote\": \"\xFF\"}]}",
+       "Item 1: JSON inválido na linha 1, coluna 13: 'C' fora do lugar"},
+      {"{\"itens\": [{\"Codigo\": 1}, {\"Lote\": \"x\" [}]}",
+       "Item 2: JSON inválido na linha 1, coluna 40: '[' fora do lugar"},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(Recusa(c.documento), QString::fromUtf8(c.mensagem)) << c.documento.toStdString();
