@@ -3,6 +3,7 @@
 #include <simdjson.h>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -21,7 +22,6 @@
 
 #include "cargabal/modelo/Enumeracoes.h"
 #include "cargabal/modelo/PropriedadesItem.h"
-#include "cli/Json.h"
 
 namespace cargabal::cli {
 namespace {
@@ -29,10 +29,40 @@ namespace {
 namespace od = simdjson::ondemand;
 using od::json_type;
 
-// simdjson refused the document's syntax; ValidarJson then says where and why.
+// simdjson refused the document's syntax at `onde` (null: where simdjson stopped). The item (from 1)
+// and the property path are added on the way out, the innermost first.
 struct SintaxeRecusada {
+  explicit SintaxeRecusada(simdjson::error_code c, const char* o = nullptr, QString d = QString())
+      : codigo(c), onde(o), descricao(std::move(d)) {}
   simdjson::error_code codigo;
+  const char* onde;
+  QString descricao;  // empty: told from the code and the character at `onde`
+  QString caminho;
+  int item = 0;
+  bool aoContar = false;  // while the items were counted, before any was read
 };
+
+// The document being read on this thread, to ask where simdjson stopped.
+thread_local od::document* t_raiz = nullptr;
+// While a refused document is read again to name the place of a fault found before any value was
+// read: the fault's place. The member or item whose text covers it is refused there.
+thread_local const char* t_alvo = nullptr;
+// False while a refused document is read again without counting its items first, so that a fault
+// met by the count is met again inside its item.
+thread_local bool t_contar = true;
+
+// True when the reading has gone past `alvo` (or cannot go on).
+bool passouDe(const char* alvo) {
+  const char* aqui = nullptr;
+  return t_raiz == nullptr || t_raiz->current_location().get(aqui) != simdjson::SUCCESS || aqui > alvo;
+}
+
+// In a second reading, refuses the member or item that started at `inicio` when its text covers the
+// fault: up to `fim` (the end of a scalar simdjson did not step over) or as far as the reading went.
+void conferirAlvo(const char* inicio, const char* fim = nullptr) {
+  if (t_alvo != nullptr && inicio <= t_alvo && ((fim != nullptr && t_alvo < fim) || passouDe(t_alvo)))
+    throw SintaxeRecusada{simdjson::UNINITIALIZED, t_alvo};
+}
 
 // A value that the property cannot take; the caller adds the item and the property path.
 struct ValorRecusado {
@@ -93,7 +123,8 @@ void conferirEscalar(od::value& valor, json_type tipo) {
     std::string_view texto = valor.raw_json_token();
     const size_t fim = texto.find_first_of(" \t\r\n,}]");
     texto = texto.substr(0, fim);
-    if (texto != "true" && texto != "false" && texto != "null") throw SintaxeRecusada{simdjson::T_ATOM_ERROR};
+    if (texto != "true" && texto != "false" && texto != "null")
+      throw SintaxeRecusada{simdjson::T_ATOM_ERROR, texto.data()};
   }
 }
 
@@ -130,23 +161,26 @@ std::string_view textoNumero(od::value& valor) {
     while (i < n && digito(texto[i])) ++i;
     return i != antes;
   };
-  bool valido = true;
+  auto recusarNumero = [&](const char* descricao) {
+    throw SintaxeRecusada{simdjson::NUMBER_ERROR, texto.data() + i, QString::fromUtf8(descricao)};
+  };
   if (i < n && texto[i] == '-') ++i;
   if (i < n && texto[i] == '0') {
     ++i;
-  } else {
-    valido = digitos();
+    if (i < n && digito(texto[i])) recusarNumero("número com zero à esquerda");
+  } else if (!digitos()) {
+    recusarNumero("número inválido: esperado um dígito depois do sinal");
   }
-  if (valido && i < n && texto[i] == '.') {
+  if (i < n && texto[i] == '.') {
     ++i;
-    valido = digitos();
+    if (!digitos()) recusarNumero("número inválido: esperado um dígito depois do ponto");
   }
-  if (valido && i < n && (texto[i] == 'e' || texto[i] == 'E')) {
+  if (i < n && (texto[i] == 'e' || texto[i] == 'E')) {
     ++i;
     if (i < n && (texto[i] == '+' || texto[i] == '-')) ++i;
-    valido = digitos();
+    if (!digitos()) recusarNumero("número inválido: esperado um dígito no expoente");
   }
-  if (!valido || i != n) throw SintaxeRecusada{simdjson::NUMBER_ERROR};
+  if (i != n) recusarNumero("número inválido");
   return texto;
 }
 
@@ -190,17 +224,69 @@ std::optional<std::string_view> semEscapes(const char* inicio) {
   return std::string_view(inicio, static_cast<size_t>(p - inicio));
 }
 
+bool hexa(char c) {
+  return digito(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A string that simdjson could not unescape (`aspa` at its opening quote): the first bad escape, told
+// as a refusal at its place.
+SintaxeRecusada escapeRecusado(const char* aspa) {
+  auto recusa = [](const char* onde, const char* descricao) {
+    return SintaxeRecusada(simdjson::STRING_ERROR, onde, QString::fromUtf8(descricao));
+  };
+  // The code unit of the \u escape at p, -1 when its four hexadecimal digits are not there.
+  auto unidade = [](const char* p) {
+    int valor = 0;
+    for (int i = 2; i < 6; ++i) {
+      if (!hexa(p[i])) return -1;
+      valor = valor * 16 + (digito(p[i]) ? p[i] - '0' : (p[i] | 0x20) - 'a' + 10);
+    }
+    return valor;
+  };
+  for (const char* p = aspa + 1; *p != '"'; ++p) {
+    if (*p != '\\') continue;
+    if (p[1] != 'u') {
+      if (std::strchr("\"\\/bfnrt", p[1]) == nullptr || p[1] == '\0')
+        return recusa(p + 1, "sequência de escape inválida");
+      ++p;
+      continue;
+    }
+    const int u = unidade(p);
+    if (u < 0) {
+      const char* q = p + 2;
+      while (hexa(*q)) ++q;
+      return recusa(q, "escape \\u precisa de quatro dígitos hexadecimais");
+    }
+    if (u >= 0xDC00 && u <= 0xDFFF)
+      return recusa(p, "escape \\u de uma metade baixa de par UTF-16 sem a metade alta antes");
+    if (u >= 0xD800 && u <= 0xDBFF) {
+      const int baixa = (p[6] == '\\' && p[7] == 'u') ? unidade(p + 6) : -1;
+      if (baixa < 0xDC00 || baixa > 0xDFFF)
+        return recusa(p, "escape \\u de uma metade alta de par UTF-16 sem a metade baixa depois");
+      p += 6;
+    }
+    p += 5;
+  }
+  return SintaxeRecusada(simdjson::STRING_ERROR, aspa);
+}
+
 // A string's characters. Most need no unescaping: they are read in place, and simdjson's string
 // buffer (which would otherwise grow by every string of the document) stays small.
 std::string_view lerUtf8(od::value& valor) {
-  if (auto texto = semEscapes(valor.raw_json_token().data() + 1)) return *texto;
-  return obter(valor.get_string());
+  const char* inicio = valor.raw_json_token().data();
+  if (auto texto = semEscapes(inicio + 1)) return *texto;
+  std::string_view texto;
+  if (valor.get_string().get(texto) != simdjson::SUCCESS) throw escapeRecusado(inicio);
+  return texto;
 }
 
 // The same for a member name.
 std::string_view nomeDe(od::field& membro) {
-  if (auto nome = semEscapes(membro.key().raw())) return *nome;
-  return obter(membro.unescaped_key());
+  const char* inicio = membro.key().raw();
+  if (auto nome = semEscapes(inicio)) return *nome;
+  std::string_view nome;
+  if (membro.unescaped_key().get(nome) != simdjson::SUCCESS) throw escapeRecusado(inicio - 1);
+  return nome;
 }
 
 // Texts repeat from item to item (a sector's name, a supplier's lines): a short text read a moment
@@ -443,10 +529,25 @@ template <typename Registro>
 void lerObjeto(Registro& registro, od::object objeto, const Tabela<Registro>& tabela,
                std::string_view prefixo) {
   uint64_t vistas = 0;  // the properties already read (no table has more than 64)
+  QString pendente;     // reading again: the member whose refused value is stepped over next
   for (auto campo : objeto) {
-    od::field membro = obter(std::move(campo));
+    od::field membro;
+    try {
+      membro = obter(std::move(campo));
+    } catch (SintaxeRecusada& recusa) {
+      if (recusa.caminho.isEmpty()) recusa.caminho = pendente;
+      throw;
+    }
+    pendente.clear();
+    const char* inicio = membro.key().raw() - 1;
     const std::string_view nome = nomeDe(membro);
     const int indice = tabela.procurar(nome);
+    if (indice < 0 && t_alvo != nullptr) {
+      // Reading again to find a fault: it may lie in the name itself, else the value is stepped over.
+      conferirAlvo(inicio, membro.value().raw_json_token().data());
+      pendente = caminhoDe(prefixo, nome);
+      continue;
+    }
     if (indice < 0) {
       const QString sugestao = tabela.sugestao(daUtf8(nome));
       throw PropriedadeRecusada{caminhoDe(prefixo, nome),
@@ -460,9 +561,17 @@ void lerObjeto(Registro& registro, od::object objeto, const Tabela<Registro>& ta
                                 QStringLiteral("a propriedade aparece mais de uma vez no mesmo objeto")};
     vistas |= bit;
     try {
-      tabela[indice].ler(registro, membro.value());
+      od::value valor = membro.value();
+      const std::string_view token = t_alvo != nullptr ? valor.raw_json_token() : std::string_view();
+      tabela[indice].ler(registro, valor);
+      conferirAlvo(inicio, token.data() + token.size());
     } catch (const ValorRecusado& recusa) {
-      throw PropriedadeRecusada{caminhoDe(prefixo, nome), recusa.descricao};
+      // Reading again to find a fault, a refused value is stepped over: the fault may be inside.
+      if (t_alvo == nullptr) throw PropriedadeRecusada{caminhoDe(prefixo, nome), recusa.descricao};
+      pendente = caminhoDe(prefixo, nome);
+    } catch (SintaxeRecusada& recusa) {
+      if (recusa.caminho.isEmpty()) recusa.caminho = caminhoDe(prefixo, nome);
+      throw;
     }
   }
 }
@@ -504,56 +613,170 @@ const Tabela<Item>& tabelaDoItem() {
   return tabela;
 }
 
-// "Setor.Descricao" from the grammar check's path below itens[k], "Setor[2]" for a position in a list.
-QString caminhoDentroDoItem(const std::vector<SegmentoJson>& caminho, size_t desde) {
-  QString texto;
-  for (size_t i = desde; i < caminho.size(); ++i) {
-    if (caminho[i].indice >= 0) {
-      texto += QStringLiteral("[%1]").arg(caminho[i].indice);
+// Length of the well-formed UTF-8 sequence at p (RFC 3629: no overlong forms, no surrogates, nothing
+// above U+10FFFF), with its code point; 0 when the bytes are not such a sequence.
+int sequenciaUtf8(const unsigned char* p, const unsigned char* fim, char32_t& codigo) {
+  const unsigned char b0 = p[0];
+  auto continua = [&](int i, unsigned char minimo = 0x80, unsigned char maximo = 0xBF) {
+    return p + i < fim && p[i] >= minimo && p[i] <= maximo;
+  };
+  if (b0 < 0x80) {
+    codigo = b0;
+    return 1;
+  }
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    if (!continua(1)) return 0;
+    codigo = (char32_t(b0 & 0x1F) << 6) | (p[1] & 0x3F);
+    return 2;
+  }
+  if (b0 >= 0xE0 && b0 <= 0xEF) {
+    if (!continua(1, b0 == 0xE0 ? 0xA0 : 0x80, b0 == 0xED ? 0x9F : 0xBF) || !continua(2)) return 0;
+    codigo = (char32_t(b0 & 0x0F) << 12) | (char32_t(p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+    return 3;
+  }
+  if (b0 >= 0xF0 && b0 <= 0xF4) {
+    if (!continua(1, b0 == 0xF0 ? 0x90 : 0x80, b0 == 0xF4 ? 0x8F : 0xBF) || !continua(2) || !continua(3))
+      return 0;
+    codigo = (char32_t(b0 & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12) | (char32_t(p[2] & 0x3F) << 6) |
+             (p[3] & 0x3F);
+    return 4;
+  }
+  return 0;
+}
+
+// The first fault of the kinds simdjson finds before it reads any value (bytes that are no UTF-8, a
+// raw control character inside a string, a string never closed), and a copy of the text with every
+// such fault neutralised, which simdjson can then read as far as the fault to name its item.
+struct FaltaNoTexto {
+  qsizetype onde = -1;    // the byte of the fault (an unclosed string: its opening quote)
+  qsizetype mostrar = 0;  // the place the message gives
+  QString descricao;
+  QByteArray corrigido;
+};
+
+FaltaNoTexto procurarFaltaNoTexto(QByteArrayView texto) {
+  FaltaNoTexto falta;
+  falta.corrigido = texto.toByteArray();
+  auto anotar = [&](qsizetype onde, qsizetype mostrar, const char* descricao) {
+    if (falta.onde >= 0) return;
+    falta.onde = onde;
+    falta.mostrar = mostrar;
+    falta.descricao = QString::fromUtf8(descricao);
+  };
+  const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
+  const qsizetype n = texto.size();
+  bool dentro = false;  // inside a string
+  qsizetype abertura = 0;
+  std::string abertos;  // the arrays and objects open before the string, to close them after it
+  for (qsizetype i = 0; i < n;) {
+    const unsigned char c = p[i];
+    char32_t codigo = 0;
+    if (c >= 0x80) {
+      const int tamanho = sequenciaUtf8(p + i, p + n, codigo);
+      if (tamanho == 0) {
+        anotar(i, i, "o texto tem bytes que não são UTF-8 válido");
+        falta.corrigido[i] = '?';
+      }
+      i += tamanho == 0 ? 1 : tamanho;
+    } else if (!dentro) {
+      if (c == '"') {
+        dentro = true;
+        abertura = i;
+      } else if (c == '\\') {
+        // simdjson takes it as an escape even here, and would see the strings after it shifted.
+        anotar(i, i, "'\\' fora do lugar");
+        falta.corrigido[i] = ' ';
+      } else if (c == '{' || c == '[') {
+        abertos.push_back(c == '{' ? '}' : ']');
+      } else if ((c == '}' || c == ']') && !abertos.empty()) {
+        abertos.pop_back();
+      }
+      ++i;
+    } else if (c == '\\') {
+      // The escaped character is stepped over, unless it is one the scan must still look at.
+      i += (i + 1 < n && p[i + 1] >= 0x20 && p[i + 1] < 0x80) ? 2 : 1;
     } else {
-      if (!texto.isEmpty()) texto += u'.';
-      texto += caminho[i].nome;
+      if (c == '"') dentro = false;
+      if (c < 0x20) {
+        anotar(i, i, "caractere de controle dentro de um texto (escreva-o como \\n, \\t ou \\u00XX)");
+        falta.corrigido[i] = ' ';
+      }
+      ++i;
     }
   }
-  return texto;
+  if (dentro) {
+    anotar(abertura, n, "o documento termina dentro de um texto (falta a aspa final)");
+    falta.corrigido.append('"').append(std::string(abertos.rbegin(), abertos.rend()));
+  }
+  return falta;
 }
 
-QString mensagemSintaxe(const ErroJson& erro) {
-  QString local = QStringLiteral("JSON inválido na linha %1, coluna %2: %3")
-                      .arg(erro.linha())
-                      .arg(erro.coluna())
-                      .arg(erro.descricao());
-  const auto& caminho = erro.caminho();
-  if (caminho.size() >= 2 && caminho[0].nome == QLatin1String("itens") && caminho[1].indice >= 0) {
-    const QString propriedade = caminhoDentroDoItem(caminho, 2);
-    if (propriedade.isEmpty()) return QStringLiteral("Item %1: %2").arg(caminho[1].indice + 1).arg(local);
-    return QStringLiteral("Item %1, propriedade %2: %3").arg(caminho[1].indice + 1).arg(propriedade, local);
-  }
-  return local;
+// "'}'", "o caractere U+00E9", "o byte 0xFF": the character at `onde`, for a message.
+QString caractereEm(QByteArrayView texto, qsizetype onde) {
+  const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
+  const unsigned char c = p[onde];
+  if (c >= 0x21 && c < 0x7F) return QStringLiteral("'%1'").arg(QChar(c));
+  char32_t codigo = 0;
+  if (c >= 0x80 && sequenciaUtf8(p + onde, p + texto.size(), codigo) > 0)
+    return QStringLiteral("o caractere U+%1")
+        .arg(QString::number(uint(codigo), 16).toUpper().rightJustified(4, u'0'));
+  return QStringLiteral("o byte 0x%1").arg(QString::number(uint(c), 16).toUpper().rightJustified(2, u'0'));
 }
 
-// simdjson refused the document: the grammar check finds the fault and where it is. The two
-// readers agree on the grammar; should the check find nothing, simdjson's own reason is told.
-[[noreturn]] void explicarSintaxe(QByteArrayView documento, simdjson::error_code codigo) {
-  // Not the document's fault: the reader's own buffers could not be had.
-  if (codigo == simdjson::MEMALLOC) throw std::bad_alloc();
-  try {
-    ValidarJson(documento);
-  } catch (const ErroJson& erro) {
-    throw EItensJson(mensagemSintaxe(erro));
+QString descreverFalha(const SintaxeRecusada& recusa, QByteArrayView texto, qsizetype onde) {
+  if (!recusa.descricao.isEmpty()) return recusa.descricao;
+  if (recusa.codigo == simdjson::EMPTY) return QStringLiteral("o documento está vazio");
+  if (onde >= texto.size()) return QStringLiteral("o documento termina antes do fim");
+  switch (recusa.codigo) {
+    case simdjson::T_ATOM_ERROR:
+    case simdjson::F_ATOM_ERROR:
+    case simdjson::N_ATOM_ERROR:
+      return QStringLiteral("esperado um valor, encontrado %1").arg(caractereEm(texto, onde));
+    case simdjson::STRING_ERROR:
+      return QStringLiteral("sequência de escape inválida no texto");
+    case simdjson::TRAILING_CONTENT:
+      return QStringLiteral("há conteúdo depois do fim do documento");
+    default:
+      return QStringLiteral("%1 fora do lugar").arg(caractereEm(texto, onde));
   }
-  throw EItensJson(QStringLiteral("JSON inválido: o leitor recusou o documento (%1).")
-                       .arg(QString::fromUtf8(simdjson::error_message(codigo))));
+}
+
+// "Item 2, propriedade Setor.Descricao: JSON inválido na linha 1, coluna 48: ..."; the column counts
+// characters from 1.
+QString mensagemSintaxe(QByteArrayView texto, qsizetype onde, const QString& descricao, int item,
+                        const QString& caminho) {
+  int linha = 1;
+  qsizetype inicioLinha = 0;
+  for (qsizetype i = 0; i < onde; ++i)
+    if (texto[i] == '\n') {
+      ++linha;
+      inicioLinha = i + 1;
+    }
+  int coluna = 1;
+  for (qsizetype i = inicioLinha; i < onde; ++i)
+    if ((static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80) ++coluna;
+  const QString local =
+      QStringLiteral("JSON inválido na linha %1, coluna %2: %3").arg(linha).arg(coluna).arg(descricao);
+  if (item <= 0) return local;
+  if (caminho.isEmpty()) return QStringLiteral("Item %1: %2").arg(item).arg(local);
+  return QStringLiteral("Item %1, propriedade %2: %3").arg(item).arg(caminho, local);
 }
 
 void lerItens(od::array itens, TVektoCargaBalItens& lista) {
   // A first pass over the structure counts the items: a load past the limit is refused before any
   // item exists.
-  const size_t quantos = obter(itens.count_elements());
-  if (quantos > size_t(kMaximoItens))
-    throw EItensJson(
-        QStringLiteral("A lista \"itens\" passa de %1 itens, o máximo de uma carga.").arg(kMaximoItens));
-  lista.Reservar(static_cast<int32_t>(quantos));
+  if (t_contar) {
+    size_t quantos = 0;
+    if (const auto codigo = itens.count_elements().get(quantos)) {
+      SintaxeRecusada recusa(codigo);
+      recusa.aoContar = true;
+      throw recusa;
+    }
+    if (quantos > size_t(kMaximoItens))
+      throw EItensJson(
+          QStringLiteral("A lista \"itens\" passa de %1 itens, o máximo de uma carga.").arg(kMaximoItens));
+    lista.Reservar(static_cast<int32_t>(quantos));
+  }
   int posicao = 0;
   for (auto elemento : itens) {
     // simdjson reads a result as an rvalue (its get() is &&-qualified), hence the move of this copy.
@@ -562,18 +785,23 @@ void lerItens(od::array itens, TVektoCargaBalItens& lista) {
     if (posicao > kMaximoItens)
       throw EItensJson(
           QStringLiteral("A lista \"itens\" passa de %1 itens, o máximo de uma carga.").arg(kMaximoItens));
-    const json_type tipo = tipoDe(valor);
-    if (tipo != json_type::object) conferirEscalar(valor, tipo);
-    if (tipo != json_type::object)
-      throw EItensJson(QStringLiteral("Item %1: esperado um objeto, encontrado %2.")
-                           .arg(posicao)
-                           .arg(descreverTipo(tipo)));
+    const char* inicio = valor.raw_json_token().data();
     try {
+      const json_type tipo = tipoDe(valor);
+      if (tipo != json_type::object) conferirEscalar(valor, tipo);
+      if (tipo != json_type::object)
+        throw EItensJson(QStringLiteral("Item %1: esperado um objeto, encontrado %2.")
+                             .arg(posicao)
+                             .arg(descreverTipo(tipo)));
       TVektoCargaBalItem& item = lista.New();
       lerObjeto(item, obter(valor.get_object()), tabelaDoItem(), std::string_view());
+      conferirAlvo(inicio);
     } catch (const PropriedadeRecusada& recusa) {
       throw EItensJson(
           QStringLiteral("Item %1, propriedade %2: %3.").arg(posicao).arg(recusa.caminho, recusa.descricao));
+    } catch (SintaxeRecusada& recusa) {
+      if (recusa.item == 0) recusa.item = posicao;
+      throw;
     }
   }
 }
@@ -602,8 +830,101 @@ void lerRaiz(od::document& documento, TVektoCargaBalItens& lista) {
     lerItens(obter(itens.get_array()), lista);
   }
   // On-Demand reads only as far as asked: whatever follows the root object is a fault.
-  if (!documento.current_location().error()) throw SintaxeRecusada{simdjson::TRAILING_CONTENT};
+  const char* resto = nullptr;
+  if (documento.current_location().get(resto) == simdjson::SUCCESS)
+    throw SintaxeRecusada{simdjson::TRAILING_CONTENT, resto};
   if (!temItens) throw EItensJson(QStringLiteral("O documento não tem a lista \"itens\"."));
+}
+
+// Reads the JSON text (room for simdjson's padding after it) into the list. A syntax fault leaves as
+// SintaxeRecusada with its place, except one found before any value was read (`onde` null).
+void lerTexto(const simdjson::padded_string_view& entrada, TVektoCargaBalItens& lista) {
+  od::parser leitor;
+  od::document raiz;
+  if (const auto codigo = leitor.iterate(entrada).get(raiz)) {
+    if (codigo == simdjson::EMPTY) throw SintaxeRecusada{codigo, entrada.data() + entrada.length()};
+    throw SintaxeRecusada{codigo};
+  }
+  struct Raiz {
+    explicit Raiz(od::document* r) { t_raiz = r; }
+    ~Raiz() { t_raiz = nullptr; }
+  } emUso(&raiz);
+  try {
+    lerRaiz(raiz, lista);
+  } catch (SintaxeRecusada& recusa) {
+    // Where simdjson stopped, or the end of the text when it ran out.
+    if (recusa.onde == nullptr && raiz.current_location().get(recusa.onde) != simdjson::SUCCESS)
+      recusa.onde = entrada.data() + entrada.length();
+    throw;
+  }
+}
+
+// Reads again a copy of the text followed by `sufixo`, with the fault to look for at `alvo` (-1: none)
+// and counting the items first or not; the refusal met, with its place as an offset in the copy.
+std::optional<std::pair<SintaxeRecusada, qsizetype>> lerDeNovo(QByteArrayView texto, QByteArrayView sufixo,
+                                                               qsizetype alvo, bool contar) {
+  QByteArray copia;
+  copia.reserve(texto.size() + sufixo.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+  copia.append(texto).append(sufixo);
+  struct Modo {
+    Modo(const char* a, bool c) {
+      t_alvo = a;
+      t_contar = c;
+    }
+    ~Modo() {
+      t_alvo = nullptr;
+      t_contar = true;
+    }
+  } emUso(alvo >= 0 ? copia.constData() + alvo : nullptr, contar);
+  TVektoCargaBalItens lista;
+  try {
+    lerTexto(simdjson::padded_string_view(copia.constData(), size_t(copia.size()), size_t(copia.capacity())),
+             lista);
+  } catch (const SintaxeRecusada& recusa) {
+    if (recusa.onde != nullptr) return std::pair(recusa, qsizetype(recusa.onde - copia.constData()));
+  } catch (const EItensJson&) {
+  }
+  return std::nullopt;
+}
+
+// simdjson refused the text: the message says why, where, and in which item and property.
+[[noreturn]] void explicarSintaxe(QByteArrayView texto, const SintaxeRecusada& recusa) {
+  // Not the document's fault: the reader's own buffers could not be had.
+  if (recusa.codigo == simdjson::MEMALLOC) throw std::bad_alloc();
+  auto explicar = [&](const SintaxeRecusada& r, qsizetype onde) {
+    return EItensJson(mensagemSintaxe(texto, onde, descreverFalha(r, texto, onde), r.item, r.caminho));
+  };
+  if (recusa.onde == nullptr) {
+    // Found before any value was read: a short scan finds the place, a second reading the item.
+    const FaltaNoTexto falta = procurarFaltaNoTexto(texto);
+    if (falta.onde < 0)
+      throw EItensJson(QStringLiteral("JSON inválido: o leitor recusou o documento (%1).")
+                           .arg(QString::fromUtf8(simdjson::error_message(recusa.codigo))));
+    const auto nomeada = lerDeNovo(falta.corrigido, {}, falta.onde, false);
+    // A fault of the structure before that place comes first (the neutralised bytes lie after it).
+    if (nomeada && nomeada->second < falta.onde) throw explicar(nomeada->first, nomeada->second);
+    const bool achou = nomeada && nomeada->second == falta.onde;
+    throw EItensJson(mensagemSintaxe(texto, falta.mostrar, falta.descricao, achou ? nomeada->first.item : 0,
+                                     achou ? nomeada->first.caminho : QString()));
+  }
+  // simdjson's place never lies past the text; bounded all the same, as the message reads up to it.
+  const qsizetype onde = std::clamp<qsizetype>(recusa.onde - texto.data(), 0, texto.size());
+  if (recusa.codigo == simdjson::INCOMPLETE_ARRAY_OR_OBJECT) {
+    // simdjson checks first that the text ends by closing the root, and then cannot say where it
+    // breaks: read again with the root closed, a fault before the end is the one; else the text ends
+    // too soon.
+    const auto fechado = lerDeNovo(texto, " }", -1, false);
+    if (fechado && fechado->second < texto.size()) throw explicar(fechado->first, fechado->second);
+    throw EItensJson(mensagemSintaxe(texto, texto.size(), QStringLiteral("o documento termina antes do fim"),
+                                     0, QString()));
+  }
+  if (recusa.aoContar) {
+    // Met while counting the items: read again without counting, to meet it (or a fault of the
+    // structure before it) inside its item.
+    const auto noItem = lerDeNovo(texto, {}, onde, false);
+    if (noItem && noItem->second <= onde) throw explicar(noItem->first, noItem->second);
+  }
+  throw explicar(recusa, onde);
 }
 
 }  // namespace
@@ -634,12 +955,10 @@ std::unique_ptr<TVektoCargaBalItens> LerItensJson(QByteArrayView documento, qsiz
     explicit Textos(TextosRepetidos* t) { t_textos = t; }
     ~Textos() { t_textos = nullptr; }
   } emUso(textos.get());
-  od::parser leitor;
   try {
-    od::document raiz = obter(leitor.iterate(entrada));
-    lerRaiz(raiz, *lista);
+    lerTexto(entrada, *lista);
   } catch (const SintaxeRecusada& recusa) {
-    explicarSintaxe(documento, recusa.codigo);
+    explicarSintaxe(QByteArrayView(entrada.data(), qsizetype(entrada.length())), recusa);
   }
   return lista;
 }

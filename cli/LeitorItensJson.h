@@ -32,8 +32,8 @@ constexpr int kMaximoItens = 1'000'000;
 // QtdeAutomaticaPorcao429 is a boolean; texts are strings. A name repeated inside one object is
 // refused rather than letting one of the two values win silently.
 //
-// The document is read with simdjson straight into the items. A syntax fault is explained by
-// ValidarJson (cli/Json.h): the message gives the item, the property, the line and the column.
+// The document is read with simdjson straight into the items. A syntax fault is told with its line
+// and column (characters from 1) and, where it lies inside an item, the item and the property.
 // Throws EItensJson at the first fault; nothing of a refused document is returned. The reading is
 // fastest when SIMDJSON_PADDING bytes after the end of the text can be read (`folga`, the room left
 // there: LerDocumento leaves it); otherwise the document is copied once.

@@ -104,8 +104,7 @@ TEST(Fluxo, DevZeroTerminaLogoSemGravarNada) {
     if (QByteArray(comando) == "gerar") argumentos << "--saida" << pasta.path();
     const Resultado r = Executar(argumentos);
     EXPECT_EQ(r.codigo, 1) << comando;
-    EXPECT_EQ(r.erros, QStringLiteral(
-                           "JSON inválido na linha 1, coluna 1: esperado um valor, encontrado o byte 0x00\n"))
+    EXPECT_EQ(r.erros, QStringLiteral("JSON inválido na linha 1, coluna 1: o byte 0x00 fora do lugar\n"))
         << comando;
   }
   EXPECT_LT(relogio.elapsed(), 5000);
@@ -148,17 +147,20 @@ TEST(Fluxo, RecusasDeSintaxeDizemItemPropriedadeLinhaEColuna) {
       {"{\"itens\": [{\"Validade\": tru}]}",
        "Item 1, propriedade Validade: JSON inválido na linha 1, coluna 25: esperado um valor, encontrado "
        "'t'"},
-      {"{\"itens\": [{}]",
-       "JSON inválido na linha 1, coluna 15: o documento termina antes do fim; esperado ',' ou '}'"},
+      {"{\"itens\": [{}]", "JSON inválido na linha 1, coluna 15: o documento termina antes do fim"},
       {"", "JSON inválido na linha 1, coluna 1: o documento está vazio"},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(Recusa(c.documento), QString::fromUtf8(c.mensagem)) << c.documento.toStdString();
-  // Nesting past the bound, inside a property that takes a text: refused, without exhausting the stack.
-  const QString aninhado = Recusa("{\"itens\": [{\"Descricao\": " + QByteArray(100000, '[') + "}]}");
-  EXPECT_TRUE(aninhado.startsWith(QStringLiteral("Item 1, propriedade Descricao")) &&
-              aninhado.endsWith(QStringLiteral(": mais de 64 níveis de listas e objetos aninhados")))
-      << aninhado.toStdString();
+  // Nesting far deeper than any stack would take by recursion, inside a property that takes a text:
+  // the reader descends no further than an item's sub-records and steps over the rest by counting.
+  const QByteArray fundo(100000, '[');
+  EXPECT_EQ(
+      Recusa("{\"itens\": [{\"Descricao\": " + fundo + "}]}"),
+      QStringLiteral("Item 1, propriedade Descricao: JSON inválido na linha 1, coluna 100028: '}' fora do "
+                     "lugar"));
+  EXPECT_EQ(Recusa("{\"itens\": [{\"Descricao\": " + fundo + QByteArray(100000, ']') + "}]}"),
+            QStringLiteral("Item 1, propriedade Descricao: esperado um texto, encontrado uma lista."));
 }
 
 TEST(Fluxo, MarcaDeOrdemDeBytesAceita) {

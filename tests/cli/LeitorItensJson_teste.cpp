@@ -374,17 +374,14 @@ TEST(LeitorItensJson, CadaRecusaDizOItemEAPropriedade) {
       {Documento(R"({"Codigo": 1}, {"Codigo": 2}, {"Codigo": "3"})"),
        "Item 3, propriedade Codigo: esperado um número inteiro, encontrado um texto."},
       {Documento(R"({"Codigo": 1}, 5)"), "Item 2: esperado um objeto, encontrado um número."},
-      {Documento(R"({"Codigo": 1,})"),
-       "Item 1: JSON inválido na linha 1, coluna 25: esperado o nome de uma propriedade entre aspas, "
-       "encontrado "
-       "'}'"},
+      {Documento(R"({"Codigo": 1,})"), "Item 1: JSON inválido na linha 1, coluna 25: '}' fora do lugar"},
       {Documento(R"({}, {"Setor": {"Descricao": "abc}})"),
        "Item 2, propriedade Setor.Descricao: JSON inválido na linha 1, coluna 48: o documento termina dentro "
        "de "
        "um texto (falta a aspa final)"},
       {"{\"itens\": [\n{},\n{\"Codigo\": 01}]}",
        "Item 2, propriedade Codigo: JSON inválido na linha 3, coluna 13: número com zero à esquerda"},
-      {"{\"itens\": [] x", "JSON inválido na linha 1, coluna 14: esperado ',' ou '}', encontrado 'x'"},
+      {"{\"itens\": [] x", "JSON inválido na linha 1, coluna 14: 'x' fora do lugar"},
       {"{\"itens\": []} x", "JSON inválido na linha 1, coluna 15: há conteúdo depois do fim do documento"},
       {"[]", "O documento deve ser um objeto com a lista \"itens\"; encontrado uma lista."},
       {"{}", "O documento não tem a lista \"itens\"."},
@@ -421,6 +418,88 @@ TEST(LeitorItensJson, TextoLongoNaMensagemEAbreviado) {
   EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Item 1, propriedade ValorVenda: \"xxxx")))
       << mensagem.toStdString();
   EXPECT_LT(mensagem.size(), 150);
+}
+
+}  // namespace
+
+namespace {
+
+// Syntax faults: where simdjson stops (or, for those it finds before reading any value, the first
+// faulty byte), told as line and column in characters from 1, with the item and the property.
+TEST(LeitorItensJson, FaltasDeSintaxeDizemOndeEPorque) {
+  struct Caso {
+    QByteArray documento;
+    const char* mensagem;
+  } casos[] = {
+      {"", "JSON inválido na linha 1, coluna 1: o documento está vazio"},
+      {"  \n  ", "JSON inválido na linha 2, coluna 3: o documento está vazio"},
+      {"{", "JSON inválido na linha 1, coluna 2: o documento termina antes do fim"},
+      {"{\"itens\": [1,]}", "JSON inválido na linha 1, coluna 15: '}' fora do lugar"},
+      {"{\"itens\": [{} {}]}", "JSON inválido na linha 1, coluna 15: '{' fora do lugar"},
+      {"{\"itens\": [{\"Codigo\" 1}]}", "Item 1: JSON inválido na linha 1, coluna 22: '1' fora do lugar"},
+      {"{\"itens\": [{\"Codigo\": 1 \"Tara\": 2}]}",
+       "Item 1: JSON inválido na linha 1, coluna 25: '\"' fora do lugar"},
+      {"{\"itens\": [{a: 1}]}", "Item 1: JSON inválido na linha 1, coluna 13: 'a' fora do lugar"},
+      {"{\"itens\": [{\"Codigo\": 01}]}",
+       "Item 1, propriedade Codigo: JSON inválido na linha 1, coluna 24: número com zero à esquerda"},
+      {"{\"itens\": [{\"Codigo\": 1.}]}",
+       "Item 1, propriedade Codigo: JSON inválido na linha 1, coluna 25: número inválido: esperado um dígito "
+       "depois do ponto"},
+      {"{\"itens\": [{\"Codigo\": 1e}]}",
+       "Item 1, propriedade Codigo: JSON inválido na linha 1, coluna 25: número inválido: esperado um dígito "
+       "no expoente"},
+      {"{\"itens\": [{\"Codigo\": +1}]}",
+       "Item 1, propriedade Codigo: JSON inválido na linha 1, coluna 23: '+' fora do lugar"},
+      {"{\"itens\": [{\"Codigo\": .5}]}",
+       "Item 1, propriedade Codigo: JSON inválido na linha 1, coluna 23: '.' fora do lugar"},
+      {"{\"itens\": [{\"Codigo\": NaN}]}",
+       "Item 1, propriedade Codigo: JSON inválido na linha 1, coluna 23: 'N' fora do lugar"},
+      {"{\"itens\": [{\"Lote\": \"\\x\"}]}",
+       "Item 1, propriedade Lote: JSON inválido na linha 1, coluna 23: sequência de escape inválida"},
+      {"{\"itens\": [{\"Lote\": \"\\u12\"}]}",
+       "Item 1, propriedade Lote: JSON inválido na linha 1, coluna 26: escape \\u precisa de quatro dígitos "
+       "hexadecimais"},
+      {"{\"itens\": [{\"Lote\": \"\\ud800\\u0041\"}]}",
+       "Item 1, propriedade Lote: JSON inválido na linha 1, coluna 22: escape \\u de uma metade alta de par "
+       "UTF-16 sem a metade baixa depois"},
+      {"{\"itens\": [{\"Lo\\ud800te\": 1}]}",
+       "Item 1: JSON inválido na linha 1, coluna 16: escape \\u de uma metade alta de par UTF-16 sem a "
+       "metade baixa depois"},
+      {"{\"itens\": [{\"Lote\": \"a\nb\"}]}",
+       "Item 1, propriedade Lote: JSON inválido na linha 1, coluna 23: caractere de controle dentro de um "
+       "texto (escreva-o como \\n, \\t ou \\u00XX)"},
+      {"{\"itens\": [{\"Lote\": \"\xED\xA0\x80\"}]}",
+       "Item 1, propriedade Lote: JSON inválido na linha 1, coluna 22: o texto tem bytes que não são UTF-8 "
+       "válido"},
+      {"{\"itens\": [{\"Lote\": \"\xC0\xAF\"}]}",
+       "Item 1, propriedade Lote: JSON inválido na linha 1, coluna 22: o texto tem bytes que não são UTF-8 "
+       "válido"},
+      {"{\"itens\": [{\"Lote\": \"\xF4\x90\x80\x80\"}]}",
+       "Item 1, propriedade Lote: JSON inválido na linha 1, coluna 22: o texto tem bytes que não são UTF-8 "
+       "válido"},
+      {"{\"itens\": [{\"Lote\": \"é\", \"Tara\": é}]}",
+       "Item 1, propriedade Tara: JSON inválido na linha 1, coluna 34: o caractere U+00E9 fora do lugar"},
+      {"{\"itens\": [\xFF]}",
+       "Item 1: JSON inválido na linha 1, coluna 12: o texto tem bytes que não são UTF-8 válido"},
+      {"{\"itens\": [{\"Lote\": \"abc",
+       "Item 1, propriedade Lote: JSON inválido na linha 1, coluna 25: o documento termina dentro de um "
+       "texto (falta a aspa final)"},
+      {"{\"itens\": []}{}", "JSON inválido na linha 1, coluna 14: há conteúdo depois do fim do documento"},
+      {"{\n  \"itens\": [\n    {},\n    ?\n  ]\n}",
+       "Item 2: JSON inválido na linha 4, coluna 5: '?' fora do lugar"},
+      {"{\"itens\": [{}, {\"Setor\": {\"Descricao\": [1, 2, x]}}]}",
+       "Item 2, propriedade Setor.Descricao: esperado um texto, encontrado uma lista."},
+      {"{\"itens\": [{\"Lote\": \\\"abc\"}]}",
+       "Item 1, propriedade Lote: JSON inválido na linha 1, coluna 21: '\\' fora do lugar"},
+      {"{\"itens\": [{\"Lo\xFFte\": 1}]}",
+       "Item 1: JSON inválido na linha 1, coluna 16: o texto tem bytes que não são UTF-8 válido"},
+      {"{\"itens\": [{Codigo: 1, \"Lote\": \"\xFF\"}]}",
+       "Item 1: JSON inválido na linha 1, coluna 13: 'C' fora do lugar"},
+      {"{\"itens\": [{\"Codigo\": 1}, {\"Lote\": \"x\" [}]}",
+       "Item 2: JSON inválido na linha 1, coluna 40: '[' fora do lugar"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(Recusa(c.documento), QString::fromUtf8(c.mensagem)) << c.documento.toStdString();
 }
 
 }  // namespace
