@@ -80,7 +80,7 @@ class TF_CorvanCArgaBal : public QWidget {
   QLabel* lblStatus = nullptr;
   BarraProgresso* ProgressBar1 = nullptr;
   QPushButton* btnGerarArquivo = nullptr;
-  QPushButton* btnUltimosEnvios = nullptr;  // the folder's last runs (UltimosEnvios.cpp)
+  QPushButton* btnUltimosEnvios = nullptr;   // the folder's last runs (UltimosEnvios.cpp)
   QPushButton* btnPreviaEtiqueta = nullptr;  // "Prévia da etiqueta" of the current row
 
   // "Configurações" tab.

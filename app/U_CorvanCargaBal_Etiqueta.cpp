@@ -33,7 +33,8 @@ void TF_CorvanCArgaBal::MostrarPreviaEtiqueta(int linha) {
     carga.ArquivosDescartados = cargabal::ArquivosDescartadosNaJanela(*modelo);
     // The item as "Gerar" builds it from the row, the row's position in the list counted from 1.
     const int posicao = m_filtroGrade->linhaDoModelo(linha);
-    PreencherItem(m_modeloGrade->produtos()[static_cast<size_t>(posicao)], posicao + 1, carga.Produtos().New());
+    PreencherItem(m_modeloGrade->produtos()[static_cast<size_t>(posicao)], posicao + 1,
+                  carga.Produtos().New());
     auto* dialogo = new PreviaEtiqueta(carga, this);
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
     dialogo->open();

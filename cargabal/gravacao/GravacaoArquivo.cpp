@@ -40,9 +40,10 @@ void ArquivoEmGravacao::falhar(const QString& motivo, const QString& detalhe) co
 }
 
 void ArquivoEmGravacao::falharNaGravacao(const QString& detalhe, int erroSistema) const {
-  throw EErroGravacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                          .arg(QDir::toNativeSeparators(m_caminho),
-                               MotivoFalhaGravacao(QFileInfo(m_caminho).absolutePath(), detalhe, erroSistema)));
+  throw EErroGravacao(
+      QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+          .arg(QDir::toNativeSeparators(m_caminho),
+               MotivoFalhaGravacao(QFileInfo(m_caminho).absolutePath(), detalhe, erroSistema)));
 }
 
 void ArquivoEmGravacao::acrescentar(QByteArrayView bytes) {
