@@ -168,8 +168,9 @@ const CasoTexto kCasosTexto[] = {
        i.TipoValidade = tpvMeses;
      },
      {QStringLiteral("Validade: 6 dias")},
-     {},
-     {QStringLiteral("meses")}},
+     // The label reads days; the note under it says the months were lost.
+     {QStringLiteral("Validade em meses, lida pela balança como dias")},
+     {QStringLiteral("Validade: 6 meses")}},
     {"AltoEmAcucarMGV7",
      modToledoMGV7,
      [](TVektoCargaBalItem& i) { Nutricao(i, 1, 0, 0); },
