@@ -171,6 +171,9 @@ class TF_CorvanCArgaBal : public QWidget {
   void AlternarMarcasSelecionadas();
   // The settings row's load format; empty when the row is missing or cannot be read.
   QString FormatoSalvo() const;
+  // The saved format's model; without one, the operator is told to choose and save one, the message
+  // ending with `semEle` (what cannot be done), and there is none.
+  std::optional<cargabal::TVektoCargaBalModelo> ModeloSalvoOuAviso(const QString& semEle);
   // The settings row read again; a failure leaves it unread and is thrown.
   void LerConfiguracaoSalva();
   // Asks before a run when the settings tab shows another format than the saved one that the run

@@ -42,13 +42,9 @@ void TF_CorvanCArgaBal::MostrarAlterados(bool avisarVazio) {
   // The folder compared with is the one the next "Gerar" writes: the saved format's.
   LerConfiguracaoSalva();
   MostrarProximaCarga();
-  const std::optional<cargabal::TVektoCargaBalModelo> modelo = ModeloDoFormato(FormatoSalvo());
-  if (!modelo) {
-    m_mensagens.informar(
-        QStringLiteral("Nenhum formato de arquivo de carga está configurado. Escolha o modelo na aba "
-                       "\"Configurações\" e clique em \"Salvar\"; sem ele não há com que carga comparar."));
-    return;
-  }
+  const std::optional<cargabal::TVektoCargaBalModelo> modelo =
+      ModeloSalvoOuAviso(QStringLiteral("; sem ele não há com que carga comparar"));
+  if (!modelo) return;
   std::vector<Produto> todos = Repositorio().Todos();
   std::vector<QString> textos(todos.size());
   std::vector<char> marcas(todos.size(), 0);

@@ -21,13 +21,8 @@ void TF_CorvanCArgaBal::MostrarPreviaEtiqueta(int linha) {
       return;
     }
     // The settings row decides the format, as for "Gerar".
-    const std::optional<cargabal::TVektoCargaBalModelo> modelo = ModeloDoFormato(FormatoSalvo());
-    if (!modelo) {
-      m_mensagens.informar(
-          QStringLiteral("Nenhum formato de arquivo de carga está configurado. Escolha o modelo na aba "
-                         "\"Configurações\" e clique em \"Salvar\"."));
-      return;
-    }
+    const std::optional<cargabal::TVektoCargaBalModelo> modelo = ModeloSalvoOuAviso({});
+    if (!modelo) return;
     cargabal::TVektoCargaBal carga;
     carga.Modelo = *modelo;
     carga.ArquivosDescartados = cargabal::ArquivosDescartadosNaJanela(*modelo);

@@ -83,14 +83,10 @@ void TF_CorvanCArgaBal::btnGerarArquivoClick() {
       LerConfiguracaoSalva();
       const QString formato = FormatoSalvo();
       MostrarProximaCarga();
-      const std::optional<cargabal::TVektoCargaBalModelo> modelo = ModeloDoFormato(formato);
       // Every refusal below comes before any file is written and keeps the operator's ticks.
-      if (!modelo) {
-        m_mensagens.informar(
-            QStringLiteral("Nenhum formato de arquivo de carga está configurado. Escolha o modelo na aba "
-                           "\"Configurações\" e clique em \"Salvar\"; nenhum arquivo foi gerado."));
-        return;
-      }
+      const std::optional<cargabal::TVektoCargaBalModelo> modelo =
+          ModeloSalvoOuAviso(QStringLiteral("; nenhum arquivo foi gerado"));
+      if (!modelo) return;
       const QString pasta = PastaCarga(PastaExecutavel(), *modelo);
       if (!ConfirmarFormatoSalvo(formato, pasta)) return;
       const int modo = cbxFiltro->currentIndex();

@@ -20,6 +20,16 @@ QString TF_CorvanCArgaBal::FormatoSalvo() const {
   return m_configuracao ? m_configuracao->cargaModelo : QString();
 }
 
+std::optional<cargabal::TVektoCargaBalModelo> TF_CorvanCArgaBal::ModeloSalvoOuAviso(const QString& semEle) {
+  const std::optional<cargabal::TVektoCargaBalModelo> modelo = ModeloDoFormato(FormatoSalvo());
+  if (!modelo)
+    m_mensagens.informar(
+        QStringLiteral("Nenhum formato de arquivo de carga está configurado. Escolha o modelo na aba "
+                       "\"Configurações\" e clique em \"Salvar\"%1.")
+            .arg(semEle));
+  return modelo;
+}
+
 void TF_CorvanCArgaBal::LerConfiguracaoSalva() {
   m_configuracaoLida = false;
   m_configuracao.reset();

@@ -179,12 +179,8 @@ void TF_CorvanCArgaBal::criarBotaoUltimosEnvios() {
 void TF_CorvanCArgaBal::btnUltimosEnviosClick() {
   if (m_gerando) return;  // the history is being written
   AtualizarConfiguracaoSalva();
-  const std::optional<cargabal::TVektoCargaBalModelo> modelo = ModeloDoFormato(FormatoSalvo());
-  if (!modelo) {
-    m_mensagens.informar(
-        QStringLiteral("Nenhum formato de arquivo de carga está configurado: não há pasta de cargas para "
-                       "mostrar. Escolha o modelo na aba \"Configurações\" e clique em \"Salvar\"."));
-    return;
-  }
+  const std::optional<cargabal::TVektoCargaBalModelo> modelo =
+      ModeloSalvoOuAviso(QStringLiteral("; sem ele não há pasta de cargas para mostrar"));
+  if (!modelo) return;
   MostrarUltimosEnvios(PastaCarga(PastaExecutavel(), *modelo), m_mensagens, this);
 }
