@@ -76,7 +76,7 @@ QString Bloco(const QJsonObject& e) {
                                                      ? QStringLiteral("parcial (só os alterados)")
                                                      : QStringLiteral("completa"));
   QStringList arquivos;
-  for (const QJsonValue& a : e.value(QStringLiteral("arquivos")).toArray())
+  for (const QJsonValue a : e.value(QStringLiteral("arquivos")).toArray())
     arquivos << QStringLiteral("%1 (%2 bytes)")
                     .arg(Texto(a.toObject(), "nome"))
                     .arg(a.toObject().value(QStringLiteral("bytes")).toInteger());
@@ -89,14 +89,14 @@ QString Bloco(const QJsonObject& e) {
   linhas << QStringLiteral("  Produtos com valores novos: %1; enviados sem alteração: %2")
                 .arg(produtos.size() + omitidos)
                 .arg(iguais);
-  for (const QJsonValue& p : produtos) linhas << LinhaProduto(p.toObject());
+  for (const QJsonValue p : produtos) linhas << LinhaProduto(p.toObject());
   if (omitidos > 0)
     linhas << QStringLiteral("    ... e mais %1 (o histórico guarda só os primeiros de uma carga tão grande)")
                   .arg(omitidos);
   const QJsonArray removidos = e.value(QStringLiteral("removidos")).toArray();
   if (!removidos.isEmpty()) {
     linhas << QStringLiteral("  Removidos (saíram da lista de pesáveis; as balanças ainda os têm):");
-    for (const QJsonValue& r : removidos)
+    for (const QJsonValue r : removidos)
       linhas << QStringLiteral("    %1 %2")
                     .arg(r.toObject().value(QStringLiteral("codigo")).toInteger())
                     .arg(Texto(r.toObject(), "descricao"));

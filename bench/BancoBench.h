@@ -47,7 +47,7 @@ inline bool EscreverConexoes(const QString& pasta, const QString& banco) {
 inline QString CriarBancoBench(const QString& pasta, int produtos) {
   const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
   if (isql.isEmpty()) return QString();
-  const QString banco = QDir(pasta).filePath(QStringLiteral("CORVAN.FDB"));
+  QString banco = QDir(pasta).filePath(QStringLiteral("CORVAN.FDB"));
   // The schema of the repository this benchmark was built from. A compiler cache may write this
   // file's path relative to the build folder, where the benchmark executable lives.
   const QString esquema =

@@ -164,7 +164,7 @@ TVektoCargaBalModelo modeloConfigurado(RepositorioProdutos& repositorio) {
 
 // A path as a shell takes it: quoted when it holds a blank or a character the shell reads.
 QString argumentoDeShell(const QString& caminho) {
-  const QString nativo = QDir::toNativeSeparators(caminho);
+  QString nativo = QDir::toNativeSeparators(caminho);
   static const QString kEspeciais = QStringLiteral(" \t'\"$`\\!*?[]{}()<>|&;#~");
   if (std::none_of(nativo.begin(), nativo.end(), [](QChar c) { return kEspeciais.contains(c); }))
     return nativo;

@@ -755,7 +755,7 @@ QString mensagemSintaxe(QByteArrayView texto, qsizetype onde, const QString& des
   int coluna = 1;
   for (qsizetype i = inicioLinha; i < onde; ++i)
     if ((static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80) ++coluna;
-  const QString local =
+  QString local =
       QStringLiteral("JSON inválido na linha %1, coluna %2: %3").arg(linha).arg(coluna).arg(descricao);
   if (item <= 0) return local;
   if (caminho.isEmpty()) return QStringLiteral("Item %1: %2").arg(item).arg(local);

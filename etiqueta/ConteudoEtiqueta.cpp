@@ -254,7 +254,7 @@ std::vector<ConteudoEtiqueta> MontarEtiquetas(TVektoCargaBal& carga, const Opcoe
   std::vector<ConteudoEtiqueta> etiquetas;
   const int primeiro = item > 0 ? item : 1;
   const int ultimo = item > 0 ? item : quantidade;
-  etiquetas.reserve(static_cast<size_t>(ultimo - primeiro + 1));
+  etiquetas.reserve(static_cast<size_t>(ultimo) - static_cast<size_t>(primeiro) + 1);
   for (int i = primeiro; i <= ultimo; ++i) {
     const TVektoCargaBalItem& lido = lidos ? lidos->Items(i - 1) : carga.Produtos().Items(i - 1);
     ConteudoEtiqueta e = montar(lido, i, carga.Modelo, opcoes);

@@ -35,7 +35,7 @@ std::optional<QList<QByteArray>> Linhas(const QByteArray& conteudo) {
 
 QString Usuario() {
   for (const char* nome : {"USER", "USERNAME", "LOGNAME"}) {
-    const QString valor = qEnvironmentVariable(nome);
+    QString valor = qEnvironmentVariable(nome);
     if (!valor.isEmpty()) return valor;
   }
   return {};
@@ -151,7 +151,7 @@ std::vector<QJsonObject> HistoricoEnvios::Ler(const QString& pasta) {
 
 bool HistoricoEnvios::Cita(const QJsonObject& entrada, int32_t codigo) {
   for (const QString& lista : {QStringLiteral("produtos"), QStringLiteral("removidos")})
-    for (const QJsonValue& p : entrada.value(lista).toArray())
+    for (const QJsonValue p : entrada.value(lista).toArray())
       if (p.toObject().value(QStringLiteral("codigo")).toInteger() == codigo) return true;
   return false;
 }

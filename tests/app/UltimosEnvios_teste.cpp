@@ -40,7 +40,7 @@ class UltimosEnviosTeste : public QObject {
     QTest::mouseClick(p.janela().btnUltimosEnvios, Qt::LeftButton);
     auto* dialogo = p.janela().findChild<DialogoUltimosEnvios*>(QStringLiteral("UltimosEnvios"));
     if (!dialogo) return QString();
-    const QString texto = dialogo->texto()->toPlainText();
+    QString texto = dialogo->texto()->toPlainText();
     if (!dialogo->isVisible() || dialogo->windowTitle() != QStringLiteral("Últimos envios")) return QString();
     dialogo->reject();
     delete dialogo;

@@ -10,6 +10,7 @@ namespace {
 
 std::vector<int> Codigos(const std::vector<Produto>& produtos) {
   std::vector<int> codigos;
+  codigos.reserve(produtos.size());
   for (const Produto& p : produtos) codigos.push_back(p.codigo);
   return codigos;
 }
@@ -147,7 +148,7 @@ TEST_F(Produtos, FalhaDeLeituraDizOQueFazerEDepoisODetalhe) {
     outro.VerificarProdutos();
     FAIL() << "abriu um banco que não existe";
   } catch (const ErroBanco& erro) {
-    const QString texto = erro.textoDoOperador();
+    const QString& texto = erro.textoDoOperador();
     EXPECT_TRUE(texto.startsWith(QStringLiteral("Não foi possível conectar ao banco de dados \"")))
         << texto.toStdString();
     EXPECT_TRUE(texto.section(QStringLiteral("\r\n"), -1).startsWith(QStringLiteral("Detalhe: ")))
