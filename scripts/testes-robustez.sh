@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Hostile input and undefined behaviour, after the ordinary test run (scripts/testes.sh):
+# Hostile input and undefined behaviour, after the ordinary test run (scripts/testes.sh), in one clang
+# build (preset `sanitizers`, build-san/) with AddressSanitizer, UndefinedBehaviorSanitizer and the
+# fuzzer's coverage (-DCARGABAL_SANITIZERS=ON -DCARGABAL_FUZZ=ON):
 #
-#   1. the whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer
-#      (clang, -DCARGABAL_SANITIZERS=ON, build-san/): the fault tests, the real Firebird server
-#      tests and the window tests included;
-#   2. the libFuzzer targets (fuzz/, preset `fuzzing`, build-fuzz/): the seed corpus replayed, then a bounded run
-#      (FUZZ_SEGUNDOS, default 60 s in all) over the JSON item reader with every model's writer and
-#      over the INI readers.
+#   1. the whole test suite again: the fault tests, the real Firebird server tests and the window tests
+#      included;
+#   2. the libFuzzer targets of the same build: the seed corpus replayed, then a bounded run
+#      (FUZZ_SEGUNDOS, default 60 s in all) over the JSON item reader with every model's writer, over the
+#      load readers and over the INI readers.
 #
-# Every step stops at the first failure. ROBUSTEZ_SEM_SANITIZADORES=1 or ROBUSTEZ_SEM_FUZZ=1 skip one.
+# One build for both saves compiling the product a third time (3.5 minutes on 2 cores); the coverage costs
+# the suite little. Every step stops at the first failure. ROBUSTEZ_SEM_SANITIZADORES=1 or
+# ROBUSTEZ_SEM_FUZZ=1 skip one.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 CLANG="${CLANG_CXX:-$(command -v clang++-14 || command -v clang++ || true)}"
 segundos="${FUZZ_SEGUNDOS:-60}"
+build="$raiz/build-san"
 [ -n "$CLANG" ] || { echo "clang++ não encontrado (pacote clang-14)." >&2; exit 1; }
 
 # Leaks, string overreads and the order of static initialisation are checked too. Thread-local
@@ -25,20 +29,20 @@ export QT_QPA_PLATFORM=offscreen
 
 etapa() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
 
+etapa "Compilação com AddressSanitizer, UndefinedBehaviorSanitizer e a cobertura do libFuzzer"
+cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$CLANG" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCARGABAL_SANITIZERS=ON -DCARGABAL_FUZZ=ON -DCARGABAL_BENCH=OFF >/dev/null
 if [ "${ROBUSTEZ_SEM_SANITIZADORES:-0}" != 1 ]; then
+  cmake --build "$build" -j "$jobs"
   etapa "Testes com AddressSanitizer e UndefinedBehaviorSanitizer"
-  cmake -S "$raiz" -B "$raiz/build-san" -G Ninja -DCMAKE_CXX_COMPILER="$CLANG" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCARGABAL_SANITIZERS=ON -DCARGABAL_BENCH=OFF >/dev/null
-  cmake --build "$raiz/build-san" -j "$jobs"
-  ctest --test-dir "$raiz/build-san" --output-on-failure -j "$jobs" --timeout 900
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 900
+else
+  cmake --build "$build" -j "$jobs" --target fuzz_itens_json fuzz_arquivos_ini fuzz_cargas
 fi
 
 if [ "${ROBUSTEZ_SEM_FUZZ:-0}" != 1 ]; then
-  etapa "Alvos do libFuzzer"
-  (cd "$raiz" && cmake --preset fuzzing -DCMAKE_CXX_COMPILER="$CLANG" >/dev/null &&
-    cmake --build --preset fuzzing -j "$jobs")
-  # Findings go to build-fuzz/, not into the repository.
-  cd "$raiz/build-fuzz"
+  # Findings go to build-san/, not into the repository.
+  cd "$build"
   opcoes=(-timeout=10 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1)
 
   etapa "Corpus semente"

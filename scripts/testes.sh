@@ -3,12 +3,23 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 build="$raiz/build"
+# Each step prints the minutes and seconds since the start: the whole command has 30 minutes on 2 cores.
+etapa() { printf '\n== %s (%d min %02d s)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)); }
 
+etapa "Dependências"
 bash "$raiz/scripts/instalar-dependencias.sh"
+etapa "Compilação"
+# The build without the database below compiles most of the generator and its tests exactly as this one
+# does: ccache hands it those objects (5 of its 6 minutes). The cache lives in the build folder, so the
+# test command touches no cache of the user's; its objects name build/ in their debug information.
+export CCACHE_DIR="$build/ccache" CCACHE_BASEDIR="$raiz" CCACHE_NOHASHDIR=1
 # Warnings are errors here, as in CI.
-PASTA_BUILD="$build" bash "$raiz/scripts/compilar.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARGABAL_WERROR=ON
+PASTA_BUILD="$build" bash "$raiz/scripts/compilar.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARGABAL_WERROR=ON \
+  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 # Formatting of the whole tree and clang-tidy over what the change touches (scripts/verificar-estilo.sh).
+etapa "Estilo"
 bash "$raiz/scripts/verificar-estilo.sh" "$build"
+etapa "Testes"
 export QT_QPA_PLATFORM=offscreen
 # Test names are stable from one build to the next: a parameter printed as its bytes would carry an address.
 if ctest --test-dir "$build" -N | grep -E -e '-byte object|0x[0-9a-fA-F]{6,}'; then
@@ -27,14 +38,18 @@ for teste in robustez_servidor robustez_janela; do
   fi
 done
 
+etapa "Compilação e testes sem o banco"
 # The generator and the command line without the database (no Firebird, no QtSql): `cargabal exportar`
 # says this build cannot export, everything else works and is tested.
 PASTA_BUILD="$raiz/build-sem-banco" bash "$raiz/scripts/compilar.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCARGABAL_WERROR=ON -DCARGABAL_DB=OFF -DCARGABAL_BENCH=OFF
+  -DCARGABAL_WERROR=ON -DCARGABAL_DB=OFF -DCARGABAL_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 ctest --test-dir "$raiz/build-sem-banco" --output-on-failure -j "$(nproc)" --timeout 600
 
+etapa "Pacote"
 # The Debian package: built, installed on this machine, used and removed.
 bash "$raiz/scripts/testar-pacote.sh" "$build"
 
+etapa "Robustez"
 # Faults, hostile input and a real Firebird server: sanitizer build, fuzzing and server tests.
 bash "$raiz/scripts/testes-robustez.sh"
+etapa "Tudo certo"
