@@ -30,14 +30,15 @@ export QT_QPA_PLATFORM=offscreen
 etapa() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
 
 etapa "Compilação com AddressSanitizer, UndefinedBehaviorSanitizer e a cobertura do libFuzzer"
-cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$CLANG" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCARGABAL_SANITIZERS=ON -DCARGABAL_FUZZ=ON -DCARGABAL_BENCH=OFF >/dev/null
+# The presets hold the build's settings; only the compiler found here is given.
+cd "$raiz"
+cmake --preset sanitizers -DCMAKE_CXX_COMPILER="$CLANG" >/dev/null
 if [ "${ROBUSTEZ_SEM_SANITIZADORES:-0}" != 1 ]; then
-  cmake --build "$build" -j "$jobs"
+  cmake --build --preset sanitizers -j "$jobs"
   etapa "Testes com AddressSanitizer e UndefinedBehaviorSanitizer"
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 900
 else
-  cmake --build "$build" -j "$jobs" --target fuzz_itens_json fuzz_arquivos_ini fuzz_cargas
+  cmake --build --preset fuzzing -j "$jobs"
 fi
 
 if [ "${ROBUSTEZ_SEM_FUZZ:-0}" != 1 ]; then

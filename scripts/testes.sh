@@ -10,13 +10,18 @@ etapa "Dependências"
 bash "$raiz/scripts/instalar-dependencias.sh"
 etapa "Compilação"
 # The build without the database below compiles most of the generator and its tests exactly as this one
-# does: ccache hands it those objects (5 of its 6 minutes). The cache lives in the build folder, so the
-# test command touches no cache of the user's.
+# does: ccache hands it those objects (it took 6 minutes without them). The cache lives in the build
+# folder, so the test command touches no cache of the user's.
 export CCACHE_DIR="$build/ccache" CCACHE_BASEDIR="$raiz" CCACHE_NOHASHDIR=1
-# Warnings are errors here, as in CI. Release: the package strips debug information anyway, and without it
-# the two builds take a fifth less processor (the sanitizer build below keeps line tables for its reports).
-PASTA_BUILD="$build" bash "$raiz/scripts/compilar.sh" -DCMAKE_BUILD_TYPE=Release -DCARGABAL_WERROR=ON \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+# The presets `ci` (into build/) and `sem-banco` hold the two builds' settings: Release, warnings are
+# errors as in CI. The package strips debug information anyway, and without it the two builds take a
+# fifth less processor (the sanitizer build keeps line tables for its reports).
+cd "$raiz"
+compilar() {
+  cmake --preset "$1" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+  cmake --build --preset "$1" -j "$(nproc)"
+}
+compilar ci
 # Formatting of the whole tree and clang-tidy over what the change touches (scripts/verificar-estilo.sh).
 etapa "Estilo"
 bash "$raiz/scripts/verificar-estilo.sh" "$build"
@@ -42,8 +47,7 @@ done
 etapa "Compilação e testes sem o banco"
 # The generator and the command line without the database (no Firebird, no QtSql): `cargabal exportar`
 # says this build cannot export, everything else works and is tested.
-PASTA_BUILD="$raiz/build-sem-banco" bash "$raiz/scripts/compilar.sh" -DCMAKE_BUILD_TYPE=Release \
-  -DCARGABAL_WERROR=ON -DCARGABAL_DB=OFF -DCARGABAL_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+compilar sem-banco
 ctest --test-dir "$raiz/build-sem-banco" --output-on-failure -j "$(nproc)" --timeout 600
 
 etapa "Pacote"
